@@ -1,0 +1,76 @@
+// The one record of the job being edited: inputs, display options, the results flag and results.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zarkelon {
+
+// Where the column stands in the slab plan. Stored as a 32-bit integer in job files;
+// 0 means no case has been chosen yet, and files may carry any other value.
+using ColumnPosition = std::int32_t;
+inline constexpr ColumnPosition kPositionNone = 0;
+inline constexpr ColumnPosition kPositionMiddle = 1;
+inline constexpr ColumnPosition kPositionEdge = 2;
+inline constexpr ColumnPosition kPositionCorner = 3;
+inline constexpr ColumnPosition kPositionAsymCorner = 4;
+
+// Which side the loads come from: 1 is a floor slab, every other value a foundation mat.
+using SlabKind = std::uint8_t;
+inline constexpr SlabKind kSlabFloor = 1;
+inline constexpr SlabKind kSlabMat = 0;
+
+inline bool IsFloorSlab(SlabKind kind) {
+    return kind == kSlabFloor;
+}
+
+// Internal units throughout: cm, kgf, kgf·cm and kgf/cm². Reinforcement intensities are
+// cm² per cm² (the page shows them ×10000 as cm²/m²).
+struct JobRecord {
+    // Inputs.
+    ColumnPosition position = kPositionNone;
+    SlabKind slabKind = 0;
+    std::uint8_t hasCapital = 0;  // edge and corner cases: F acts at x1 instead of the centre line
+    double a = 0;                 // column side drawn vertical (parallel to the edge), cm
+    double b = 0;                 // column side drawn horizontal, cm; unused in the corner case
+    double h0 = 0;                // working depth of the slab, cm
+    double x0 = 0;                // centre line to the slab edge, cm
+    double x1 = 0;                // line of action of F to the slab edge, cm
+    double y0 = 0;                // asymmetric corner: other centre line to the second edge, cm
+    double F = 0;                 // punching force, kgf
+    double Mz = 0;                // moment giving the eccentricity along x, kgf·cm
+    double My = 0;                // moment giving the eccentricity along y, kgf·cm
+    double Rbt = 0;               // design tensile resistance of the concrete, kgf/cm²
+    double Rsw = 0;               // design resistance of the transverse reinforcement, kgf/cm²
+    std::string title;            // UTF-8; what a job file can hold is Windows-1251
+
+    // Display options.
+    bool detailedOutput = false;
+    bool pyramidView = false;
+
+    // Set only by a completed Calculate; cleared by every accepted input change.
+    bool resultsValid = false;
+
+    // Results of the last Calculate.
+    double Fult = 0;             // kgf
+    double Fb = 0;               // kgf
+    double AswMax = 0;           // cm²
+    double AswMaxIntensity = 0;  // cm²/cm²
+    double AswRec = 0;           // cm²
+    double AswRecIntensity = 0;  // cm²/cm²
+};
+
+inline constexpr double kDefaultRbt = 10.7;
+inline constexpr double kDefaultRsw = 2900;
+
+// Zeroes the geometry and loads, restores the default materials and slab kind and clears
+// resultsValid. Position, title, the display options and the stored results are kept.
+void ResetJobInputs(JobRecord& job);
+
+// The column section is known: b ≠ 0 (not needed for the square corner column) and a ≠ 0.
+bool HasGeometry(const JobRecord& job);
+
+// HasGeometry, at least one load non-zero, and both resistances non-zero. Exact comparisons.
+bool IsInputComplete(const JobRecord& job);
+
+}  // namespace zarkelon

@@ -1,0 +1,30 @@
+// Number formats of the page texts, the same under every user locale.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zarkelon {
+
+// Infinite and not-a-number values read the same in every format: "inf", "-inf", "nan".
+inline constexpr std::string_view kInfText = "inf";
+inline constexpr std::string_view kMinusInfText = "-inf";
+inline constexpr std::string_view kNanText = "nan";
+
+// Inputs: up to six significant digits, trailing zeros dropped, as printf's %g.
+std::string FormatGeneral(double value);
+
+// Results and the listing: exactly one digit after the point, as printf's %.1f.
+std::string FormatFixed1(double value);
+
+// Exports: the shortest text that reads back to the same double.
+std::string FormatShortest(double value);
+
+// General form with up to 15 significant digits, as the input dialogs show their numbers.
+std::string FormatGeneral15(double value);
+
+// Number of characters (code points) in a UTF-8 text.
+std::size_t Utf8Length(std::string_view text);
+
+}  // namespace zarkelon

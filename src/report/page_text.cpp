@@ -1,0 +1,181 @@
+// The text lines of the result page: which lines, their texts, colours and places.
+#include "report/page_text.h"
+
+#include "report/line_buffer.h"
+#include "report/number_format.h"
+
+namespace zarkelon {
+namespace {
+
+constexpr double kTonne = 1000;            // kgf per tonne
+constexpr double kTonneMetre = 100000;     // kgf·cm per tonne-metre
+constexpr double kPerSquareMetre = 10000;  // cm² per m²
+
+std::string G(double v) {
+    return FormatGeneral(v);
+}
+std::string F1(double v) {
+    return FormatFixed1(v);
+}
+
+std::string CapitalFragment(const JobRecord& job) {
+    return IsFloorSlab(job.slabKind) ? "содержит капитель;  a = " : "содержит базу;  a = ";
+}
+
+}  // namespace
+
+int TitleOffset(const JobRecord& job) {
+    return job.title.empty() ? 0 : 30;
+}
+
+std::string MaterialsLine(const JobRecord& job) {
+    LineBuffer line;
+    line << "Расчетные сопротивления:  бетон  Rbt = " << G(job.Rbt)
+         << " кг/см2,  арматура  Rsw = " << G(job.Rsw) << " кг/см2.";
+    return line.Take();
+}
+
+std::string GeometryLine(const JobRecord& job) {
+    LineBuffer line;
+    const bool capital = job.hasCapital != 0;
+    switch (job.position) {
+        case kPositionMiddle:
+            line << "Геометрия:  колонна внутри плана плиты без капители (базы);  a = " << G(job.a)
+                 << " см,  b = " << G(job.b) << " см,  h0 = " << G(job.h0) << " см.";
+            break;
+        case kPositionEdge:
+            if (capital) {
+                line << "Геометрия:  колонна на ребре плиты, " << CapitalFragment(job) << G(job.a)
+                     << " см,  b = " << G(job.b) << " см,  x0 = " << G(job.x0)
+                     << " см,  x1 = " << G(job.x1) << " см,  h0 = " << G(job.h0) << " см.";
+            } else {
+                line << "Геометрия:  колонна на ребре плиты без капители (базы);  a = " << G(job.a)
+                     << " см,  b = " << G(job.b) << " см,  x0 = " << G(job.x0)
+                     << " см,  h0 = " << G(job.h0) << " см.";
+            }
+            break;
+        case kPositionCorner:
+            if (capital) {
+                line << "Геометрия:  колонна на углу плиты, " << CapitalFragment(job) << G(job.a)
+                     << " см,  x0 = " << G(job.x0) << " см,  x1 = " << G(job.x1)
+                     << " см,  h0 = " << G(job.h0) << " см.";
+            } else {
+                line << "Геометрия:  колонна на углу плиты без капители (базы);  a = " << G(job.a)
+                     << " см,  x0 = " << G(job.x0) << " см,  h0 = " << G(job.h0) << " см.";
+            }
+            break;
+        case kPositionAsymCorner:
+            line << "Геометрия:  колонна на углу плиты, асимметричный случай;  a = " << G(job.a)
+                 << " см,   b = " << G(job.b) << " см,  x0 = " << G(job.x0)
+                 << " см,  y0 = " << G(job.y0) << " см,  h0 = " << G(job.h0) << " см.";
+            break;
+        default:
+            break;
+    }
+    return line.Take();
+}
+
+std::string LoadsLine(const JobRecord& job) {
+    LineBuffer line;
+    line << "Нагрузки:  F = " << G(job.F / kTonne) << " т,  Mz = " << G(job.Mz / kTonneMetre)
+         << " т*м,  My = " << G(job.My / kTonneMetre) << " т*м."
+         << (IsFloorSlab(job.slabKind) ? "  - Приложены к колонне со стороны перекрытия."
+                                       : "  - Приложены к колонне со стороны фундамента.");
+    return line.Take();
+}
+
+std::string FultLine(const JobRecord& job) {
+    LineBuffer line;
+    line << "Допускаемая продавливающая сила (при фиксированном эксцентриситете)  Fult = "
+         << F1(job.Fult / kTonne) << " т.";
+    return line.Take();
+}
+
+std::string UsageLine(const JobRecord& job) {
+    LineBuffer line;
+    line << "Несущая способность плиты на контуре продавливания использована:"
+         << " без поперечной арматуры - на  " << F1(job.F * 100 / job.Fult) << " %;";
+    return line.Take();
+}
+
+std::string UsageMaxLine(const JobRecord& job) {
+    // The capacity with the most reinforcement that may be counted is taken as twice Fult.
+    LineBuffer line;
+    line << "с поперечной арматурой максимальной площади - на  " << F1(job.F * 100 / job.Fult * 0.5)
+         << " %.";
+    return line.Take();
+}
+
+std::string AswMaxLine(const JobRecord& job) {
+    LineBuffer line;
+    line << "Максимальная площадь поперечной арматуры в зоне продавливания  " << F1(job.AswMax)
+         << " см2;";
+    return line.Take();
+}
+
+std::string AswMaxIntensityLine(const JobRecord& job) {
+    LineBuffer line;
+    line << "- соответствующая интенсивность арматуры  "
+         << F1(job.AswMaxIntensity * kPerSquareMetre) << " см2/м2.";
+    return line.Take();
+}
+
+std::string AswRecLine(const JobRecord& job) {
+    LineBuffer line;
+    line << "Рекомендуемая площадь поперечной арматуры "
+         << "(для 100% использования несущей способности) составляет  " << F1(job.AswRec) << " см2";
+    return line.Take();
+}
+
+std::string AswRecIntensityLine(const JobRecord& job) {
+    LineBuffer line;
+    line << "- соответствующая интенсивность арматуры составляет  "
+         << F1(job.AswRecIntensity * kPerSquareMetre) << " см2/м2.";
+    return line.Take();
+}
+
+bool ShowsRecommendation(const JobRecord& job) {
+    return 2 * job.Fult > job.F && job.AswRec > 0;
+}
+
+std::vector<PageLine> InputLines(const JobRecord& job) {
+    const int m = TitleOffset(job);
+    std::vector<PageLine> lines;
+    if (!job.title.empty()) {
+        const int n = static_cast<int>(Utf8Length(job.title));
+        lines.push_back({PageLineId::Title, job.title, kBlue, 800 - 8 * n, 7});
+    }
+    lines.push_back({PageLineId::Materials, MaterialsLine(job), kBlack, 7, m + 7});
+    if (job.position >= kPositionMiddle && job.position <= kPositionAsymCorner)
+        lines.push_back({PageLineId::Geometry, GeometryLine(job), kBlack, 7, m + 37});
+    lines.push_back({PageLineId::Loads, LoadsLine(job), kBlack, 7, m + 67});
+    if (!IsInputComplete(job))
+        lines.push_back({PageLineId::Incomplete, kIncompleteText, kBlack, 350, m + 440});
+    return lines;
+}
+
+std::vector<PageLine> ResultLines(const JobRecord& job) {
+    std::vector<PageLine> lines;
+    if (!job.resultsValid) return lines;
+    const int m = TitleOffset(job);
+    lines.push_back({PageLineId::Fult, FultLine(job), kBlack, 7, m + 440});
+    lines.push_back({PageLineId::Usage, UsageLine(job), kBlack, 7, m + 470});
+    lines.push_back({PageLineId::UsageMax, UsageMaxLine(job), kBlack, 437, m + 490});
+    lines.push_back({PageLineId::AswMax, AswMaxLine(job), kBlack, 7, m + 520});
+    lines.push_back({PageLineId::AswMaxIntensity, AswMaxIntensityLine(job), kBlack, 307, m + 540});
+    if (ShowsRecommendation(job)) {
+        lines.push_back({PageLineId::AswRec, AswRecLine(job), kBlack, 7, m + 560});
+        lines.push_back(
+            {PageLineId::AswRecIntensity, AswRecIntensityLine(job), kBlack, 307, m + 580});
+    }
+    return lines;
+}
+
+std::vector<PageLine> PageLines(const JobRecord& job) {
+    std::vector<PageLine> lines = InputLines(job);
+    if (!HasGeometry(job)) return lines;
+    for (auto& line : ResultLines(job)) lines.push_back(std::move(line));
+    return lines;
+}
+
+}  // namespace zarkelon

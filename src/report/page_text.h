@@ -1,0 +1,76 @@
+// The text lines of the result page: which lines, their texts, colours and places.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/job_record.h"
+
+namespace zarkelon {
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kBlue{0, 0, 255};
+
+enum class PageLineId {
+    Title,
+    Materials,
+    Geometry,
+    Loads,
+    Incomplete,
+    Fult,
+    Usage,
+    UsageMax,
+    AswMax,
+    AswMaxIntensity,
+    AswRec,
+    AswRecIntensity,
+};
+
+// One line of the page, placed in logical page units (screen pixels, y down, the text's
+// top-left corner at x, y). The title offset m is already included in y.
+struct PageLine {
+    PageLineId id;
+    std::string text;  // UTF-8
+    Rgb colour;
+    int x = 0;
+    int y = 0;
+};
+
+// 30 when the page has a title line, else 0: everything below the title moves down by it.
+int TitleOffset(const JobRecord& job);
+
+// The single line texts. Each is cut at 150 characters, except the title, which is the
+// job's title unchanged.
+std::string MaterialsLine(const JobRecord& job);
+std::string GeometryLine(const JobRecord& job);  // empty outside positions 1 to 4
+std::string LoadsLine(const JobRecord& job);
+std::string FultLine(const JobRecord& job);
+std::string UsageLine(const JobRecord& job);
+std::string UsageMaxLine(const JobRecord& job);
+std::string AswMaxLine(const JobRecord& job);
+std::string AswMaxIntensityLine(const JobRecord& job);
+std::string AswRecLine(const JobRecord& job);
+std::string AswRecIntensityLine(const JobRecord& job);
+inline constexpr const char* kIncompleteText = "Ввод не завершен!";
+
+// The lines above the plan: title, materials, geometry, loads and the incomplete-input line,
+// each under its condition.
+std::vector<PageLine> InputLines(const JobRecord& job);
+
+// The lines below the plan, drawn only when HasGeometry holds: empty unless resultsValid;
+// the recommendation lines only when 2·Fult > F and AswRec > 0.
+std::vector<PageLine> ResultLines(const JobRecord& job);
+
+// The recommendation lines are shown (strict comparisons).
+bool ShowsRecommendation(const JobRecord& job);
+
+// Every line in production order: the input lines, then, unless HasGeometry fails, the
+// result lines.
+std::vector<PageLine> PageLines(const JobRecord& job);
+
+}  // namespace zarkelon

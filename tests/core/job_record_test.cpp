@@ -1,0 +1,76 @@
+// Defaults and completeness tests of the job record.
+#include "core/job_record.h"
+
+#include <gtest/gtest.h>
+
+namespace zarkelon {
+namespace {
+
+TEST(JobRecordTest, StartsEmptyAndResetGivesTheDefaults) {
+    JobRecord job;
+    EXPECT_EQ(job.position, 0);
+    EXPECT_EQ(job.Rbt, 0);
+    ResetJobInputs(job);
+    EXPECT_EQ(job.Rbt, 10.7);
+    EXPECT_EQ(job.Rsw, 2900);
+    EXPECT_EQ(job.slabKind, kSlabFloor);
+    EXPECT_FALSE(IsInputComplete(job));
+    EXPECT_FALSE(HasGeometry(job));
+    EXPECT_FALSE(job.resultsValid);
+}
+
+TEST(JobRecordTest, ResetKeepsPositionTitleOptionsAndResults) {
+    JobRecord job;
+    job.position = kPositionCorner;
+    job.title = "Колонна К-1";
+    job.detailedOutput = true;
+    job.pyramidView = true;
+    job.a = job.b = job.h0 = job.x0 = job.x1 = job.y0 = 5;
+    job.F = job.Mz = job.My = 7;
+    job.Rbt = 1;
+    job.Rsw = 2;
+    job.slabKind = 0;
+    job.hasCapital = 1;
+    job.resultsValid = true;
+    job.Fult = 42;
+    ResetJobInputs(job);
+    EXPECT_EQ(job.position, kPositionCorner);
+    EXPECT_EQ(job.title, "Колонна К-1");
+    EXPECT_TRUE(job.detailedOutput);
+    EXPECT_TRUE(job.pyramidView);
+    EXPECT_EQ(job.Fult, 42);
+    for (double v : {job.a, job.b, job.h0, job.x0, job.x1, job.y0, job.F, job.Mz, job.My})
+        EXPECT_EQ(v, 0);
+    EXPECT_EQ(job.hasCapital, 0);
+    EXPECT_EQ(job.slabKind, kSlabFloor);
+    EXPECT_FALSE(job.resultsValid);
+}
+
+TEST(JobRecordTest, CompletenessRules) {
+    JobRecord job;
+    ResetJobInputs(job);
+    job.position = kPositionCorner;
+    job.a = 40;
+    job.F = 10000;
+    EXPECT_TRUE(IsInputComplete(job)) << "the square corner column needs no b";
+    job.position = kPositionEdge;
+    EXPECT_FALSE(IsInputComplete(job));
+    EXPECT_FALSE(HasGeometry(job));
+    job.b = 40;
+    job.F = 0;
+    job.Mz = -5;  // any non-zero load, of any sign
+    EXPECT_TRUE(IsInputComplete(job));
+    job.h0 = -3;  // not tested
+    EXPECT_TRUE(IsInputComplete(job));
+    job.Mz = 0;
+    EXPECT_FALSE(IsInputComplete(job));
+    EXPECT_TRUE(HasGeometry(job));
+}
+
+TEST(JobRecordTest, AnySlabKindButOneIsAFoundationMat) {
+    EXPECT_TRUE(IsFloorSlab(1));
+    for (SlabKind kind : {0, 2, 255}) EXPECT_FALSE(IsFloorSlab(static_cast<SlabKind>(kind)));
+}
+
+}  // namespace
+}  // namespace zarkelon
