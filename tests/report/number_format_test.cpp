@@ -1,0 +1,75 @@
+// Number formats and the 150-character line cut.
+#include "report/number_format.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "report/line_buffer.h"
+
+namespace zarkelon {
+namespace {
+
+struct FormatCase {
+    double value;
+    const char* general;
+    const char* fixed1;
+};
+
+TEST(NumberFormatTest, GeneralAndFixed1) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const FormatCase cases[] = {
+        {10.7, "10.7", "10.7"},
+        {2900, "2900", "2900.0"},
+        {0, "0", "0.0"},
+        {0.5, "0.5", "0.5"},
+        {34.24, "34.24", "34.2"},
+        {146.028, "146.028", "146.0"},
+        {5.53448, "5.53448", "5.5"},
+        {123.456, "123.456", "123.5"},
+        {1234.567, "1234.57", "1234.6"},
+        {-0.25, "-0.25", "-0.2"},  // round half to even on the exact binary value
+        {1e-5, "1e-05", "0.0"},
+        {2.5e6, "2.5e+06", "2500000.0"},
+        {inf, "inf", "inf"},
+        {-inf, "-inf", "-inf"},
+        {std::nan(""), "nan", "nan"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatGeneral(c.value), c.general) << c.value;
+        EXPECT_EQ(FormatFixed1(c.value), c.fixed1) << c.value;
+    }
+}
+
+TEST(NumberFormatTest, ShortestReadsBackToTheSameDouble) {
+    EXPECT_EQ(FormatShortest(10.7), "10.7");
+    EXPECT_EQ(FormatShortest(0.1 + 0.2), "0.30000000000000004");
+    EXPECT_EQ(FormatShortest(50000), "50000");
+    EXPECT_EQ(FormatShortest(-std::numeric_limits<double>::infinity()), "-inf");
+    EXPECT_EQ(FormatGeneral15(0.1 + 0.2), "0.3");
+    EXPECT_EQ(FormatGeneral15(1234.5678), "1234.5678");
+}
+
+TEST(NumberFormatTest, IgnoresTheUserLocale) {
+    // A Russian locale writes a decimal comma through printf; the page never does.
+    if (!std::setlocale(LC_ALL, "ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
+    EXPECT_EQ(FormatGeneral(10.7), "10.7");
+    EXPECT_EQ(FormatFixed1(34.24), "34.2");
+    std::setlocale(LC_ALL, "C");
+}
+
+TEST(LineBufferTest, CutsAtOneHundredFiftyCharactersNotBytes) {
+    LineBuffer line;
+    const std::string cyrillic = "Ж";  // two bytes in UTF-8, one character
+    for (int i = 0; i < 149; ++i) line << cyrillic;
+    line << "ab"
+         << "cd";
+    EXPECT_EQ(Utf8Length(line.Text()), 150u);
+    EXPECT_EQ(line.Text().substr(line.Text().size() - 1), "a");
+}
+
+}  // namespace
+}  // namespace zarkelon
