@@ -1,0 +1,86 @@
+// libFuzzer target: any bytes either are refused or read, write back and read again unchanged.
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <span>
+#include <vector>
+
+#include "jobs/job_file.h"
+
+namespace {
+
+using zarkelon::JobEntry;
+using zarkelon::JobList;
+using zarkelon::kCountBytes;
+using zarkelon::kEntryBytes;
+using zarkelon::kTitleBytes;
+using zarkelon::kTitleOffset;
+
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+// Bit for bit, so that a NaN read from the file still compares equal to itself.
+bool SameBits(const JobEntry& x, const JobEntry& y) {
+    const double JobEntry::*doubles[] = {
+        &JobEntry::Rsw, &JobEntry::Rbt, &JobEntry::x0, &JobEntry::x1, &JobEntry::y0, &JobEntry::b,
+        &JobEntry::a,   &JobEntry::h0,  &JobEntry::F,  &JobEntry::Mz, &JobEntry::My};
+    for (auto member : doubles) {
+        if (std::bit_cast<std::uint64_t>(x.*member) != std::bit_cast<std::uint64_t>(y.*member)) {
+            return false;
+        }
+    }
+    return x.position == y.position && x.slabKind == y.slabKind && x.hasCapital == y.hasCapital &&
+           x.title == y.title;
+}
+
+std::size_t TitleLength(const unsigned char* record) {
+    const void* terminator = std::memchr(record + kTitleOffset, 0, kTitleBytes);
+    if (!terminator) return kTitleBytes;
+    return static_cast<std::size_t>(static_cast<const unsigned char*>(terminator) -
+                                    (record + kTitleOffset));
+}
+
+// The written record keeps every meaningful byte of the read one and zeros the rest.
+void CheckRecord(const unsigned char* read, const unsigned char* written) {
+    Require(std::memcmp(read, written, 6) == 0);
+    Require(written[6] == 0 && written[7] == 0);
+    Require(std::memcmp(read + 8, written + 8, kTitleOffset - 8) == 0);
+    const std::size_t length = TitleLength(read);
+    Require(std::memcmp(read + kTitleOffset, written + kTitleOffset, length) == 0);
+    for (std::size_t i = kTitleOffset + length; i < kEntryBytes; ++i) Require(written[i] == 0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::span<const unsigned char> input(data, size);
+    JobList list;
+    list.Append(JobEntry{});
+    if (zarkelon::ParseJobFile(input, list)) {
+        Require(list.Size() == 1 && list.At(0) == JobEntry{});  // a refusal keeps the list
+        return 0;
+    }
+    Require(size == 0 || size >= kCountBytes + kEntryBytes * list.Size());
+    std::vector<unsigned char> written;
+    if (zarkelon::SerializeJobFile(list, written)) {
+        // The only title a file can hold and the writer refuses is one filling all 56 bytes.
+        bool anyFull = false;
+        for (std::size_t k = 0; k < list.Size(); ++k) {
+            anyFull = anyFull || TitleLength(data + kCountBytes + kEntryBytes * k) == kTitleBytes;
+        }
+        Require(anyFull && written.empty());
+        return 0;
+    }
+    Require(written.size() == kCountBytes + kEntryBytes * list.Size());
+    for (std::size_t k = 0; k < list.Size(); ++k) {
+        const std::size_t at = kCountBytes + kEntryBytes * k;
+        CheckRecord(data + at, written.data() + at);
+    }
+    JobList again;
+    Require(!zarkelon::ParseJobFile(written, again));
+    Require(again.Size() == list.Size());
+    for (std::size_t k = 0; k < list.Size(); ++k) Require(SameBits(again.At(k), list.At(k)));
+    return 0;
+}

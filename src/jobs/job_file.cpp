@@ -1,0 +1,137 @@
+// The job file's byte layout: parsing a file's bytes into a job list and serialising it back.
+#include "jobs/job_file.h"
+
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string_view>
+#include <utility>
+
+#include "jobs/little_endian.h"
+#include "jobs/windows1251.h"
+
+namespace zarkelon {
+namespace {
+
+// Offsets of the doubles within a record, in the record's own order (Rsw first, My last).
+struct DoubleField {
+    std::size_t offset;
+    double JobEntry::*member;
+};
+
+constexpr DoubleField kDoubleFields[] = {
+    {8, &JobEntry::Rsw}, {16, &JobEntry::Rbt}, {24, &JobEntry::x0}, {32, &JobEntry::x1},
+    {40, &JobEntry::y0}, {48, &JobEntry::b},   {56, &JobEntry::a},  {64, &JobEntry::h0},
+    {72, &JobEntry::F},  {80, &JobEntry::Mz},  {88, &JobEntry::My},
+};
+
+constexpr std::size_t kPositionOffset = 0;
+constexpr std::size_t kSlabKindOffset = 4;
+constexpr std::size_t kHasCapitalOffset = 5;
+
+static_assert(kTitleOffset + kTitleBytes == kEntryBytes);
+
+template <typename Integer>
+std::string ToDecimal(Integer value) {
+    char text[24];
+    const auto result = std::to_chars(std::begin(text), std::end(text), value);
+    return std::string(text, result.ptr);
+}
+
+JobEntry ParseEntry(const unsigned char* record) {
+    JobEntry entry;
+    entry.position = LoadLittleEndian<std::int32_t>(record + kPositionOffset);
+    entry.slabKind = record[kSlabKindOffset];
+    entry.hasCapital = record[kHasCapitalOffset];
+    for (const DoubleField& field : kDoubleFields) {
+        entry.*field.member = LoadLittleEndian<double>(record + field.offset);
+    }
+    const unsigned char* title = record + kTitleOffset;
+    const void* terminator = std::memchr(title, 0, kTitleBytes);
+    const std::size_t titleLength =
+        terminator ? static_cast<std::size_t>(static_cast<const unsigned char*>(terminator) - title)
+                   : kTitleBytes;
+    entry.title = DecodeWindows1251({reinterpret_cast<const char*>(title), titleLength});
+    return entry;
+}
+
+std::optional<std::string> EncodeTitle(const std::string& utf8, std::size_t number,
+                                       std::string& bytes) {
+    const std::string prefix = "Работа № " + ToDecimal(number) + ": ";
+    std::optional<std::string> encoded = EncodeWindows1251(utf8);
+    if (!encoded) {
+        return prefix + "в названии есть символ, которого нет в кодировке Windows-1251.";
+    }
+    if (encoded->find('\0') != std::string::npos) {
+        return prefix + "в названии есть нулевой символ.";
+    }
+    if (encoded->size() > kMaxTitleBytes) {
+        return prefix + "название длиннее 55 знаков в кодировке Windows-1251.";
+    }
+    bytes = std::move(*encoded);
+    return std::nullopt;
+}
+
+void StoreEntry(const JobEntry& entry, const std::string& title, unsigned char* record) {
+    StoreLittleEndian(record + kPositionOffset, entry.position);
+    record[kSlabKindOffset] = entry.slabKind;
+    record[kHasCapitalOffset] = entry.hasCapital;
+    for (const DoubleField& field : kDoubleFields) {
+        StoreLittleEndian(record + field.offset, entry.*field.member);
+    }
+    std::memcpy(record + kTitleOffset, title.data(), title.size());  // the rest stays zero
+}
+
+}  // namespace
+
+std::optional<std::string> ParseJobFile(std::span<const unsigned char> bytes, JobList& list) {
+    if (bytes.empty()) {
+        list.Clear();
+        return std::nullopt;
+    }
+    if (bytes.size() < kCountBytes) {
+        return "Файл работ поврежден: он короче 4 байт, в которых записано число работ.";
+    }
+    const auto count = LoadLittleEndian<std::int32_t>(bytes.data());
+    if (count < 0) {
+        return "Файл работ поврежден: число работ отрицательное (" + ToDecimal(count) + ").";
+    }
+    // Dividing instead of multiplying keeps a huge N from overflowing the comparison.
+    const std::size_t room = (bytes.size() - kCountBytes) / kEntryBytes;
+    if (static_cast<std::size_t>(count) > room) {
+        return "Файл работ поврежден: в нем записано число работ " + ToDecimal(count) +
+               ", а места хватает только на " + ToDecimal(room) + ".";
+    }
+    JobList parsed;
+    parsed.Reserve(static_cast<std::size_t>(count));
+    const unsigned char* record = bytes.data() + kCountBytes;
+    for (std::int32_t k = 0; k < count; ++k, record += kEntryBytes) {
+        parsed.Append(ParseEntry(record));
+    }
+    list = std::move(parsed);
+    return std::nullopt;
+}
+
+std::optional<std::string> SerializeJobFile(const JobList& list, std::vector<unsigned char>& out) {
+    constexpr std::size_t kMaxCount = std::numeric_limits<std::int32_t>::max();
+    if (list.Size() > kMaxCount ||
+        list.Size() > (std::numeric_limits<std::size_t>::max() - kCountBytes) / kEntryBytes) {
+        return "В списке слишком много работ для одного файла: " + ToDecimal(list.Size()) + ".";
+    }
+    std::vector<unsigned char> bytes(kCountBytes + kEntryBytes * list.Size(), 0);
+    StoreLittleEndian(bytes.data(), static_cast<std::int32_t>(list.Size()));
+    unsigned char* record = bytes.data() + kCountBytes;
+    std::size_t number = 1;
+    std::string title;
+    for (const JobEntry& entry : list) {
+        if (auto reason = EncodeTitle(entry.title, number, title)) return reason;
+        StoreEntry(entry, title, record);
+        record += kEntryBytes;
+        ++number;
+    }
+    out = std::move(bytes);
+    return std::nullopt;
+}
+
+}  // namespace zarkelon

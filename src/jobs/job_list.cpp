@@ -1,0 +1,45 @@
+// Copies between the job record and a job-list entry.
+#include "jobs/job_list.h"
+
+namespace zarkelon {
+
+JobEntry EntryFromJob(const JobRecord& job) {
+    JobEntry entry;
+    entry.position = job.position;
+    entry.slabKind = job.slabKind;
+    entry.hasCapital = job.hasCapital;
+    entry.Rsw = job.Rsw;
+    entry.Rbt = job.Rbt;
+    entry.x0 = job.x0;
+    entry.x1 = job.x1;
+    entry.y0 = job.y0;
+    entry.b = job.b;
+    entry.a = job.a;
+    entry.h0 = job.h0;
+    entry.F = job.F;
+    entry.Mz = job.Mz;
+    entry.My = job.My;
+    entry.title = job.title;
+    return entry;
+}
+
+void CopyEntryIntoJob(const JobEntry& entry, JobRecord& job) {
+    job.position = entry.position;
+    job.slabKind = entry.slabKind;
+    job.hasCapital = entry.hasCapital;
+    job.Rsw = entry.Rsw;
+    job.Rbt = entry.Rbt;
+    job.x0 = entry.x0;
+    job.x1 = entry.x1;
+    job.y0 = entry.y0;
+    job.b = entry.b;
+    job.a = entry.a;
+    job.h0 = entry.h0;
+    job.F = entry.F;
+    job.Mz = entry.Mz;
+    job.My = entry.My;
+    job.title = entry.title;
+    job.resultsValid = false;
+}
+
+}  // namespace zarkelon

@@ -1,0 +1,58 @@
+// The in-memory list of jobs set aside by the engineer, and the copies between it and the job.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/job_record.h"
+
+namespace zarkelon {
+
+// A copy of a job's inputs and title, in the job record's internal units (cm, kgf, kgf·cm,
+// kgf/cm²). It holds no display option, no flag and no result: those are recomputed when
+// the entry is brought back. Any value may be zero; slabKind keeps whatever byte it was
+// given (only 1 is a floor slab).
+struct JobEntry {
+    std::int32_t position = 0;
+    std::uint8_t slabKind = 0;
+    std::uint8_t hasCapital = 0;
+    double Rsw = 0, Rbt = 0, x0 = 0, x1 = 0, y0 = 0, b = 0, a = 0, h0 = 0, F = 0, Mz = 0, My = 0;
+    std::string title;  // UTF-8; a job file holds at most 55 Windows-1251 bytes of it
+
+    friend bool operator==(const JobEntry&, const JobEntry&) = default;
+};
+
+// Copies position, slabKind, hasCapital, Rsw, Rbt, x0, x1, y0, b, a, h0, F, Mz, My and title.
+JobEntry EntryFromJob(const JobRecord& job);
+
+// Copies the same fields back, replaces the title (also by an empty one) and clears
+// resultsValid. Display options and stored results are left alone; nothing is calculated.
+void CopyEntryIntoJob(const JobEntry& entry, JobRecord& job);
+
+// Owns its entries, in the order in which they were appended or read from a file. Entries
+// are indexed from 0 here; the list dialog numbers them from 1. There is no removal of a
+// single entry, no insertion and no reordering, and an entry never changes once appended.
+class JobList {
+public:
+    using const_iterator = std::vector<JobEntry>::const_iterator;
+
+    std::size_t Size() const { return entries_.size(); }
+    bool Empty() const { return entries_.empty(); }
+    // 0-based; an index at or past Size() throws std::out_of_range.
+    const JobEntry& At(std::size_t index) const { return entries_.at(index); }
+
+    void Append(JobEntry entry) { entries_.push_back(std::move(entry)); }
+    void Clear() { entries_.clear(); }
+    void Reserve(std::size_t n) { entries_.reserve(n); }
+
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+
+private:
+    std::vector<JobEntry> entries_;
+};
+
+}  // namespace zarkelon

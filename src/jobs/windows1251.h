@@ -1,0 +1,20 @@
+// Conversion of job titles between UTF-8 and the 8-bit Windows-1251 code page of job files.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zarkelon {
+
+// Decodes Windows-1251 bytes to UTF-8. Every byte maps to one code point, so nothing is
+// lost: 0x98, which the code page leaves undefined, becomes U+0098. A zero byte becomes
+// U+0000 (callers cut titles at their terminator before decoding).
+std::string DecodeWindows1251(std::string_view bytes);
+
+// Encodes UTF-8 to Windows-1251, one byte per character; U+0098 gives 0x98 back.
+// std::nullopt when the UTF-8 is malformed (overlong forms, surrogates, truncated or stray
+// continuation bytes, values above U+10FFFF) or a character has no Windows-1251 byte.
+std::optional<std::string> EncodeWindows1251(std::string_view utf8);
+
+}  // namespace zarkelon

@@ -1,0 +1,245 @@
+// Job files: exact bytes of a record, files written elsewhere, broken files and the writers.
+#include "jobs/job_file.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace zarkelon {
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+// Builds job-file bytes the way another program lays them out, independently of the writer.
+class FileBytes {
+public:
+    explicit FileBytes(std::int32_t count) {
+        PutUint(bytes_, std::bit_cast<std::uint32_t>(count), 4);
+    }
+
+    // Appends one record, with `fill` in the padding and in the title bytes after the
+    // terminator; a title of 56 bytes gets no terminator.
+    FileBytes& Record(const JobEntry& e, const std::string& title, unsigned char fill) {
+        PutUint(bytes_, std::bit_cast<std::uint32_t>(e.position), 4);
+        bytes_.insert(bytes_.end(), {e.slabKind, e.hasCapital, fill, fill});
+        for (double v : {e.Rsw, e.Rbt, e.x0, e.x1, e.y0, e.b, e.a, e.h0, e.F, e.Mz, e.My}) {
+            PutUint(bytes_, std::bit_cast<std::uint64_t>(v), 8);
+        }
+        Bytes field(kTitleBytes, fill);
+        std::copy(title.begin(), title.end(), field.begin());
+        if (title.size() < kTitleBytes) field[title.size()] = 0;
+        bytes_.insert(bytes_.end(), field.begin(), field.end());
+        return *this;
+    }
+    FileBytes& Tail(std::size_t n, unsigned char fill) {
+        bytes_.insert(bytes_.end(), n, fill);
+        return *this;
+    }
+    const Bytes& Get() const { return bytes_; }
+
+private:
+    static void PutUint(Bytes& out, std::uint64_t value, int width) {
+        for (int i = 0; i < width; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+    }
+    Bytes bytes_;
+};
+
+JobEntry MakeEntry(std::int32_t position, double base, std::string title) {
+    JobEntry e;
+    e.position = position;
+    e.slabKind = 1;
+    e.hasCapital = position == kPositionEdge;
+    e.Rsw = base + 1, e.Rbt = base + 2, e.x0 = base + 3, e.x1 = base + 4, e.y0 = base + 5;
+    e.b = base + 6, e.a = base + 7, e.h0 = base + 8, e.F = base + 9, e.Mz = base + 10;
+    e.My = base + 11;
+    e.title = std::move(title);
+    return e;
+}
+
+JobList MakeList(std::vector<JobEntry> entries) {
+    JobList list;
+    for (JobEntry& e : entries) list.Append(std::move(e));
+    return list;
+}
+
+std::vector<JobEntry> Entries(const JobList& list) {
+    return {list.begin(), list.end()};
+}
+
+std::string Repeat(const std::string& piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+TEST(JobFileTest, WritesEachFieldAtItsOffsetLittleEndian) {
+    JobEntry e;
+    e.position = kPositionEdge, e.slabKind = 1, e.hasCapital = 1;
+    // Values whose binary64 forms differ only in their top two bytes, except 10.7.
+    e.Rsw = 2900, e.Rbt = 10.7, e.x0 = 1, e.x1 = 2, e.y0 = 0.5, e.b = 4, e.a = 8, e.h0 = 16;
+    e.F = -2, e.Mz = 0.25, e.My = 32;
+    e.title = "Ёж №1";
+    Bytes out;
+    ASSERT_EQ(SerializeJobFile(MakeList({e}), out), std::nullopt);
+
+    Bytes expected = {1, 0, 0, 0, 2, 0, 0, 0, 1, 1, 0, 0};
+    expected.insert(expected.end(), {0, 0, 0, 0, 0, 0xA8, 0xA6, 0x40});                 // 2900
+    expected.insert(expected.end(), {0x66, 0x66, 0x66, 0x66, 0x66, 0x66, 0x25, 0x40});  // 10.7
+    for (std::uint16_t top :
+         {0x3FF0, 0x4000, 0x3FE0, 0x4010, 0x4020, 0x4030, 0xC000, 0x3FD0, 0x4040}) {
+        expected.insert(expected.end(), {0, 0, 0, 0, 0, 0});
+        expected.insert(expected.end(), {static_cast<unsigned char>(top & 0xFF),
+                                         static_cast<unsigned char>(top >> 8)});
+    }
+    expected.insert(expected.end(), {0xA8, 0xE6, 0x20, 0xB9, 0x31});  // "Ёж №1"
+    expected.resize(kCountBytes + kEntryBytes, 0);
+    EXPECT_EQ(out, expected);
+}
+
+TEST(JobFileTest, ListSurvivesTheRoundTrip) {
+    const std::string title55 = "Ё№€" + std::string("\xC2\x98") + Repeat("ж", 51);
+    const JobList list = MakeList({
+        MakeEntry(kPositionMiddle, 0, "Колонна К-1, ось 3/Б"),
+        MakeEntry(kPositionEdge, 100, title55),
+        MakeEntry(kPositionNone, -0.125, ""),
+        MakeEntry(kPositionAsymCorner, 1e300, "Фундаментная плита «ФП-2»"),
+    });
+    Bytes bytes;
+    ASSERT_EQ(SerializeJobFile(list, bytes), std::nullopt);
+    EXPECT_EQ(bytes.size(), kCountBytes + 4 * kEntryBytes);
+    JobList read;
+    ASSERT_EQ(ParseJobFile(bytes, read), std::nullopt);
+    EXPECT_EQ(Entries(read), Entries(list));
+
+    Bytes empty;
+    ASSERT_EQ(SerializeJobFile(JobList{}, empty), std::nullopt);
+    EXPECT_EQ(empty, (Bytes{0, 0, 0, 0}));
+}
+
+TEST(JobFileTest, ReadsAFileWrittenByAnotherProgram) {
+    JobEntry mat = MakeEntry(kPositionCorner, 10, "Узел Ё-1");
+    mat.slabKind = 2;  // not 1, so a foundation mat; kept as written
+    const JobEntry full = MakeEntry(kPositionMiddle, 20, Repeat("Ж", 56));
+    const JobEntry untitled = MakeEntry(kPositionEdge, 30, "");
+    const Bytes file = FileBytes(3)
+                           .Record(mat, "\xD3\xE7\xE5\xEB \xA8-1", 0xEE)
+                           .Record(full, std::string(56, '\xC6'), 0xAB)
+                           .Record(untitled, "", 0x7F)
+                           .Tail(7, 0x55)  // beyond the last record: ignored
+                           .Get();
+    JobList list;
+    ASSERT_EQ(ParseJobFile(file, list), std::nullopt);
+    EXPECT_EQ(Entries(list), (std::vector<JobEntry>{mat, full, untitled}));
+    EXPECT_EQ(list.At(0).slabKind, 2);
+}
+
+TEST(JobFileTest, EmptyFilesReadAsEmptyLists) {
+    const Bytes files[] = {{}, {0, 0, 0, 0}, {0, 0, 0, 0, 9, 9}};
+    for (const Bytes& file : files) {
+        JobList list = MakeList({MakeEntry(kPositionMiddle, 0, "старая")});
+        EXPECT_EQ(ParseJobFile(file, list), std::nullopt) << file.size();
+        EXPECT_TRUE(list.Empty()) << file.size();
+    }
+}
+
+TEST(JobFileTest, RefusesBrokenFilesAndKeepsTheList) {
+    const JobEntry one = MakeEntry(kPositionEdge, 5, "Колонна");
+    const Bytes oneRecord = FileBytes(1).Record(one, "x", 0).Get();
+    Bytes shortRecord = oneRecord;
+    shortRecord.pop_back();
+    const Bytes files[] = {
+        {7},
+        {1, 0},
+        {1, 0, 0},
+        FileBytes(-1).Record(one, "x", 0).Get(),
+        FileBytes(std::numeric_limits<std::int32_t>::min()).Get(),
+        shortRecord,
+        FileBytes(2).Record(one, "x", 0).Tail(151, 0).Get(),
+        FileBytes(std::numeric_limits<std::int32_t>::max()).Record(one, "x", 0).Get(),
+    };
+    for (const Bytes& file : files) {
+        const JobList before = MakeList({MakeEntry(kPositionMiddle, 0, "старая")});
+        JobList list = before;
+        const auto reason = ParseJobFile(file, list);
+        ASSERT_TRUE(reason.has_value()) << file.size();
+        EXPECT_FALSE(reason->empty());
+        EXPECT_EQ(Entries(list), Entries(before)) << file.size();
+    }
+}
+
+TEST(JobFileTest, WriterRefusesTitlesAFileCannotHoldNamingTheEntry) {
+    const std::string titles[] = {
+        "日本",
+        Repeat("Ж", 56),
+        std::string("Колонна\0К-1", 20),
+        "\xD0",
+    };
+    for (const std::string& title : titles) {
+        const JobList list = MakeList(
+            {MakeEntry(kPositionMiddle, 0, Repeat("Ж", 55)), MakeEntry(kPositionEdge, 0, title)});
+        Bytes out = {1, 2, 3};
+        const auto reason = SerializeJobFile(list, out);
+        ASSERT_TRUE(reason.has_value()) << title;
+        EXPECT_NE(reason->find("Работа № 2"), std::string::npos) << *reason;
+        EXPECT_EQ(out, (Bytes{1, 2, 3}));
+    }
+}
+
+class JobFileOnDiskTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("zarkelon_jobs_" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+
+    std::filesystem::path folder_;
+};
+
+TEST_F(JobFileOnDiskTest, WritesAndReadsAFile) {
+    const JobList list = MakeList({MakeEntry(kPositionCorner, 1, "Угловая колонна"),
+                                   MakeEntry(kPositionMiddle, 2, "Средняя")});
+    const std::string path = PathOf("список.zrk");
+    ASSERT_EQ(WriteJobFile(path, list), std::nullopt);
+    EXPECT_EQ(std::filesystem::file_size(path), kCountBytes + 2 * kEntryBytes);
+    JobList read;
+    ASSERT_EQ(ReadJobFile(path, read), std::nullopt);
+    EXPECT_EQ(Entries(read), Entries(list));
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+}
+
+TEST_F(JobFileOnDiskTest, RefusedWriteLeavesTheOldFileAlone) {
+    const std::string path = PathOf("list.zrk");
+    const JobList good = MakeList({MakeEntry(kPositionEdge, 3, "Первая")});
+    ASSERT_EQ(WriteJobFile(path, good), std::nullopt);
+    const JobList bad = MakeList({MakeEntry(kPositionEdge, 3, "日本")});
+    EXPECT_TRUE(WriteJobFile(path, bad).has_value());
+    JobList read;
+    ASSERT_EQ(ReadJobFile(path, read), std::nullopt);
+    EXPECT_EQ(Entries(read), Entries(good));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+}
+
+TEST_F(JobFileOnDiskTest, ReportsFilesAndFoldersThatCannotBeUsed) {
+    const JobList list = MakeList({MakeEntry(kPositionEdge, 3, "Первая")});
+    EXPECT_TRUE(WriteJobFile(PathOf("нет/list.zrk"), list).has_value());
+    EXPECT_FALSE(std::filesystem::exists(PathOf("нет")));
+
+    JobList kept = list;
+    EXPECT_TRUE(ReadJobFile(PathOf("absent.zrk"), kept).has_value());
+    EXPECT_TRUE(ReadJobFile(folder_.string(), kept).has_value());
+    EXPECT_EQ(Entries(kept), Entries(list));
+}
+
+}  // namespace
+}  // namespace zarkelon

@@ -1,0 +1,63 @@
+// Windows-1251 title conversion: the code page's special bytes both ways and what is refused.
+#include "jobs/windows1251.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zarkelon {
+namespace {
+
+struct CodePagePair {
+    std::string bytes;  // Windows-1251
+    std::string utf8;
+};
+
+TEST(Windows1251Test, ConvertsBothWays) {
+    const CodePagePair pairs[] = {
+        {"K-1 (ok)", "K-1 (ok)"},
+        {"\xCA\xEE\xEB\xEE\xED\xED\xE0", "Колонна"},
+        {"\xC0\xDF\xE0\xFF", "АЯая"},
+        {"\xA8\xB8", "Ёё"},
+        {"\xB9 5", "№ 5"},
+        {"\x88", "€"},
+        {"\x98", "\xC2\x98"},  // undefined in the code page, kept as U+0098
+        {"\x99\x85\x97", "™…—"},
+        {"\xA5\xB4\xAA\xBA\xB2\xB3\xAF\xBF", "ҐґЄєІіЇї"},
+        {"\xA0\xAB\xBB", "\u00A0«»"},
+        {"", ""},
+    };
+    for (const CodePagePair& pair : pairs) {
+        EXPECT_EQ(DecodeWindows1251(pair.bytes), pair.utf8) << pair.utf8;
+        EXPECT_EQ(EncodeWindows1251(pair.utf8), pair.bytes) << pair.utf8;
+    }
+}
+
+TEST(Windows1251Test, EveryByteSurvivesTheRoundTrip) {
+    std::string all;
+    for (int byte = 1; byte < 256; ++byte) all.push_back(static_cast<char>(byte));
+    EXPECT_EQ(EncodeWindows1251(DecodeWindows1251(all)), all);
+}
+
+TEST(Windows1251Test, RefusesWhatHasNoByteAndMalformedUtf8) {
+    const std::string refused[] = {
+        "日本",
+        "Работа é",          // Latin-1 letter outside the code page
+        "\xC2\x81",          // C1 control other than U+0098
+        "\xF0\x9F\x98\x80",  // emoji
+        "\xC1\x81",          // overlong 'A'
+        "\xE0\x80\xC1",      // overlong, truncated
+        "\xD0",              // truncated Cyrillic letter
+        "\xD0\x41",          // lead byte without its continuation
+        "\x80",              // stray continuation byte
+        "\xED\xA0\x80",      // surrogate
+        "\xF4\x90\x80\x80",  // above U+10FFFF
+        "\xFF",
+    };
+    for (const std::string& utf8 : refused) {
+        EXPECT_EQ(EncodeWindows1251(utf8), std::nullopt) << utf8;
+    }
+}
+
+}  // namespace
+}  // namespace zarkelon
