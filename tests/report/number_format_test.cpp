@@ -55,10 +55,12 @@ TEST(NumberFormatTest, ShortestReadsBackToTheSameDouble) {
 
 TEST(NumberFormatTest, IgnoresTheUserLocale) {
     // A Russian locale writes a decimal comma through printf; the page never does.
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
     if (!std::setlocale(LC_ALL, "ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
     EXPECT_EQ(FormatGeneral(10.7), "10.7");
     EXPECT_EQ(FormatFixed1(34.24), "34.2");
-    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(FormatShortest(0.5), "0.5");
+    std::setlocale(LC_ALL, previous.c_str());
 }
 
 TEST(LineBufferTest, CutsAtOneHundredFiftyCharactersNotBytes) {

@@ -1,0 +1,21 @@
+#!/bin/sh
+# Installs the Debian packages the build, the tests and the program need, when missing.
+set -eu
+packages="build-essential cmake g++ clang libclang-rt-14-dev libgtest-dev googletest libgmock-dev
+libbenchmark-dev qt6-base-dev libqt6printsupport6 qt6-qpa-plugins locales xvfb xauth
+fonts-dejavu-core"
+missing=""
+for p in $packages; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
+fi
+# The tests run once more under a Russian locale.
+if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+    echo "Generating the locale ru_RU.UTF-8"
+    as_root localedef -i ru_RU -c -f UTF-8 -A /usr/share/locale/locale.alias ru_RU.UTF-8
+fi

@@ -1,0 +1,33 @@
+// Entry point: headless commands run without a display; everything else opens the window.
+#include <clocale>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/batch_report.h"
+#include "cli/command_line.h"
+
+int main(int argc, char** argv) {
+    // Take the user's locale as a desktop program does; numbers never depend on it.
+    std::setlocale(LC_ALL, "");
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    const auto command = zarkelon::ParseCommandLine(args, error);
+    if (!command) {
+        std::cerr << "zarkelon: " << error << "\n\n" << zarkelon::UsageText();
+        return 2;
+    }
+    switch (command->mode) {
+        case zarkelon::CommandMode::Help:
+            std::cout << zarkelon::UsageText();
+            return 0;
+        case zarkelon::CommandMode::Report:
+            return zarkelon::RunBatchReport(command->file, command->detailed, command->csv,
+                                            std::cout, std::cerr);
+        case zarkelon::CommandMode::Window:
+            break;
+    }
+    std::cerr << "zarkelon: окно программы в этой сборке недоступно; используйте --report\n\n"
+              << zarkelon::UsageText();
+    return 2;
+}

@@ -1,0 +1,30 @@
+// The program's command line: the window with an optional job file, or a headless command.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zarkelon {
+
+enum class CommandMode {
+    Window,  // start the program, opening `file` when given
+    Help,
+    Report,  // batch report of every job of `file`
+};
+
+struct Command {
+    CommandMode mode = CommandMode::Window;
+    bool detailed = false;
+    bool csv = false;
+    std::string file;
+};
+
+// Parses the arguments after the program name. Returns std::nullopt and sets `error`
+// (one line in Russian) when they make no valid command.
+std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+
+// What --help prints: every option.
+std::string UsageText();
+
+}  // namespace zarkelon

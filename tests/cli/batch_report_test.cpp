@@ -1,0 +1,258 @@
+// The batch report and the command line: texts, CSV columns, errors.
+#include "cli/batch_report.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "jobs/job_file.h"
+
+namespace zarkelon {
+namespace {
+
+JobEntry MiddleEntry() {
+    JobEntry e;
+    e.position = 1;
+    e.slabKind = 1;
+    e.Rbt = 10.7;
+    e.Rsw = 2900;
+    e.a = 40;
+    e.b = 40;
+    e.h0 = 20;
+    e.F = 50000;
+    e.Mz = 1000000;
+    return e;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> SplitCsv(const std::string& row) {
+    std::vector<std::string> fields;
+    std::string field;
+    bool quoted = false;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const char c = row[i];
+        if (quoted && c == '"' && i + 1 < row.size() && row[i + 1] == '"') {
+            field += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.push_back(field);
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields.push_back(field);
+    return fields;
+}
+
+double Number(const std::string& text) {
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_EQ(result.ptr, text.data() + text.size()) << text;
+    return value;
+}
+
+TEST(BatchReportTest, TextReportOfEachEntryInOrder) {
+    JobList list;
+    list.Append(MiddleEntry());
+    JobEntry incomplete = MiddleEntry();
+    incomplete.title = "Без нагрузки";
+    incomplete.F = incomplete.Mz = 0;
+    list.Append(incomplete);
+    JobEntry unknown = MiddleEntry();
+    unknown.position = 0;
+    list.Append(unknown);
+
+    const auto lines = SplitLines(TextReport(list, false));
+    const std::vector<std::string> expected = {
+        "Задание №1",
+        "Расчетные сопротивления:  бетон  Rbt = 10.7 кг/см2,  арматура  Rsw = 2900 кг/см2.",
+        "Геометрия:  колонна внутри плана плиты без капители (базы);  a = 40 см,  b = 40 см,  "
+        "h0 = 20 см.",
+        "Нагрузки:  F = 50 т,  Mz = 10 т*м,  My = 0 т*м.  - Приложены к колонне со стороны "
+        "перекрытия.",
+        "Допускаемая продавливающая сила (при фиксированном эксцентриситете)  Fult = 34.2 т.",
+        "Несущая способность плиты на контуре продавливания использована: без поперечной "
+        "арматуры - на  146.0 %;",
+        "с поперечной арматурой максимальной площади - на  73.0 %.",
+        "Максимальная площадь поперечной арматуры в зоне продавливания  22.1 см2;",
+        "- соответствующая интенсивность арматуры  46.1 см2/м2.",
+        "Рекомендуемая площадь поперечной арматуры (для 100% использования несущей "
+        "способности) составляет  10.2 см2",
+        "- соответствующая интенсивность арматуры составляет  21.2 см2/м2.",
+        "",
+        "Задание №2",
+        "Без нагрузки",
+        "Расчетные сопротивления:  бетон  Rbt = 10.7 кг/см2,  арматура  Rsw = 2900 кг/см2.",
+        "Геометрия:  колонна внутри плана плиты без капители (базы);  a = 40 см,  b = 40 см,  "
+        "h0 = 20 см.",
+        "Нагрузки:  F = 0 т,  Mz = 0 т*м,  My = 0 т*м.  - Приложены к колонне со стороны "
+        "перекрытия.",
+        "Ввод не завершен!",
+        "",
+        "Задание №3",
+        "Расчетные сопротивления:  бетон  Rbt = 10.7 кг/см2,  арматура  Rsw = 2900 кг/см2.",
+        "Нагрузки:  F = 50 т,  Mz = 10 т*м,  My = 0 т*м.  - Приложены к колонне со стороны "
+        "перекрытия.",
+        "",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(BatchReportTest, DetailedAddsTheListingOnlyWhereTheScreenShowsIt) {
+    JobList list;
+    list.Append(MiddleEntry());
+    JobEntry incomplete = MiddleEntry();
+    incomplete.Rsw = 0;
+    list.Append(incomplete);
+    const auto lines = SplitLines(TextReport(list, true));
+    const std::vector<std::string> listing = {
+        "Вывод промежуточных результатов:",
+        "Lx = 60.0 см;  Ly = 60.0 см;  u = 240.0 см.",
+        "ex = 10.0 см;  Iy = 144000.0 см**3; Wy = 4800.0 см**2",
+        "ey = 0.0 см;  Ix = 144000.0 см**3; Wx = 4800.0 см**2",
+        "Fb = 51.4 т.",
+        "",
+        "Задание №2",
+    };
+    ASSERT_GE(lines.size(), 11 + listing.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 11, lines.begin() + 11 + listing.size()),
+              listing);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), listing.front()), 1);
+}
+
+TEST(BatchReportTest, CsvColumnsInShownUnits) {
+    JobList list;
+    JobEntry middle = MiddleEntry();
+    middle.title = "Колонна \"К-1\", ось 3";
+    list.Append(middle);
+    JobEntry incomplete = MiddleEntry();
+    incomplete.a = 0;
+    list.Append(incomplete);
+
+    const auto rows = SplitLines(CsvReport(list));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0],
+              "entry,title,position,slabKind,hasCapital,a_cm,b_cm,h0_cm,x0_cm,x1_cm,y0_cm,F_t,"
+              "Mz_tm,My_tm,Rbt_kgf_cm2,Rsw_kgf_cm2,Fult_t,usage_pct,usage_max_pct,AswMax_cm2,"
+              "AswMaxIntensity_cm2_m2,AswRec_cm2,AswRecIntensity_cm2_m2");
+    const auto row = SplitCsv(rows[1]);
+    ASSERT_EQ(row.size(), 23u);
+    EXPECT_NE(rows[1].find("\"Колонна \"\"К-1\"\", ось 3\""), std::string::npos);
+    const std::vector<std::string> inputs(row.begin(), row.begin() + 16);
+    EXPECT_EQ(inputs,
+              (std::vector<std::string>{"1", "Колонна \"К-1\", ось 3", "1", "1", "0", "40", "40",
+                                        "20", "0", "0", "0", "50", "10", "0", "10.7", "2900"}));
+    EXPECT_EQ(row[16], "34.24");
+    EXPECT_NEAR(Number(row[17]), 146.028, 5e-4);
+    EXPECT_NEAR(Number(row[18]), 73.014, 5e-4);
+    EXPECT_NEAR(Number(row[19]), 22.1379, 5e-5);
+    EXPECT_NEAR(Number(row[20]), 46.121, 5e-4);
+    EXPECT_NEAR(Number(row[21]), 10.1897, 5e-5);
+    EXPECT_NEAR(Number(row[22]), 21.228, 5e-4);
+
+    const auto empty = SplitCsv(rows[2]);
+    ASSERT_EQ(empty.size(), 23u);
+    for (std::size_t i = 16; i < 23; ++i) EXPECT_EQ(empty[i], "") << i;
+}
+
+TEST(BatchReportTest, UnreadableFileWritesOneLineToErrorsOnly) {
+    const auto dir = std::filesystem::temp_directory_path() / "zarkelon-cli-test";
+    std::filesystem::create_directories(dir);
+    const std::string bad = (dir / "short.zrk").string();
+    std::ofstream(bad, std::ios::binary) << "ab";
+    for (const std::string& path : {bad, (dir / "missing.zrk").string()}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(RunBatchReport(path, false, false, out, err), 1);
+        EXPECT_EQ(out.str(), "");
+        const auto lines = SplitLines(err.str());
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].rfind("zarkelon: " + path + ": ", 0), 0u) << lines[0];
+        EXPECT_GT(lines[0].size(), ("zarkelon: " + path + ": ").size());
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CommandLineTest, ValidAndInvalidArguments) {
+    struct Case {
+        std::vector<std::string> args;
+        bool valid;
+        CommandMode mode;
+        bool detailed, csv;
+        std::string file;
+    } cases[] = {
+        {{}, true, CommandMode::Window, false, false, ""},
+        {{"jobs.zrk"}, true, CommandMode::Window, false, false, "jobs.zrk"},
+        {{"--help"}, true, CommandMode::Help, false, false, ""},
+        {{"--report", "a.zrk"}, true, CommandMode::Report, false, false, "a.zrk"},
+        {{"--report", "--detailed", "a.zrk"}, true, CommandMode::Report, true, false, "a.zrk"},
+        {{"--csv", "--report", "a.zrk"}, true, CommandMode::Report, false, true, "a.zrk"},
+        {{"--report"}, false, {}, false, false, ""},
+        {{"--report", "a.zrk", "b.zrk"}, false, {}, false, false, ""},
+        {{"--detailed", "a.zrk"}, false, {}, false, false, ""},
+        {{"--report", "--csv", "--detailed", "a.zrk"}, false, {}, false, false, ""},
+        {{"--reprot", "a.zrk"}, false, {}, false, false, ""},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto command = ParseCommandLine(c.args, error);
+        ASSERT_EQ(command.has_value(), c.valid) << ::testing::PrintToString(c.args);
+        if (!command) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        EXPECT_EQ(command->mode, c.mode);
+        EXPECT_EQ(command->detailed, c.detailed);
+        EXPECT_EQ(command->csv, c.csv);
+        EXPECT_EQ(command->file, c.file);
+    }
+}
+
+}  // namespace
+}  // namespace zarkelon
+
+namespace zarkelon {
+namespace {
+
+TEST(ShippedExampleTest, HoldsTheWorkedCasesInOrder) {
+    JobList list;
+    ASSERT_EQ(ReadJobFile(ZARKELON_EXAMPLE_FILE, list), std::nullopt);
+    struct Worked {
+        ColumnPosition position;
+        double Fult, AswRec;
+    } worked[] = {
+        {1, 34240, 10.1897}, {1, 34240, 5.53448}, {2, 31722.35, 9.56650},
+        {3, 6420, NAN},      {4, NAN, NAN},
+    };
+    ASSERT_EQ(list.Size(), std::size(worked));
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+        const JobRecord job = LoadJobForReport(list.At(i), false);
+        EXPECT_EQ(job.position, worked[i].position) << i;
+        EXPECT_TRUE(job.resultsValid) << i;
+        EXPECT_FALSE(job.title.empty()) << i;
+        if (!std::isnan(worked[i].Fult)) {
+            EXPECT_NEAR(job.Fult, worked[i].Fult, 0.5) << i;
+        }
+        if (!std::isnan(worked[i].AswRec)) {
+            EXPECT_NEAR(job.AswRec, worked[i].AswRec, 5e-5) << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zarkelon
