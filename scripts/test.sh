@@ -36,8 +36,13 @@ for fuzzer in build/fuzz/fuzz/*_fuzz; do
     seeds=tests/data/${name}_corpus
     [ -d "$seeds" ] || seeds=""
     echo "-- $name"
-    "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=1 "$corpus" $seeds 2>&1 |
-        grep -E '^(Done|stat::number_of_executed_units|==[0-9]+==ERROR)' || true
-    [ -z "$(ls build/fuzz/crash-* 2>/dev/null)" ] || { echo "fuzzer $name found a crash"; exit 1; }
+    log=build/fuzz/$name.log
+    if ! "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=1 \
+        -artifact_prefix=build/fuzz/ "$corpus" $seeds > "$log" 2>&1; then
+        tail -n 40 "$log"
+        echo "fuzzer $name failed"
+        exit 1
+    fi
+    grep -E '^(Done|stat::number_of_executed_units)' "$log" || true
 done
 echo "== all tests passed"
