@@ -1,6 +1,7 @@
 // The batch report: every job of a job file calculated and written as text or CSV.
 #include "cli/batch_report.h"
 
+#include <charconv>
 #include <ostream>
 
 #include "core/capacity.h"
@@ -33,8 +34,18 @@ void AppendCsvText(std::string& out, const std::string& text) {
 
 void AppendCsvNumber(std::string& out, double value) {
     out += ',';
-    out += FormatShortest(value);
+    AppendShortest(out, value);
 }
+
+void AppendInteger(std::string& out, long long value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+// Rough bytes per entry, so that the report's text grows without repeated copying.
+constexpr std::size_t kTextBytesPerEntry = 1400;
+constexpr std::size_t kCsvBytesPerEntry = 320;
 
 constexpr const char* kCsvHeader =
     "entry,title,position,slabKind,hasCapital,a_cm,b_cm,h0_cm,x0_cm,x1_cm,y0_cm,F_t,Mz_tm,My_tm,"
@@ -54,10 +65,13 @@ JobRecord LoadJobForReport(const JobEntry& entry, bool detailed) {
 
 std::string TextReport(const JobList& list, bool detailed) {
     std::string out;
-    std::size_t k = 0;
+    out.reserve(list.Size() * kTextBytesPerEntry);
+    long long k = 0;
     for (const auto& entry : list) {
         JobRecord job = LoadJobForReport(entry, detailed);
-        AppendLine(out, "Задание №" + std::to_string(++k));
+        out += "Задание №";
+        AppendInteger(out, ++k);
+        out += '\n';
         for (const auto& line : PageLines(job)) AppendLine(out, line.text);
         if (ShowsListingOnScreen(job)) {
             for (const auto& line : PrepareListing(job)) AppendLine(out, line.text);
@@ -68,16 +82,22 @@ std::string TextReport(const JobList& list, bool detailed) {
 }
 
 std::string CsvReport(const JobList& list) {
-    std::string out = kCsvHeader;
+    std::string out;
+    out.reserve(list.Size() * kCsvBytesPerEntry + 512);
+    out += kCsvHeader;
     out += '\n';
-    std::size_t k = 0;
+    long long k = 0;
     for (const auto& entry : list) {
         const JobRecord job = LoadJobForReport(entry, false);
-        out += std::to_string(++k);
+        AppendInteger(out, ++k);
         out += ',';
         AppendCsvText(out, job.title);
-        out += ',' + std::to_string(job.position) + ',' + std::to_string(job.slabKind) + ',' +
-               std::to_string(job.hasCapital);
+        for (long long v :
+             {static_cast<long long>(job.position), static_cast<long long>(job.slabKind),
+              static_cast<long long>(job.hasCapital)}) {
+            out += ',';
+            AppendInteger(out, v);
+        }
         for (double v : {job.a, job.b, job.h0, job.x0, job.x1, job.y0, job.F / 1000,
                          job.Mz / 100000, job.My / 100000, job.Rbt, job.Rsw})
             AppendCsvNumber(out, v);

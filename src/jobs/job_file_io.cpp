@@ -1,5 +1,7 @@
 // Reading a job file whole from disk, and writing one through a temporary file and a rename.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -41,8 +43,13 @@ bool WriteWhole(const std::string& path, const std::vector<unsigned char>& bytes
 }  // namespace
 
 std::optional<std::string> ReadJobFile(const std::string& path, JobList& list) {
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return "Не удается открыть файл работ " + Quoted(path) + ".";
+    if (!in) {
+        const int reason = errno;
+        return "Не удается открыть файл работ " + Quoted(path) +
+               (reason ? std::string(": ") + std::strerror(reason) : std::string()) + ".";
+    }
     // file_size refuses folders and devices, whose length would mean nothing here.
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);

@@ -36,6 +36,16 @@ std::string FormatShortest(double value) {
     return ToChars(value);
 }
 
+void AppendShortest(std::string& out, double value) {
+    if (auto text = NonFinite(value)) {
+        out += *text;
+        return;
+    }
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
 std::string FormatGeneral15(double value) {
     return ToChars(value, std::chars_format::general, 15);
 }

@@ -21,6 +21,9 @@ std::string FormatFixed1(double value);
 // Exports: the shortest text that reads back to the same double.
 std::string FormatShortest(double value);
 
+// Appends FormatShortest(value) to `out` without a temporary string.
+void AppendShortest(std::string& out, double value);
+
 // General form with up to 15 significant digits, as the input dialogs show their numbers.
 std::string FormatGeneral15(double value);
 
