@@ -13,6 +13,7 @@
 
 #include "cli/command_line.h"
 #include "jobs/job_file.h"
+#include "worked.h"
 
 namespace zarkelon {
 namespace {
@@ -79,22 +80,10 @@ TEST(BatchReportTest, TextReportOfEachEntryInOrder) {
     list.Append(unknown);
 
     const auto lines = SplitLines(TextReport(list, false));
-    const std::vector<std::string> expected = {
-        "Задание №1",
-        "Расчетные сопротивления:  бетон  Rbt = 10.7 кг/см2,  арматура  Rsw = 2900 кг/см2.",
-        "Геометрия:  колонна внутри плана плиты без капители (базы);  a = 40 см,  b = 40 см,  "
-        "h0 = 20 см.",
-        "Нагрузки:  F = 50 т,  Mz = 10 т*м,  My = 0 т*м.  - Приложены к колонне со стороны "
-        "перекрытия.",
-        "Допускаемая продавливающая сила (при фиксированном эксцентриситете)  Fult = 34.2 т.",
-        "Несущая способность плиты на контуре продавливания использована: без поперечной "
-        "арматуры - на  146.0 %;",
-        "с поперечной арматурой максимальной площади - на  73.0 %.",
-        "Максимальная площадь поперечной арматуры в зоне продавливания  22.1 см2;",
-        "- соответствующая интенсивность арматуры  46.1 см2/м2.",
-        "Рекомендуемая площадь поперечной арматуры (для 100% использования несущей "
-        "способности) составляет  10.2 см2",
-        "- соответствующая интенсивность арматуры составляет  21.2 см2/м2.",
+    std::vector<std::string> expected = {"Задание №1"};
+    expected.insert(expected.end(), testing::WorkedMiddlePage().begin(),
+                    testing::WorkedMiddlePage().end());
+    const std::vector<std::string> rest = {
         "",
         "Задание №2",
         "Без нагрузки",
@@ -111,6 +100,7 @@ TEST(BatchReportTest, TextReportOfEachEntryInOrder) {
         "перекрытия.",
         "",
     };
+    expected.insert(expected.end(), rest.begin(), rest.end());
     EXPECT_EQ(lines, expected);
 }
 
