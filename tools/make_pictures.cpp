@@ -26,7 +26,7 @@ constexpr double kColumn = 24;
 constexpr double kThickness = 24;
 constexpr double kColumnLength = 115;
 constexpr double kArrowLength = 60;
-constexpr double kDepth = 0.30;  // vertical shift of the plan axes: how steeply we look down
+constexpr double kDepth = 0.26;  // vertical shift of the plan axes: how steeply we look down
 
 enum Color : std::uint8_t {
     kWhite,
