@@ -1,0 +1,229 @@
+// Reading pictures: offsets, colour counts, palette, and the files the reader refuses.
+#include "view/dib.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <string>
+
+#include "bmp_builder.h"
+
+namespace zarkelon {
+namespace {
+
+using bmptest::BmpSpec;
+using bmptest::BuildBmp;
+using bmptest::GreyTable;
+
+namespace fs = std::filesystem;
+
+class DibFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("dib_test_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST(DibTest, EightBitWithoutColorsUsedHas256ColorsAndPixelsAfterTheTable) {
+    BmpSpec spec;  // 3 × 2, rows of 4 bytes
+    spec.colorTable = GreyTable(256);
+    spec.pixels = {1, 2, 3, 0, 4, 5, 6, 0};
+    const CDib dib = CDib::FromFileBytes(BuildBmp(spec));
+    ASSERT_TRUE(dib.IsValid());
+    EXPECT_EQ(dib.NumColors(), 256u);
+    EXPECT_EQ(dib.GetColorTableOffset(), 40u);
+    EXPECT_EQ(dib.GetBitsOffset(), 40u + 1024u);
+    EXPECT_EQ(dib.GetWidth(), 3);
+    EXPECT_EQ(dib.GetHeight(), 2);
+    EXPECT_EQ(dib.GetBitsPerPixel(), 8);
+    EXPECT_EQ(std::vector<std::uint8_t>(dib.GetBits().begin(), dib.GetBits().end()), spec.pixels);
+    // The colour count is written back into the header's colours-used field.
+    const auto info = dib.GetBitmapInfo();
+    ASSERT_EQ(info.size(), 40u + 1024u);
+    EXPECT_EQ(info[32] | info[33] << 8 | info[34] << 16 | info[35] << 24, 256);
+    EXPECT_EQ(MakePicturePalette(dib)[200], (PaletteColor{200, 200, 200}));
+}
+
+TEST(DibTest, TwentyFourBitHasNoColorTableAndABlackPalette) {
+    BmpSpec spec;
+    spec.width = 2;
+    spec.bitsPerPixel = 24;
+    spec.pixels.assign(2 * 8, 0xAB);  // rows of 6 bytes padded to 8
+    const CDib dib = CDib::FromFileBytes(BuildBmp(spec));
+    ASSERT_TRUE(dib.IsValid());
+    EXPECT_EQ(dib.NumColors(), 0u);
+    EXPECT_EQ(dib.GetBitsOffset(), 40u);
+    EXPECT_TRUE(dib.GetColorTable().empty());
+    EXPECT_EQ(dib.GetBits().size(), 16u);
+    for (const PaletteColor& color : MakePicturePalette(dib)) {
+        EXPECT_EQ(color, PaletteColor{});
+    }
+}
+
+TEST(DibTest, PaletteTakesRedGreenBlueFromBlueGreenRedEntries) {
+    BmpSpec spec;
+    spec.bitsPerPixel = 4;
+    spec.colorsUsed = 2;
+    spec.colorTable = {10, 20, 30, 99, 1, 2, 3, 99};
+    spec.pixels.assign(2 * 4, 0x01);
+    const CDib dib = CDib::FromFileBytes(BuildBmp(spec));
+    ASSERT_TRUE(dib.IsValid());
+    EXPECT_EQ(dib.NumColors(), 2u);
+    EXPECT_EQ(dib.GetBitsOffset(), 48u);
+    const PicturePalette palette = MakePicturePalette(dib);
+    EXPECT_EQ(palette[0], (PaletteColor{30, 20, 10}));
+    EXPECT_EQ(palette[1], (PaletteColor{3, 2, 1}));
+    EXPECT_EQ(palette[2], PaletteColor{});
+    EXPECT_EQ(palette[255], PaletteColor{});
+}
+
+TEST(DibTest, ColorCountRules) {
+    EXPECT_EQ(ColorCountFor(1, 0), 2u);
+    EXPECT_EQ(ColorCountFor(4, 0), 16u);
+    EXPECT_EQ(ColorCountFor(8, 0), 256u);
+    EXPECT_EQ(ColorCountFor(16, 0), 0u);
+    EXPECT_EQ(ColorCountFor(32, 0), 0u);
+    EXPECT_EQ(ColorCountFor(8, 17), 17u);
+    EXPECT_EQ(ColorCountFor(24, 5), 5u);
+    EXPECT_EQ(ColorCountFor(2, 0), std::nullopt);
+    EXPECT_EQ(ColorCountFor(0, 0), std::nullopt);
+}
+
+TEST(DibTest, ExactFitsAreAccepted) {
+    BmpSpec topDown;  // top-down rows count by the height's magnitude
+    topDown.height = -2;
+    topDown.colorsUsed = 1;
+    topDown.colorTable = GreyTable(1);
+    topDown.pixels.assign(8, 0);
+    EXPECT_TRUE(CDib::FromFileBytes(BuildBmp(topDown)).IsValid());
+
+    BmpSpec longHeader;  // a later, longer info header moves the colour table along
+    longHeader.headerSize = 124;
+    longHeader.bitsPerPixel = 1;
+    longHeader.colorTable = GreyTable(2);
+    longHeader.pixels.assign(8, 0);
+    const CDib dib = CDib::FromFileBytes(BuildBmp(longHeader));
+    ASSERT_TRUE(dib.IsValid());
+    EXPECT_EQ(dib.GetColorTableOffset(), 124u);
+    EXPECT_EQ(dib.GetBitsOffset(), 132u);
+}
+
+struct BrokenCase {
+    const char* what;
+    BmpSpec spec;
+    std::size_t cut = 0;  // bytes dropped from the end of the built file
+};
+
+// A picture every case starts from: 3 × 2 at 8 bits, 256 grey entries, two 4-byte rows.
+BmpSpec Good() {
+    BmpSpec spec;
+    spec.colorTable = GreyTable(256);
+    spec.pixels.assign(8, 7);
+    return spec;
+}
+
+BmpSpec With(auto change) {
+    BmpSpec spec = Good();
+    change(spec);
+    return spec;
+}
+
+TEST(DibTest, RefusesBrokenFiles) {
+    std::vector<BrokenCase> cases;
+    for (std::uint16_t depth : {0, 2, 3, 5, 6, 7, 12, 64}) {
+        cases.push_back(
+            {"depth without a colour count", With([&](BmpSpec& s) { s.bitsPerPixel = depth; })});
+    }
+    cases.push_back({"257 colours", With([](BmpSpec& s) {
+                         s.colorsUsed = 257;
+                         s.colorTable = GreyTable(257);
+                     })});
+    cases.push_back(
+        {"colour count near 2^32", With([](BmpSpec& s) { s.colorsUsed = 0xFFFFFFFF; })});
+    cases.push_back({"block shorter than the info header", Good(), 8 + 1024 + 20});
+    cases.push_back({"colour table cut short", Good(), 8 + 4});
+    cases.push_back({"last row one byte short (padding counts)", Good(), 1});
+    cases.push_back({"top-down rows missing", With([](BmpSpec& s) { s.height = -3; })});
+    cases.push_back({"more rows than stored", With([](BmpSpec& s) { s.height = 3; })});
+    for (std::uint32_t size : {0u, 12u, 39u, 125u, 4096u, 0xFFFFFFF0u}) {
+        cases.push_back({"header size", With([&](BmpSpec& s) { s.headerSize = size; })});
+    }
+    cases.push_back({"unknown header longer than 124 bytes, bytes present", With([](BmpSpec& s) {
+                         s.headerSize = 128;
+                         s.pixels.assign(8 + 88, 7);
+                     })});
+    cases.push_back({"zero width", With([](BmpSpec& s) { s.width = 0; })});
+    cases.push_back({"negative width", With([](BmpSpec& s) { s.width = -3; })});
+    cases.push_back({"zero height", With([](BmpSpec& s) { s.height = 0; })});
+    cases.push_back({"most negative height", With([](BmpSpec& s) { s.height = INT_MIN; })});
+    cases.push_back({"pixel size beyond 64 bits", With([](BmpSpec& s) {
+                         s.width = INT_MAX;
+                         s.height = INT_MAX;
+                         s.bitsPerPixel = 32;
+                         s.colorTable.clear();
+                     })});
+    cases.push_back({"run-length compressed", With([](BmpSpec& s) { s.compression = 1; })});
+    cases.push_back({"signature only", Good(), BuildBmp(Good()).size() - 2});
+    for (const BrokenCase& c : cases) {
+        std::vector<std::uint8_t> bytes = BuildBmp(c.spec);
+        bytes.resize(bytes.size() - c.cut);
+        const CDib dib = CDib::FromFileBytes(bytes);
+        EXPECT_EQ(dib.GetStatus(), DibStatus::kInvalid) << c.what;
+        EXPECT_EQ(dib.GetWidth(), 0) << c.what;
+        EXPECT_EQ(dib.NumColors(), 0u) << c.what;
+        EXPECT_TRUE(dib.GetBits().empty()) << c.what;
+        EXPECT_TRUE(dib.GetBitmapInfo().empty()) << c.what;
+    }
+}
+
+TEST_F(DibFileTest, ReadsAFileAndKeepsItsPath) {
+    const fs::path file = dir / "floor,middle256.bmp";
+    bmptest::WriteFile(file, BuildBmp(Good()));
+    const CDib dib(file.string());
+    EXPECT_TRUE(dib.IsValid());
+    EXPECT_EQ(dib.GetPath(), file.string());
+    EXPECT_EQ(dib.GetBits().size(), 8u);
+}
+
+TEST_F(DibFileTest, TextFileUnderABmpNameIsNotABitmap) {
+    const fs::path file = dir / "mat,edge256.bmp";
+    const std::string text = "Это не картинка\n";
+    bmptest::WriteFile(file, std::vector<std::uint8_t>(text.begin(), text.end()));
+    const CDib dib(file.string());
+    EXPECT_EQ(dib.GetStatus(), DibStatus::kNotBitmap);
+    EXPECT_TRUE(dib.IsNotBitmap());
+    EXPECT_FALSE(dib.IsValid());
+    EXPECT_EQ(kNotBitmapMessage, "This isn't a bitmap file!");
+    EXPECT_EQ(CDib::FromFileBytes({}).GetStatus(), DibStatus::kNotBitmap);
+}
+
+TEST_F(DibFileTest, MissingOrUnreadableFileIsAbsent) {
+    EXPECT_EQ(CDib((dir / "none.bmp").string()).GetStatus(), DibStatus::kAbsent);
+    EXPECT_EQ(CDib(dir.string()).GetStatus(), DibStatus::kAbsent);  // a folder reads nothing
+}
+
+TEST_F(DibFileTest, PathOf255BytesIsReadAndLongerIsRefused) {
+    fs::path file = dir;
+    while (file.string().size() < 200) {
+        file /= "d";
+    }
+    fs::create_directories(file);
+    const std::size_t rest = 255 - file.string().size() - 1;
+    file /= std::string(rest - 4, 'p') + ".bmp";
+    ASSERT_EQ(file.string().size(), 255u);
+    bmptest::WriteFile(file, BuildBmp(Good()));
+    EXPECT_TRUE(CDib(file.string()).IsValid());
+    const std::string longer = file.string() + "x";
+    fs::copy_file(file, longer);
+    EXPECT_EQ(CDib(longer).GetStatus(), DibStatus::kInvalid);
+}
+
+}  // namespace
+}  // namespace zarkelon
