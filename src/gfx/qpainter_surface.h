@@ -1,0 +1,51 @@
+// The drawing surface on a QPainter: window, printer, image or PDF.
+#pragma once
+
+#include <QPainter>
+#include <QTransform>
+
+#include "gfx/surface.h"
+
+namespace zarkelon {
+
+// Draws on a painter that the caller owns and keeps active while this object lives; it
+// turns antialiasing off. The painter's transform at construction is the device mapping that
+// the viewport origin shifts. The surface starts in the state of a fresh Surface.
+//
+// Follows the conventions of the Windows graphics interface: a rectangle (l, t, r, b) with a
+// one-pixel pen covers pixels l..r-1; text is placed by
+// its top edge in the painter's current font; opaque background mode fills the text's box
+// with white first.
+class QPainterSurface final : public Surface {
+public:
+    explicit QPainterSurface(QPainter& painter);
+
+    Pen SelectPen(const Pen& pen) override;
+    Brush SelectBrush(const Brush& brush) override;
+    void Rectangle(int left, int top, int right, int bottom) override;
+    void Ellipse(int left, int top, int right, int bottom) override;
+    void Polygon(std::span<const Point> points) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void TextOut(int x, int y, std::string_view text) override;
+    Rgb SetTextColor(Rgb colour) override;
+    TextAlign SetTextAlign(TextAlign align) override;
+    BkMode SetBkMode(BkMode mode) override;
+    Point SetViewportOrigin(int x, int y) override;
+    void DrawPicture(int x, int y, int w, int h, const PictureView& picture) override;
+
+private:
+    void ApplyPenAndBrush();
+
+    QPainter& painter_;
+    QTransform deviceTransform_;
+    Pen pen_;
+    Brush brush_;
+    Rgb textColour_ = kBlack;
+    TextAlign align_ = TextAlign::LeftTop;
+    BkMode bkMode_ = BkMode::Opaque;
+    Point origin_;
+    Point position_;
+};
+
+}  // namespace zarkelon
