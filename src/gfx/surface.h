@@ -6,11 +6,9 @@
 #include <span>
 #include <string_view>
 
-#include "report/page_text.h"
+#include "gfx/rgb.h"
 
 namespace zarkelon {
-
-inline constexpr Rgb kWhite{255, 255, 255};
 
 enum class PenStyle { Solid, Dash, DashDot };
 

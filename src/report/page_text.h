@@ -6,15 +6,10 @@
 #include <vector>
 
 #include "core/job_record.h"
+#include "gfx/rgb.h"
 
 namespace zarkelon {
 
-struct Rgb {
-    std::uint8_t r = 0, g = 0, b = 0;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-inline constexpr Rgb kBlack{0, 0, 0};
-inline constexpr Rgb kBlue{0, 0, 255};
 
 enum class PageLineId {
     Title,
