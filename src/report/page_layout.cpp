@@ -1,0 +1,162 @@
+// Composes the result page from its lines, pictures and plan, for the screen and for paper.
+#include "report/page_layout.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "diagrams/diagram_conventions.h"
+#include "diagrams/plans.h"
+#include "report/listing.h"
+#include "report/page_text.h"
+#include "view/picture_placement.h"
+
+namespace zarkelon {
+namespace {
+
+constexpr int kFloorPictureX = 10;
+constexpr int kMatPictureX = 680;
+constexpr int kSecondPageShift = -624;  // page units: page 2 starts where the listing does
+constexpr int kSecondPageTitleY = 630;
+
+// Page units to device pixels: the identity on screen, margins and resolution ratio on paper.
+class PageMapping {
+public:
+    PageMapping() = default;
+    explicit PageMapping(const PrintSetup& setup) : paper_(true), setup_(setup) {}
+
+    bool Paper() const { return paper_; }
+    const PrintSetup& Setup() const { return setup_; }
+
+    int MapX(int x) const {
+        if (!paper_) return x;
+        return setup_.dpiX + static_cast<int>(static_cast<float>(x) * setup_.scaleX);
+    }
+    int MapY(int y) const {
+        if (!paper_) return y;
+        return static_cast<int>(0.8 * setup_.dpiY) +
+               static_cast<int>(static_cast<float>(y) * setup_.scaleY);
+    }
+    DiagramTransform Transform() const {
+        if (!paper_) return kIdentityTransform;
+        return PrintTransform(setup_.scaleX, setup_.scaleY, setup_.dpiX, setup_.dpiY);
+    }
+
+private:
+    bool paper_ = false;
+    PrintSetup setup_;
+};
+
+// The picture group of a position: 0 middle, 1 edge, 2 both corners; -1 for no pictures.
+int PictureGroup(ColumnPosition position) {
+    switch (position) {
+        case kPositionMiddle:
+            return 0;
+        case kPositionEdge:
+            return 1;
+        case kPositionCorner:
+        case kPositionAsymCorner:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+void DrawOnePicture(Surface& surface, const PageMapping& mapping, const CDib* dib, int x,
+                    bool hasTitle) {
+    if (dib == nullptr || !dib->IsValid()) return;
+    const int w = dib->GetWidth();
+    const int h = dib->GetHeight();
+    const PrintSetup& s = mapping.Setup();
+    const PictureRect rect =
+        mapping.Paper()
+            ? PaperPicturePlacement(mapping.MapX(x), w, h, hasTitle, s.scaleX, s.scaleY, s.dpiY)
+            : ScreenPicturePlacement(x, w, h, hasTitle);
+    surface.DrawPicture(rect.x, rect.y, rect.w, rect.h, MakePictureView(*dib));
+}
+
+void DrawPictures(Surface& surface, const PageMapping& mapping, const JobRecord& job,
+                  const PagePictures& pictures) {
+    const int group = PictureGroup(job.position);
+    if (group < 0) return;
+    const bool hasTitle = !job.title.empty();
+    DrawOnePicture(surface, mapping, pictures.floor[group], kFloorPictureX, hasTitle);
+    DrawOnePicture(surface, mapping, pictures.mat[group], kMatPictureX, hasTitle);
+}
+
+void DrawLine(Surface& surface, const PageMapping& mapping, const PageLine& line) {
+    surface.TextOut(mapping.MapX(line.x), mapping.MapY(line.y), line.text);
+}
+
+// Everything of the page but the listing: title, pictures, input lines, plan, results.
+void DrawPageBody(Surface& surface, const PageMapping& mapping, const JobRecord& job,
+                  const PagePictures& pictures) {
+    const std::vector<PageLine> inputs = InputLines(job);
+    auto next = inputs.begin();
+    if (next != inputs.end() && next->id == PageLineId::Title) {
+        surface.SetTextColor(kBlue);
+        DrawLine(surface, mapping, *next++);
+        surface.SetTextColor(kBlack);
+    }
+    if (job.pyramidView) DrawPictures(surface, mapping, job, pictures);
+    for (; next != inputs.end(); ++next) DrawLine(surface, mapping, *next);
+    if (!HasGeometry(job)) return;
+    DrawPlan(surface, mapping.Transform(), job);
+    if (!job.resultsValid) return;
+    // The plan leaves its label colour set.
+    surface.SetTextColor(kBlack);
+    for (const PageLine& line : ResultLines(job)) DrawLine(surface, mapping, line);
+}
+
+void DrawListing(Surface& surface, const PageMapping& mapping, JobRecord& job) {
+    for (const ListingLine& line : PrepareListing(job))
+        surface.TextOut(mapping.MapX(line.x), mapping.MapY(line.y), line.text);
+}
+
+void PrintSecondPage(Surface& surface, const PageMapping& mapping, JobRecord& job) {
+    const PrintSetup& s = mapping.Setup();
+    surface.SetViewportOrigin(0, static_cast<int>(static_cast<float>(kSecondPageShift) * s.scaleY));
+    const std::vector<PageLine> inputs = InputLines(job);
+    if (!inputs.empty() && inputs.front().id == PageLineId::Title) {
+        PageLine title = inputs.front();
+        title.y = kSecondPageTitleY;
+        surface.SetTextColor(kBlue);
+        DrawLine(surface, mapping, title);
+        surface.SetTextColor(kBlack);
+    }
+    DrawListing(surface, mapping, job);
+}
+
+}  // namespace
+
+PictureView MakePictureView(const CDib& dib) {
+    PictureView view;
+    if (!dib.IsValid()) return view;
+    view.width = dib.GetWidth();
+    view.height = std::abs(dib.GetHeight());
+    view.bitsPerPixel = dib.GetBitsPerPixel();
+    view.bits = dib.GetBits();
+    const PicturePalette palette = MakePicturePalette(dib);
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        view.palette[i] = Rgb{palette[i].red, palette[i].green, palette[i].blue};
+    return view;
+}
+
+ScrollSizes DrawScreenPage(Surface& surface, JobRecord& job, const PagePictures& pictures) {
+    const PageMapping identity;
+    DrawPageBody(surface, identity, job, pictures);
+    if (!ShowsListingOnScreen(job)) return ScrollSizes{};
+    DrawListing(surface, identity, job);
+    return ScrollSizes{100, ListingScrollHeight(job), true};
+}
+
+void PrintPage(Surface& surface, JobRecord& job, const PagePictures& pictures,
+               const PrintSetup& setup, int page) {
+    const PageMapping mapping(setup);
+    if (job.detailedOutput && page == 2) {
+        PrintSecondPage(surface, mapping, job);
+        return;
+    }
+    DrawPageBody(surface, mapping, job, pictures);
+}
+
+}  // namespace zarkelon

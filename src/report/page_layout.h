@@ -1,0 +1,56 @@
+// The whole result page: text, pyramid pictures and plan, painted on screen or printed.
+#pragma once
+
+#include "core/job_record.h"
+#include "gfx/surface.h"
+#include "view/dib.h"
+
+namespace zarkelon {
+
+// The pyramid pictures by position group: 0 middle, 1 edge, 2 corner (positions 3 and 4 both
+// use the corner pair). The pointers are borrowed and may be null; a null or invalid picture
+// is skipped.
+struct PagePictures {
+    const CDib* floor[3] = {nullptr, nullptr, nullptr};  // drawn at the left
+    const CDib* mat[3] = {nullptr, nullptr, nullptr};    // drawn at the right
+};
+
+// The picture as the surface draws it: pixel size (the height's magnitude), depth, pixel rows
+// and palette. The view borrows the picture's pixels and lives no longer than it. Empty (0 × 0)
+// for an invalid picture.
+PictureView MakePictureView(const CDib& dib);
+
+// The view's scroll extent after a paint, in device pixels. Without the listing it is 100 × 100
+// and the view keeps its default page and line sizes; with it, 100 wide and 30 below the
+// listing's last line, and the view sets page size to its client area and lines to 30 down.
+struct ScrollSizes {
+    int totalWidth = 100;
+    int totalHeight = 100;
+    bool listing = false;
+};
+
+// Paints the whole screen page in page units (one unit per pixel): title, pictures (when
+// pyramidView), input lines, the incomplete-input line, then, when the job has geometry, the
+// plan, the result lines of a calculated job and, with detailed output, the listing. Drawing
+// the listing recomputes the contour and rewrites the job's six results (same values while
+// resultsValid holds), hence the non-const job.
+ScrollSizes DrawScreenPage(Surface& surface, JobRecord& job, const PagePictures& pictures);
+
+// The printing set-up: printer resolution in dots per inch, and printer over screen
+// resolution. A page point (x, y) prints at (dpiX + T(x·scaleX), T(0.8·dpiY) + T(y·scaleY)),
+// T truncating toward zero: a one-inch left and a 0.8-inch top margin.
+struct PrintSetup {
+    int dpiX = 0;
+    int dpiY = 0;
+    float scaleX = 1;
+    float scaleY = 1;
+};
+
+// Prints page 1 (the screen page without scroll sizes and listing) or, when detailedOutput is
+// set and page is 2, the second page: the title and the listing, computed from the current
+// inputs whether or not results are valid (the job's results are rewritten, resultsValid is
+// not touched). The second page shifts the viewport origin up by T(624·scaleY) and leaves it so.
+void PrintPage(Surface& surface, JobRecord& job, const PagePictures& pictures,
+               const PrintSetup& setup, int page);
+
+}  // namespace zarkelon
