@@ -11,6 +11,7 @@
 #include "core/capacity.h"
 #include "gfx/recording_surface.h"
 #include "report/listing.h"
+#include "report/page_text.h"
 #include "worked.h"
 
 namespace zarkelon {
