@@ -1,4 +1,5 @@
 // Entry point: headless commands run without a display; everything else opens the window.
+#include <QGuiApplication>
 #include <clocale>
 #include <iostream>
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "cli/batch_report.h"
 #include "cli/command_line.h"
+#include "cli/page_export.h"
 
 int main(int argc, char** argv) {
     // Take the user's locale as a desktop program does; numbers never depend on it.
@@ -24,6 +26,13 @@ int main(int argc, char** argv) {
         case zarkelon::CommandMode::Report:
             return zarkelon::RunBatchReport(command->file, command->detailed, command->csv,
                                             std::cout, std::cerr);
+        case zarkelon::CommandMode::Png: {
+            // The export needs fonts but no display.
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            QGuiApplication app(argc, argv);
+            return zarkelon::ExportPagePng(*command, std::cerr);
+        }
         case zarkelon::CommandMode::Window:
             break;
     }

@@ -1,6 +1,8 @@
 // The program's command line: the window with an optional job file, or a headless command.
 #include "cli/command_line.h"
 
+#include <charconv>
+
 namespace zarkelon {
 
 std::string UsageText() {
@@ -13,6 +15,9 @@ std::string UsageText() {
            "  zarkelon --report --csv ФАЙЛ\n"
            "      вывести задания и результаты таблицей CSV: строка заголовка и строка на\n"
            "      задание; нагрузки в т и т*м, интенсивности в см2/м2, числа с точкой\n"
+           "  zarkelon --png ВЫХОД.png [--entry N] [--detailed] [--pyramid] ФАЙЛ\n"
+           "      нарисовать страницу результатов задания N (по умолчанию 1) в картинку\n"
+           "      950 x 713; --pyramid добавляет рисунки пирамиды продавливания\n"
            "  zarkelon --help\n"
            "      показать эту справку\n";
 }
@@ -20,9 +25,32 @@ std::string UsageText() {
 std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Command command;
     bool report = false;
+    bool png = false;
     std::vector<std::string> files;
-    for (const auto& arg : args) {
-        if (arg == "--help" || arg == "-h") {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--png" || arg == "--entry") {
+            if (!hasValue) {
+                error = arg + " требует значения";
+                return std::nullopt;
+            }
+            const std::string& value = args[++i];
+            if (arg == "--png") {
+                png = true;
+                command.output = value;
+            } else {
+                int entry = 0;
+                const auto r = std::from_chars(value.data(), value.data() + value.size(), entry);
+                if (r.ec != std::errc() || r.ptr != value.data() + value.size() || entry < 1) {
+                    error = "номер задания должен быть целым числом от 1: " + value;
+                    return std::nullopt;
+                }
+                command.entry = entry;
+            }
+        } else if (arg == "--pyramid") {
+            command.pyramid = true;
+        } else if (arg == "--help" || arg == "-h") {
             command.mode = CommandMode::Help;
             return command;
         } else if (arg == "--report") {
@@ -43,6 +71,22 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
         return std::nullopt;
     }
     if (!files.empty()) command.file = files.front();
+    if (png) {
+        if (report || command.csv) {
+            error = "--png не сочетается с --report и --csv";
+            return std::nullopt;
+        }
+        if (command.file.empty()) {
+            error = "--png требует файл заданий";
+            return std::nullopt;
+        }
+        command.mode = CommandMode::Png;
+        return command;
+    }
+    if (command.pyramid || command.entry != 1) {
+        error = "--entry и --pyramid действуют только вместе с --png";
+        return std::nullopt;
+    }
     if ((command.detailed || command.csv) && !report) {
         error = "--detailed и --csv действуют только вместе с --report";
         return std::nullopt;

@@ -11,12 +11,16 @@ enum class CommandMode {
     Window,  // start the program, opening `file` when given
     Help,
     Report,  // batch report of every job of `file`
+    Png,     // the result page of one entry painted into an image
 };
 
 struct Command {
     CommandMode mode = CommandMode::Window;
     bool detailed = false;
     bool csv = false;
+    bool pyramid = false;
+    int entry = 1;       // 1-based, for the page export
+    std::string output;  // the image the page export writes
     std::string file;
 };
 

@@ -197,6 +197,13 @@ TEST(CommandLineTest, ValidAndInvalidArguments) {
         {{"--detailed", "a.zrk"}, false, {}, false, false, ""},
         {{"--report", "--csv", "--detailed", "a.zrk"}, false, {}, false, false, ""},
         {{"--reprot", "a.zrk"}, false, {}, false, false, ""},
+        {{"--png", "p.png", "--entry", "2", "a.zrk"}, true, CommandMode::Png, false, false,
+         "a.zrk"},
+        {{"--png", "p.png", "--entry", "0", "a.zrk"}, false, {}, false, false, ""},
+        {{"--png", "p.png", "--entry", "2x", "a.zrk"}, false, {}, false, false, ""},
+        {{"--png"}, false, {}, false, false, ""},
+        {{"--png", "p.png", "--report", "a.zrk"}, false, {}, false, false, ""},
+        {{"--entry", "2", "a.zrk"}, false, {}, false, false, ""},
     };
     for (const auto& c : cases) {
         std::string error;
