@@ -33,12 +33,12 @@ for fuzzer in build/fuzz/fuzz/*_fuzz; do
     name=$(basename "$fuzzer" _fuzz)
     corpus=build/fuzz/corpus/$name
     mkdir -p "$corpus"
-    seeds=tests/data/${name}_corpus
-    [ -d "$seeds" ] || seeds=""
+    seed_dir=tests/data/${name}_corpus
+    [ -d "$seed_dir" ] || seed_dir=""
     echo "-- $name"
     log=build/fuzz/$name.log
     if ! "$fuzzer" -max_total_time="$fuzz_seconds" -print_final_stats=1 \
-        -artifact_prefix=build/fuzz/ "$corpus" $seeds > "$log" 2>&1; then
+        -artifact_prefix=build/fuzz/ "$corpus" $seed_dir > "$log" 2>&1; then
         tail -n 40 "$log"
         echo "fuzzer $name failed"
         exit 1

@@ -9,14 +9,14 @@ namespace zarkelon {
 
 namespace {
 
-struct PlanPenSpec {
+struct PlanPenStyle {
     PenStyle style;
     int width;  // page units
     Rgb colour;
 };
 
 // Indexed by PlanPen.
-constexpr std::array<PlanPenSpec, 7> kPlanPens = {{
+constexpr std::array<PlanPenStyle, 7> kPlanPens = {{
     {PenStyle::Solid, 3, kBlack},
     {PenStyle::Dash, 1, kBlack},
     {PenStyle::DashDot, 1, kBlack},
@@ -34,9 +34,9 @@ DiagramTransform PrintTransform(float printScaleX, float printScaleY, int printD
 }
 
 Pen MakePlanPen(PlanPen which, const DiagramTransform& transform) {
-    const PlanPenSpec& spec = kPlanPens[static_cast<std::size_t>(which)];
-    const int width = static_cast<int>(static_cast<double>(transform.scaleY) * spec.width);
-    return Pen{spec.style, width, spec.colour};
+    const PlanPenStyle& layout = kPlanPens[static_cast<std::size_t>(which)];
+    const int width = static_cast<int>(static_cast<double>(transform.scaleY) * layout.width);
+    return Pen{layout.style, width, layout.colour};
 }
 
 double PlanScale(double wx, double wy) {

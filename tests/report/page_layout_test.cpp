@@ -159,13 +159,13 @@ TEST(ScreenPageTest, ListingAndScrollSizes) {
 class PicturesTest : public ::testing::Test {
 protected:
     static CDib Make(int width, int height) {
-        bmptest::BmpSpec spec;
-        spec.width = width;
-        spec.height = height;
-        spec.colorTable = bmptest::GreyTable(4);
-        spec.colorsUsed = 4;
-        spec.pixels.assign(static_cast<std::size_t>(PictureRowBytes(width, 8) * height), 1);
-        return CDib::FromFileBytes(bmptest::BuildBmp(spec));
+        bmptest::BmpLayout layout;
+        layout.width = width;
+        layout.height = height;
+        layout.colorTable = bmptest::GreyTable(4);
+        layout.colorsUsed = 4;
+        layout.pixels.assign(static_cast<std::size_t>(PictureRowBytes(width, 8) * height), 1);
+        return CDib::FromFileBytes(bmptest::BuildBmp(layout));
     }
     void SetUp() override {
         for (int g = 0; g < 3; ++g) {

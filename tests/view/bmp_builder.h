@@ -11,7 +11,7 @@ namespace zarkelon::bmptest {
 
 // The fields a test varies; the rest of the headers are fixed. The colour table and the
 // pixel bytes are written as given, so a test can make them short or long.
-struct BmpSpec {
+struct BmpLayout {
     std::uint32_t headerSize = 40;
     std::int32_t width = 3;
     std::int32_t height = 2;
@@ -34,27 +34,27 @@ inline void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 
 // File header, info header (padded with zeros to headerSize when that is between 40 and
 // 124), colour table, pixels.
-inline std::vector<std::uint8_t> BuildBmp(const BmpSpec& spec) {
+inline std::vector<std::uint8_t> BuildBmp(const BmpLayout& layout) {
     std::vector<std::uint8_t> out{'B', 'M'};
     PutU32(out, 0);  // file size: not consulted
     PutU32(out, 0);  // reserved
     PutU32(out, 0);  // pixel offset: not consulted
-    PutU32(out, spec.headerSize);
-    PutU32(out, static_cast<std::uint32_t>(spec.width));
-    PutU32(out, static_cast<std::uint32_t>(spec.height));
+    PutU32(out, layout.headerSize);
+    PutU32(out, static_cast<std::uint32_t>(layout.width));
+    PutU32(out, static_cast<std::uint32_t>(layout.height));
     PutU16(out, 1);
-    PutU16(out, spec.bitsPerPixel);
-    PutU32(out, spec.compression);
+    PutU16(out, layout.bitsPerPixel);
+    PutU32(out, layout.compression);
     for (int i = 0; i < 3; ++i) {
         PutU32(out, 0);  // image size, resolutions
     }
-    PutU32(out, spec.colorsUsed);
+    PutU32(out, layout.colorsUsed);
     PutU32(out, 0);  // important colours
-    if (spec.headerSize > 40 && spec.headerSize <= 124) {
-        out.resize(out.size() + spec.headerSize - 40, 0);
+    if (layout.headerSize > 40 && layout.headerSize <= 124) {
+        out.resize(out.size() + layout.headerSize - 40, 0);
     }
-    out.insert(out.end(), spec.colorTable.begin(), spec.colorTable.end());
-    out.insert(out.end(), spec.pixels.begin(), spec.pixels.end());
+    out.insert(out.end(), layout.colorTable.begin(), layout.colorTable.end());
+    out.insert(out.end(), layout.pixels.begin(), layout.pixels.end());
     return out;
 }
 

@@ -12,7 +12,7 @@
 namespace zarkelon {
 namespace {
 
-using bmptest::BmpSpec;
+using bmptest::BmpLayout;
 using bmptest::BuildBmp;
 using bmptest::GreyTable;
 
@@ -32,10 +32,10 @@ protected:
 };
 
 TEST(DibTest, EightBitWithoutColorsUsedHas256ColorsAndPixelsAfterTheTable) {
-    BmpSpec spec;  // 3 × 2, rows of 4 bytes
-    spec.colorTable = GreyTable(256);
-    spec.pixels = {1, 2, 3, 0, 4, 5, 6, 0};
-    const CDib dib = CDib::FromFileBytes(BuildBmp(spec));
+    BmpLayout layout;  // 3 × 2, rows of 4 bytes
+    layout.colorTable = GreyTable(256);
+    layout.pixels = {1, 2, 3, 0, 4, 5, 6, 0};
+    const CDib dib = CDib::FromFileBytes(BuildBmp(layout));
     ASSERT_TRUE(dib.IsValid());
     EXPECT_EQ(dib.NumColors(), 256u);
     EXPECT_EQ(dib.GetColorTableOffset(), 40u);
@@ -43,7 +43,7 @@ TEST(DibTest, EightBitWithoutColorsUsedHas256ColorsAndPixelsAfterTheTable) {
     EXPECT_EQ(dib.GetWidth(), 3);
     EXPECT_EQ(dib.GetHeight(), 2);
     EXPECT_EQ(dib.GetBitsPerPixel(), 8);
-    EXPECT_EQ(std::vector<std::uint8_t>(dib.GetBits().begin(), dib.GetBits().end()), spec.pixels);
+    EXPECT_EQ(std::vector<std::uint8_t>(dib.GetBits().begin(), dib.GetBits().end()), layout.pixels);
     // The colour count is written back into the header's colours-used field.
     const auto info = dib.GetBitmapInfo();
     ASSERT_EQ(info.size(), 40u + 1024u);
@@ -52,11 +52,11 @@ TEST(DibTest, EightBitWithoutColorsUsedHas256ColorsAndPixelsAfterTheTable) {
 }
 
 TEST(DibTest, TwentyFourBitHasNoColorTableAndABlackPalette) {
-    BmpSpec spec;
-    spec.width = 2;
-    spec.bitsPerPixel = 24;
-    spec.pixels.assign(2 * 8, 0xAB);  // rows of 6 bytes padded to 8
-    const CDib dib = CDib::FromFileBytes(BuildBmp(spec));
+    BmpLayout layout;
+    layout.width = 2;
+    layout.bitsPerPixel = 24;
+    layout.pixels.assign(2 * 8, 0xAB);  // rows of 6 bytes padded to 8
+    const CDib dib = CDib::FromFileBytes(BuildBmp(layout));
     ASSERT_TRUE(dib.IsValid());
     EXPECT_EQ(dib.NumColors(), 0u);
     EXPECT_EQ(dib.GetBitsOffset(), 40u);
@@ -68,12 +68,12 @@ TEST(DibTest, TwentyFourBitHasNoColorTableAndABlackPalette) {
 }
 
 TEST(DibTest, PaletteTakesRedGreenBlueFromBlueGreenRedEntries) {
-    BmpSpec spec;
-    spec.bitsPerPixel = 4;
-    spec.colorsUsed = 2;
-    spec.colorTable = {10, 20, 30, 99, 1, 2, 3, 99};
-    spec.pixels.assign(2 * 4, 0x01);
-    const CDib dib = CDib::FromFileBytes(BuildBmp(spec));
+    BmpLayout layout;
+    layout.bitsPerPixel = 4;
+    layout.colorsUsed = 2;
+    layout.colorTable = {10, 20, 30, 99, 1, 2, 3, 99};
+    layout.pixels.assign(2 * 4, 0x01);
+    const CDib dib = CDib::FromFileBytes(BuildBmp(layout));
     ASSERT_TRUE(dib.IsValid());
     EXPECT_EQ(dib.NumColors(), 2u);
     EXPECT_EQ(dib.GetBitsOffset(), 48u);
@@ -97,14 +97,14 @@ TEST(DibTest, ColorCountRules) {
 }
 
 TEST(DibTest, ExactFitsAreAccepted) {
-    BmpSpec topDown;  // top-down rows count by the height's magnitude
+    BmpLayout topDown;  // top-down rows count by the height's magnitude
     topDown.height = -2;
     topDown.colorsUsed = 1;
     topDown.colorTable = GreyTable(1);
     topDown.pixels.assign(8, 0);
     EXPECT_TRUE(CDib::FromFileBytes(BuildBmp(topDown)).IsValid());
 
-    BmpSpec longHeader;  // a later, longer info header moves the colour table along
+    BmpLayout longHeader;  // a later, longer info header moves the colour table along
     longHeader.headerSize = 124;
     longHeader.bitsPerPixel = 1;
     longHeader.colorTable = GreyTable(2);
@@ -117,62 +117,62 @@ TEST(DibTest, ExactFitsAreAccepted) {
 
 struct BrokenCase {
     const char* what;
-    BmpSpec spec;
+    BmpLayout layout;
     std::size_t cut = 0;  // bytes dropped from the end of the built file
 };
 
 // A picture every case starts from: 3 × 2 at 8 bits, 256 grey entries, two 4-byte rows.
-BmpSpec Good() {
-    BmpSpec spec;
-    spec.colorTable = GreyTable(256);
-    spec.pixels.assign(8, 7);
-    return spec;
+BmpLayout Good() {
+    BmpLayout layout;
+    layout.colorTable = GreyTable(256);
+    layout.pixels.assign(8, 7);
+    return layout;
 }
 
-BmpSpec With(auto change) {
-    BmpSpec spec = Good();
-    change(spec);
-    return spec;
+BmpLayout With(auto change) {
+    BmpLayout layout = Good();
+    change(layout);
+    return layout;
 }
 
 TEST(DibTest, RefusesBrokenFiles) {
     std::vector<BrokenCase> cases;
     for (std::uint16_t depth : {0, 2, 3, 5, 6, 7, 12, 64}) {
         cases.push_back(
-            {"depth without a colour count", With([&](BmpSpec& s) { s.bitsPerPixel = depth; })});
+            {"depth without a colour count", With([&](BmpLayout& s) { s.bitsPerPixel = depth; })});
     }
-    cases.push_back({"257 colours", With([](BmpSpec& s) {
+    cases.push_back({"257 colours", With([](BmpLayout& s) {
                          s.colorsUsed = 257;
                          s.colorTable = GreyTable(257);
                      })});
     cases.push_back(
-        {"colour count near 2^32", With([](BmpSpec& s) { s.colorsUsed = 0xFFFFFFFF; })});
+        {"colour count near 2^32", With([](BmpLayout& s) { s.colorsUsed = 0xFFFFFFFF; })});
     cases.push_back({"block shorter than the info header", Good(), 8 + 1024 + 20});
     cases.push_back({"colour table cut short", Good(), 8 + 4});
     cases.push_back({"last row one byte short (padding counts)", Good(), 1});
-    cases.push_back({"top-down rows missing", With([](BmpSpec& s) { s.height = -3; })});
-    cases.push_back({"more rows than stored", With([](BmpSpec& s) { s.height = 3; })});
+    cases.push_back({"top-down rows missing", With([](BmpLayout& s) { s.height = -3; })});
+    cases.push_back({"more rows than stored", With([](BmpLayout& s) { s.height = 3; })});
     for (std::uint32_t size : {0u, 12u, 39u, 125u, 4096u, 0xFFFFFFF0u}) {
-        cases.push_back({"header size", With([&](BmpSpec& s) { s.headerSize = size; })});
+        cases.push_back({"header size", With([&](BmpLayout& s) { s.headerSize = size; })});
     }
-    cases.push_back({"unknown header longer than 124 bytes, bytes present", With([](BmpSpec& s) {
+    cases.push_back({"unknown header longer than 124 bytes, bytes present", With([](BmpLayout& s) {
                          s.headerSize = 128;
                          s.pixels.assign(8 + 88, 7);
                      })});
-    cases.push_back({"zero width", With([](BmpSpec& s) { s.width = 0; })});
-    cases.push_back({"negative width", With([](BmpSpec& s) { s.width = -3; })});
-    cases.push_back({"zero height", With([](BmpSpec& s) { s.height = 0; })});
-    cases.push_back({"most negative height", With([](BmpSpec& s) { s.height = INT_MIN; })});
-    cases.push_back({"pixel size beyond 64 bits", With([](BmpSpec& s) {
+    cases.push_back({"zero width", With([](BmpLayout& s) { s.width = 0; })});
+    cases.push_back({"negative width", With([](BmpLayout& s) { s.width = -3; })});
+    cases.push_back({"zero height", With([](BmpLayout& s) { s.height = 0; })});
+    cases.push_back({"most negative height", With([](BmpLayout& s) { s.height = INT_MIN; })});
+    cases.push_back({"pixel size beyond 64 bits", With([](BmpLayout& s) {
                          s.width = INT_MAX;
                          s.height = INT_MAX;
                          s.bitsPerPixel = 32;
                          s.colorTable.clear();
                      })});
-    cases.push_back({"run-length compressed", With([](BmpSpec& s) { s.compression = 1; })});
+    cases.push_back({"run-length compressed", With([](BmpLayout& s) { s.compression = 1; })});
     cases.push_back({"signature only", Good(), BuildBmp(Good()).size() - 2});
     for (const BrokenCase& c : cases) {
-        std::vector<std::uint8_t> bytes = BuildBmp(c.spec);
+        std::vector<std::uint8_t> bytes = BuildBmp(c.layout);
         bytes.resize(bytes.size() - c.cut);
         const CDib dib = CDib::FromFileBytes(bytes);
         EXPECT_EQ(dib.GetStatus(), DibStatus::kInvalid) << c.what;
