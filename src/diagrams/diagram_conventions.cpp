@@ -34,9 +34,9 @@ DiagramTransform PrintTransform(float printScaleX, float printScaleY, int printD
 }
 
 Pen MakePlanPen(PlanPen which, const DiagramTransform& transform) {
-    const PlanPenStyle& layout = kPlanPens[static_cast<std::size_t>(which)];
-    const int width = static_cast<int>(static_cast<double>(transform.scaleY) * layout.width);
-    return Pen{layout.style, width, layout.colour};
+    const PlanPenStyle& entry = kPlanPens[static_cast<std::size_t>(which)];
+    const int width = static_cast<int>(static_cast<double>(transform.scaleY) * entry.width);
+    return Pen{entry.style, width, entry.colour};
 }
 
 double PlanScale(double wx, double wy) {
