@@ -7,6 +7,10 @@
 namespace zarkelon {
 namespace {
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 std::optional<std::string> NonFinite(double value) {
     if (std::isnan(value)) return std::string(kNanText);
     if (std::isinf(value)) return std::string(value < 0 ? kMinusInfText : kInfText);
@@ -48,6 +52,28 @@ void AppendShortest(std::string& out, double value) {
 
 std::string FormatGeneral15(double value) {
     return ToChars(value, std::chars_format::general, 15);
+}
+
+std::optional<double> ParseFieldNumber(std::string_view text) {
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    if (text.empty()) return std::nullopt;
+    const bool startsWithZero = text.front() == '0';
+    std::string_view digits = text;
+    bool negative = false;
+    if (digits.front() == '+' || digits.front() == '-') {
+        negative = digits.front() == '-';
+        digits.remove_prefix(1);
+    }
+    // from_chars would take "inf", "nan" and a second sign; a number starts with a digit or
+    // the point.
+    if (digits.empty() || !(IsDigit(digits.front()) || digits.front() == '.')) return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+    if (value == 0 && !startsWithZero) return std::nullopt;
+    return negative ? -value : value;
 }
 
 std::size_t Utf8Length(std::string_view text) {

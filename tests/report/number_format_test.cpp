@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "report/line_buffer.h"
@@ -60,7 +61,49 @@ TEST(NumberFormatTest, IgnoresTheUserLocale) {
     EXPECT_EQ(FormatGeneral(10.7), "10.7");
     EXPECT_EQ(FormatFixed1(34.24), "34.2");
     EXPECT_EQ(FormatShortest(0.5), "0.5");
+    EXPECT_EQ(ParseFieldNumber("10.7"), 10.7);
+    EXPECT_EQ(ParseFieldNumber("10,7"), std::nullopt);
     std::setlocale(LC_ALL, previous.c_str());
+}
+
+TEST(NumberFormatTest, FieldNumberRule) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"40", 40.0},
+        {" \t12.5\t ", 12.5},
+        {"0", 0.0},
+        {"0.0", 0.0},
+        {"-3.25", -3.25},
+        {"+7", 7.0},
+        {"1e3", 1000.0},
+        {"2.", 2.0},
+        {".5", 0.5},
+        {"00", 0.0},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"-0", std::nullopt},
+        {".0", std::nullopt},
+        {"+0", std::nullopt},
+        {"1,5", std::nullopt},
+        {"12a", std::nullopt},
+        {"1 2", std::nullopt},
+        {"inf", std::nullopt},
+        {"-inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"0x10", std::nullopt},
+        {"1e999", std::nullopt},
+        {"--1", std::nullopt},
+        {"+-1", std::nullopt},
+        {"1e", std::nullopt},
+        {".", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseFieldNumber(c.text), c.value);
+    }
 }
 
 TEST(LineBufferTest, CutsAtOneHundredFiftyCharactersNotBytes) {

@@ -1,0 +1,78 @@
+// The help notes: template size, ground, texts and their place on the screen.
+#include "ui/help_notes.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+
+#include "ui/dialog_units.h"
+
+namespace zarkelon {
+namespace {
+
+struct NoteCase {
+    const char* name;
+    std::unique_ptr<HelpNote> (*make)();
+    const char* title;
+    int width, height;
+    const char* firstWords;
+};
+
+const NoteCase kNotes[] = {
+    {"interface", [] { return std::unique_ptr<HelpNote>(new CHelpApplIntrf(nullptr)); }, "", 224,
+     128, "Группа радио-кнопок"},
+    {"list", [] { return std::unique_ptr<HelpNote>(new CHelpList(nullptr)); }, "", 183, 140,
+     "Группа управляющих элементов"},
+    {"file", [] { return std::unique_ptr<HelpNote>(new CHelpFile(nullptr)); },
+     "Помощь в файловых операциях", 187, 116, "Пункты \"Открыть\""},
+};
+
+TEST(HelpNoteTest, TemplateSizeYellowGroundTopCentre) {
+    for (const auto& c : kNotes) {
+        SCOPED_TRACE(c.name);
+        auto note = c.make();
+        const DialogUnits units(NoteFont());
+        EXPECT_EQ(note->size(), QSize(units.X(c.width), units.Y(c.height)));
+        EXPECT_EQ(note->windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(note->palette().color(QPalette::Window), QColor(255, 255, 180));
+        EXPECT_TRUE(note->autoFillBackground());
+
+        const auto labels = note->findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), 3);
+        EXPECT_TRUE(labels[0]->text().startsWith(QString::fromUtf8(c.firstWords)));
+        for (const QLabel* label : labels) {
+            EXPECT_TRUE(label->wordWrap());
+            EXPECT_FALSE(label->autoFillBackground());
+        }
+
+        note->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(note.get()));
+        const QRect screen = note->screen()->geometry();
+        EXPECT_EQ(note->frameGeometry().top(), screen.top());
+        EXPECT_EQ(note->frameGeometry().left(),
+                  screen.left() + (screen.width() - note->frameGeometry().width()) / 2);
+
+        auto* ok = note->findChild<QPushButton*>(QStringLiteral("ok"));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(ok->isDefault());
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_FALSE(note->isVisible());
+        EXPECT_EQ(note->result(), QDialog::Accepted);
+    }
+}
+
+TEST(HelpNoteTest, EscapeClosesANote) {
+    CHelpFile note(nullptr);
+    note.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&note));
+    QTest::keyClick(&note, Qt::Key_Escape);
+    EXPECT_FALSE(note.isVisible());
+}
+
+}  // namespace
+}  // namespace zarkelon
