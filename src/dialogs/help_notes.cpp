@@ -1,5 +1,5 @@
 // The three help notes and the look they share.
-#include "ui/help_notes.h"
+#include "dialogs/help_notes.h"
 
 #include <QFrame>
 #include <QGuiApplication>

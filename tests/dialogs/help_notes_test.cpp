@@ -1,5 +1,5 @@
 // The help notes: template size, ground, texts and their place on the screen.
-#include "ui/help_notes.h"
+#include "dialogs/help_notes.h"
 
 #include <gtest/gtest.h>
 
