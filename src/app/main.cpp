@@ -1,5 +1,5 @@
 // Entry point: headless commands run without a display; everything else opens the window.
-#include <QGuiApplication>
+#include <QApplication>
 #include <clocale>
 #include <iostream>
 #include <string>
@@ -26,12 +26,16 @@ int main(int argc, char** argv) {
         case zarkelon::CommandMode::Report:
             return zarkelon::RunBatchReport(command->file, command->detailed, command->csv,
                                             std::cout, std::cerr);
-        case zarkelon::CommandMode::Png: {
-            // The export needs fonts but no display.
+        case zarkelon::CommandMode::Png:
+        case zarkelon::CommandMode::Pdf: {
+            // The exports need fonts and the view but no display.
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
-            QGuiApplication app(argc, argv);
-            return zarkelon::ExportPagePng(*command, std::cerr);
+            QApplication app(argc, argv);
+            std::setlocale(LC_ALL, "");
+            return command->mode == zarkelon::CommandMode::Png
+                       ? zarkelon::ExportPagePng(*command, std::cerr)
+                       : zarkelon::ExportPagePdf(*command, std::cerr);
         }
         case zarkelon::CommandMode::Window:
             break;

@@ -18,6 +18,8 @@ std::string UsageText() {
            "  zarkelon --png ВЫХОД.png [--entry N] [--detailed] [--pyramid] ФАЙЛ\n"
            "      нарисовать страницу результатов задания N (по умолчанию 1) в картинку\n"
            "      950 x 713; --pyramid добавляет рисунки пирамиды продавливания\n"
+           "  zarkelon --pdf ВЫХОД.pdf [--entry N] [--detailed] [--pyramid] ФАЙЛ\n"
+           "      напечатать то же задание в PDF (A4; с --detailed две страницы)\n"
            "  zarkelon --help\n"
            "      показать эту справку\n";
 }
@@ -25,19 +27,24 @@ std::string UsageText() {
 std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Command command;
     bool report = false;
-    bool png = false;
+    const char* exportOption = nullptr;  // "--png" or "--pdf"
     std::vector<std::string> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (arg == "--png" || arg == "--entry") {
+        if (arg == "--png" || arg == "--pdf" || arg == "--entry") {
             if (!hasValue) {
                 error = arg + " требует значения";
                 return std::nullopt;
             }
             const std::string& value = args[++i];
-            if (arg == "--png") {
-                png = true;
+            if (arg != "--entry") {
+                if (exportOption) {
+                    error = "указано больше одного вывода";
+                    return std::nullopt;
+                }
+                exportOption = arg == "--png" ? "--png" : "--pdf";
+                command.mode = arg == "--png" ? CommandMode::Png : CommandMode::Pdf;
                 command.output = value;
             } else {
                 int entry = 0;
@@ -71,20 +78,19 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
         return std::nullopt;
     }
     if (!files.empty()) command.file = files.front();
-    if (png) {
+    if (exportOption) {
         if (report || command.csv) {
-            error = "--png не сочетается с --report и --csv";
+            error = std::string(exportOption) + " не сочетается с --report и --csv";
             return std::nullopt;
         }
         if (command.file.empty()) {
-            error = "--png требует файл заданий";
+            error = std::string(exportOption) + " требует файл заданий";
             return std::nullopt;
         }
-        command.mode = CommandMode::Png;
         return command;
     }
     if (command.pyramid || command.entry != 1) {
-        error = "--entry и --pyramid действуют только вместе с --png";
+        error = "--entry и --pyramid действуют только вместе с --png или --pdf";
         return std::nullopt;
     }
     if ((command.detailed || command.csv) && !report) {

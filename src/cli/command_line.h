@@ -12,6 +12,7 @@ enum class CommandMode {
     Help,
     Report,  // batch report of every job of `file`
     Png,     // the result page of one entry painted into an image
+    Pdf,     // the same entry printed to a PDF
 };
 
 struct Command {
@@ -20,7 +21,7 @@ struct Command {
     bool csv = false;
     bool pyramid = false;
     int entry = 1;       // 1-based, for the page export
-    std::string output;  // the image the page export writes
+    std::string output;  // the image or PDF the page export writes
     std::string file;
 };
 

@@ -1,65 +1,87 @@
-// Headless export of the result page: one job of a job file painted into an image.
+// Headless exports of the result page through the result view.
 #include "cli/page_export.h"
 
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
-#include <filesystem>
-#include <memory>
+#include <QPrinter>
+#include <optional>
 #include <ostream>
 
 #include "cli/batch_report.h"
-#include "gfx/qpainter_surface.h"
 #include "jobs/job_file.h"
-#include "report/page_layout.h"
+#include "ui/zarkelon_view.h"
 #include "view/picture_files.h"
+#include "view/picture_set.h"
 
 namespace zarkelon {
 namespace {
 
 constexpr int kWindowWidth = 950;
 constexpr int kWindowHeight = 713;
+constexpr int kPdfResolution = 600;
 
-std::filesystem::path ProgramFolder() {
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : exe.parent_path();
-}
+// What an export paints: the job record, the list it came from and the pictures, with a view
+// over them. The view resets the record's inputs, so the entry is loaded after it exists.
+class ExportJob {
+public:
+    ExportJob() : pictures_(ProgramFolder() / kPictureFolder), view_(job_, list_, pictures_.Pages()) {
+        view_.resize(kWindowWidth, kWindowHeight);
+    }
+
+    bool Load(const Command& command, std::ostream& err) {
+        if (auto reason = ReadJobFile(command.file, list_)) {
+            err << "zarkelon: " << command.file << ": " << *reason << '\n';
+            return false;
+        }
+        if (static_cast<std::size_t>(command.entry) > list_.Size()) {
+            err << "zarkelon: " << command.file << ": в файле нет задания №" << command.entry
+                << " (всего " << list_.Size() << ")\n";
+            return false;
+        }
+        job_ = LoadJobForReport(list_.At(command.entry - 1), command.detailed);
+        job_.pyramidView = command.pyramid;
+        return true;
+    }
+
+    CZarkelon1View& View() { return view_; }
+
+private:
+    JobRecord job_;
+    JobList list_;
+    PictureSet pictures_;
+    CZarkelon1View view_;
+};
 
 }  // namespace
 
 int ExportPagePng(const Command& command, std::ostream& err) {
-    JobList list;
-    if (auto reason = ReadJobFile(command.file, list)) {
-        err << "zarkelon: " << command.file << ": " << *reason << '\n';
-        return 1;
-    }
-    if (static_cast<std::size_t>(command.entry) > list.Size()) {
-        err << "zarkelon: " << command.file << ": в файле нет задания №" << command.entry
-            << " (всего " << list.Size() << ")\n";
-        return 1;
-    }
-    JobRecord job = LoadJobForReport(list.At(command.entry - 1), command.detailed);
-    job.pyramidView = command.pyramid;
-
-    const auto folder = ProgramFolder() / kPictureFolder;
-    std::vector<std::unique_ptr<CDib>> pictures;
-    for (auto name : kPictureFileNames)
-        pictures.push_back(std::make_unique<CDib>((folder / name).string()));
-    PagePictures pagePictures{};
-    for (int group = 0; group < 3; ++group) {
-        pagePictures.floor[group] = pictures[2 * group].get();
-        pagePictures.mat[group] = pictures[2 * group + 1].get();
-    }
-
+    ExportJob job;
+    if (!job.Load(command, err)) return 1;
     QImage image(kWindowWidth, kWindowHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        QPainterSurface surface(painter);
-        DrawScreenPage(surface, job, pagePictures);
+        job.View().OnDraw(painter);
     }
     if (!image.save(QString::fromStdString(command.output), "PNG")) {
         err << "zarkelon: " << command.output << ": не удается записать картинку\n";
+        return 1;
+    }
+    return 0;
+}
+
+int ExportPagePdf(const Command& command, std::ostream& err) {
+    ExportJob job;
+    if (!job.Load(command, err)) return 1;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(command.output));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setResolution(kPdfResolution);
+    job.View().OnPreparePrinting(printer);
+    if (!job.View().PrintPages(printer)) {
+        err << "zarkelon: " << command.output << ": не удается записать PDF\n";
         return 1;
     }
     return 0;

@@ -1,4 +1,5 @@
-// Headless export of the result page: one job of a job file painted into an image.
+// Headless exports of the result page: one job of a job file painted into an image or printed
+// to a PDF, through the same result view the window shows.
 #pragma once
 
 #include <iosfwd>
@@ -8,8 +9,13 @@
 namespace zarkelon {
 
 // Loads entry `command.entry` as the list dialog does, calculates it and paints the screen
-// page into a 950 × 713 image, one pixel per page unit, on white, with the pictures from the
-// program folder's BMP/. Errors go to `err` as one line; returns the exit status.
+// page through the view into a 950 × 713 image, one pixel per page unit, on white, with the
+// pictures from the program folder's BMP/. Errors go to `err` as one line; returns the exit
+// status. Needs a QApplication.
 int ExportPagePng(const Command& command, std::ostream& err);
+
+// The same job printed through the view's printing path to an A4 PDF at 600 dots per inch:
+// one page, or two with detailed output.
+int ExportPagePdf(const Command& command, std::ostream& err);
 
 }  // namespace zarkelon

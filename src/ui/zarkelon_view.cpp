@@ -24,6 +24,18 @@ int OrDefault(int value, int fallback) {
     return value != 0 ? value : fallback;
 }
 
+// The screen page's lines reach about 850 units across (the title ends at 800, the
+// reinforcement lines a little further). Printed at the printer-to-screen scale after a
+// one-inch margin, that is wider than A4 or Letter: the printout is shrunk evenly, plan
+// included, until that width fits the printable area, so that no line is cut at the paper's
+// edge. Pages that fit are printed at full size.
+constexpr double kPrintedPageWidth = 880;
+
+double PaperFit(int printableWidth, const PrintSetup& setup) {
+    const double needed = setup.dpiX + kPrintedPageWidth * setup.scaleX;
+    return needed > printableWidth && needed > 0 ? printableWidth / needed : 1.0;
+}
+
 }  // namespace
 
 CZarkelon1View::CZarkelon1View(JobRecord& job, JobList& list, const PagePictures& pictures,
@@ -120,6 +132,8 @@ PrintSetup CZarkelon1View::CurrentPrintSetup() const {
 }
 
 void CZarkelon1View::OnPrint(QPainter& painter, int page) {
+    const double fit = PaperFit(painter.device()->width(), CurrentPrintSetup());
+    painter.scale(fit, fit);
     QPainterSurface surface(painter);
     PrintPage(surface, job_, pictures_, CurrentPrintSetup(), page);
 }

@@ -204,6 +204,11 @@ TEST(CommandLineTest, ValidAndInvalidArguments) {
         {{"--png"}, false, {}, false, false, ""},
         {{"--png", "p.png", "--report", "a.zrk"}, false, {}, false, false, ""},
         {{"--entry", "2", "a.zrk"}, false, {}, false, false, ""},
+        {{"--pdf", "p.pdf", "--detailed", "a.zrk"}, true, CommandMode::Pdf, true, false,
+         "a.zrk"},
+        {{"--pdf", "p.pdf", "--png", "p.png", "a.zrk"}, false, {}, false, false, ""},
+        {{"--pdf", "p.pdf", "--csv", "a.zrk"}, false, {}, false, false, ""},
+        {{"--pdf", "p.pdf"}, false, {}, false, false, ""},
     };
     for (const auto& c : cases) {
         std::string error;

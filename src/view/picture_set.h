@@ -1,0 +1,34 @@
+// The six pyramid pictures as the program holds them: read once at start-up, kept for its life.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "report/page_layout.h"
+#include "view/dib.h"
+
+namespace zarkelon {
+
+// The folder of the running program's own executable; the current folder when it cannot be
+// found. Pictures come from its BMP/, help from its Help/.
+std::filesystem::path ProgramFolder();
+
+class PictureSet {
+public:
+    // Reads the six picture files from `folder` (normally ProgramFolder() / kPictureFolder).
+    // A missing file is simply absent; none of them is required.
+    explicit PictureSet(const std::filesystem::path& folder);
+
+    // The pictures by position group, borrowed from this set.
+    PagePictures Pages() const;
+
+    // The files that exist but are not bitmaps, for the start-up message.
+    std::vector<std::string> NotBitmapPaths() const;
+
+private:
+    std::vector<std::unique_ptr<CDib>> pictures_;
+};
+
+}  // namespace zarkelon
