@@ -25,7 +25,8 @@ constexpr int kPdfResolution = 600;
 // over them. The view resets the record's inputs, so the entry is loaded after it exists.
 class ExportJob {
 public:
-    ExportJob() : pictures_(ProgramFolder() / kPictureFolder), view_(job_, list_, pictures_.Pages()) {
+    ExportJob()
+        : pictures_(ProgramFolder() / kPictureFolder), view_(job_, list_, pictures_.Pages()) {
         view_.resize(kWindowWidth, kWindowHeight);
     }
 

@@ -20,17 +20,25 @@ std::uint8_t IndexAt(const std::uint8_t* row, int x, int bitsPerPixel) {
     return static_cast<std::uint8_t>((byte >> shift) & ((1 << bitsPerPixel) - 1));
 }
 
+// Palette pictures are looked up into direct colour at once: the painter would otherwise
+// convert an indexed image on every stretched draw, and the page draws on every paint.
 QImage IndexedImage(const PictureView& p, std::int64_t rowBytes) {
-    QImage image(p.width, p.height, QImage::Format_Indexed8);
+    QImage image(p.width, p.height, QImage::Format_RGB32);
     if (image.isNull()) return image;
-    QList<QRgb> colours;
-    for (const Rgb& c : p.palette) colours.push_back(qRgb(c.r, c.g, c.b));
-    image.setColorTable(colours);
+    QRgb colours[256];
+    for (std::size_t i = 0; i < 256; ++i) {
+        const Rgb& c = p.palette[i];
+        colours[i] = qRgb(c.r, c.g, c.b);
+    }
     for (int y = 0; y < p.height; ++y) {
         // Stored rows run from the bottom of the picture up.
         const std::uint8_t* row = p.bits.data() + (p.height - 1 - y) * rowBytes;
-        uchar* out = image.scanLine(y);
-        for (int x = 0; x < p.width; ++x) out[x] = IndexAt(row, x, p.bitsPerPixel);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        if (p.bitsPerPixel == 8) {
+            for (int x = 0; x < p.width; ++x) out[x] = colours[row[x]];
+        } else {
+            for (int x = 0; x < p.width; ++x) out[x] = colours[IndexAt(row, x, p.bitsPerPixel)];
+        }
     }
     return image;
 }

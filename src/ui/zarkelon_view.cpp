@@ -121,8 +121,12 @@ void CZarkelon1View::OnPreparePrinting(QPrinter& printer) const {
 }
 
 void CZarkelon1View::OnBeginPrinting(const QPrinter& printer) {
-    printDpiX = printer.logicalDpiX();
-    printDpiY = printer.logicalDpiY();
+    SetPrintResolution(printer.logicalDpiX(), printer.logicalDpiY());
+}
+
+void CZarkelon1View::SetPrintResolution(int dpiX, int dpiY) {
+    printDpiX = dpiX;
+    printDpiY = dpiY;
     printScaleX = static_cast<float>(static_cast<double>(printDpiX) / screenDpiX);
     printScaleY = static_cast<float>(static_cast<double>(printDpiY) / screenDpiY);
 }

@@ -45,6 +45,8 @@ public:
     // Print set-up and printing of one page (1, or 2 for the listing) on a printer's painter.
     void OnPreparePrinting(QPrinter& printer) const;
     void OnBeginPrinting(const QPrinter& printer);
+    // The part of OnBeginPrinting that follows the printer's resolution in dots per inch.
+    void SetPrintResolution(int dpiX, int dpiY);
     void OnPrint(QPainter& painter, int page);
     void OnEndPrinting() {}
     // Prints the set-up range on `printer`, one page after another; false when the painter
