@@ -174,8 +174,13 @@ TEST(MaterialsDialogTest, PickingTheDefaultsDoesNotBringTheNoteBack) {
 TEST(MaterialsDialogTest, TabbingIntoAListPicksNothing) {
     JobRecord job = Materials(5, 1000);
     RunWithDialog(job, [&](QDialog* dialog) {
-        Find<QListWidget>(dialog, "list1039")->setFocus(Qt::TabFocusReason);
-        Find<QListWidget>(dialog, "list1040")->setFocus(Qt::TabFocusReason);
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        Find<QLineEdit>(dialog, "edit1006")->setFocus(Qt::TabFocusReason);
+        for (const char* list : {"list1039", "list1040"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), list);
+        }
         EXPECT_EQ(Text(dialog, "edit1005"), "5.00");
         EXPECT_EQ(Text(dialog, "edit1006"), "1000");
     });
