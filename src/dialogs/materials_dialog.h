@@ -1,0 +1,64 @@
+// The materials dialog: Rbt and Rsw in kgf/cm², typed or picked from the material tables.
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+#include "core/job_record.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace zarkelon {
+
+// How the dialog shows Rbt on opening: two decimals below 10, one from 10 up ("%-4.2f" or
+// "%-4.1f": left-justified, padded with blanks to four characters). 9.999 → "10.00",
+// 10 → "10.0". Independent of the locale.
+std::string FormatRbtField(double rbt);
+
+// How the dialog shows Rsw on opening: no decimals, padded to four characters ("%-4.0f").
+// 2192.7 → "2193", 900 → "900 ".
+std::string FormatRswField(double rsw);
+
+// "Расчетные сопротивления материала". Works on its own copies of Rbt and Rsw (kgf/cm²); the
+// caller sets them before exec() and reads them after OK. Object names: "edit1005" (Rbt),
+// "edit1006" (Rsw), "list1039" (concrete classes), "list1040" (reinforcement classes),
+// "note1041" (the note on the defaults), "ok", "cancel".
+class CMaterialsDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CMaterialsDlg(QWidget* parent = nullptr);
+
+    double Rbt = 10.7;
+    double Rsw = 2900;
+
+    // OK: reads Rbt, then Rsw. A field that is not a number keeps the dialog open with that
+    // field focused and selected, the members untouched.
+    void accept() override;
+
+protected:
+    // The first show fills the lists and the fields, and removes the note on the defaults
+    // unless both values are exactly the defaults.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void OnInitDialog();
+    void OnConcretePicked();
+    void OnReinforcementPicked();
+
+    QLineEdit* editRbt_ = nullptr;
+    QLineEdit* editRsw_ = nullptr;
+    QLabel* note_ = nullptr;
+    QListWidget* concrete_ = nullptr;
+    QListWidget* reinforcement_ = nullptr;
+    bool initialised_ = false;
+};
+
+// The "Материалы" command: opens the dialog on the job's Rbt and Rsw. OK stores what the
+// fields hold and clears resultsValid; returns true, and the caller repaints. Cancel, Escape
+// and the close box change nothing and return false.
+bool RunMaterialsDialog(QWidget* parent, JobRecord& job);
+
+}  // namespace zarkelon

@@ -1,0 +1,43 @@
+// Reading the dialogs' number fields on OK, with the refusal every dialog shows.
+#include "dialogs/number_field_reader.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "report/number_format.h"
+#include "ui/message_box.h"
+
+namespace zarkelon {
+
+QString NotANumberMessage() {
+    return QStringLiteral("Введите число.");
+}
+
+bool ReadNumberFields(QWidget* dialog, std::initializer_list<NumberField> fields) {
+    std::vector<double> read;
+    read.reserve(fields.size());
+    for (const NumberField& field : fields) {
+        const std::string text = field.edit->text().toStdString();
+        const std::optional<double> value = ParseFieldNumber(text);
+        if (!value) {
+            ShowMessage(dialog, QGuiApplication::applicationDisplayName(), NotANumberMessage(),
+                        MessageIcon::Warning);
+            field.edit->setFocus(Qt::OtherFocusReason);
+            field.edit->selectAll();
+            return false;
+        }
+        read.push_back(*value);
+    }
+    auto next = read.begin();
+    for (const NumberField& field : fields) *field.value = *next++;
+    return true;
+}
+
+void WriteNumberField(QLineEdit& edit, double value) {
+    edit.setText(QString::fromStdString(FormatGeneral15(value)));
+}
+
+}  // namespace zarkelon

@@ -1,0 +1,262 @@
+// The materials dialog: its number formats, the note on the defaults, the list picks and OK.
+#include "dialogs/materials_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "ui/message_box.h"
+
+namespace zarkelon {
+namespace {
+
+template <typename T>
+T* Find(QWidget* dialog, const char* name) {
+    T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+QString Text(QWidget* dialog, const char* name) {
+    return Find<QLineEdit>(dialog, name)->text();
+}
+
+void Type(QWidget* dialog, const char* name, const char* text) {
+    QLineEdit* edit = Find<QLineEdit>(dialog, name);
+    edit->clear();
+    QTest::keyClicks(edit, QString::fromUtf8(text));
+}
+
+void Click(QWidget* dialog, const char* name) {
+    QTest::mouseClick(Find<QPushButton>(dialog, name), Qt::LeftButton);
+}
+
+void Pick(QWidget* dialog, const char* list, int row) {
+    auto* widget = Find<QListWidget>(dialog, list);
+    const QRect item = widget->visualRect(widget->model()->index(row, 0));
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, item.center());
+}
+
+// Runs the "Материалы" command; `act` works on the open modal dialog, which is cancelled if
+// `act` leaves it open.
+bool RunWithDialog(JobRecord& job, const std::function<void(QDialog*)>& act) {
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        act(dialog);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    return RunMaterialsDialog(nullptr, job);
+}
+
+JobRecord Materials(double rbt, double rsw) {
+    JobRecord job;
+    job.Rbt = rbt;
+    job.Rsw = rsw;
+    job.resultsValid = true;
+    return job;
+}
+
+TEST(MaterialsFormatTest, FieldsShowTheValuesAtTheirPrecision) {
+    const struct {
+        double value;
+        const char* rbt;
+        const char* rsw;
+    } cases[] = {
+        {10.7, "10.7", "11  "},
+        {7.64, "7.64", "8   "},
+        {9.999, "10.00", "10  "},
+        {10, "10.0", "10  "},
+        {2192.7, "2192.7", "2193"},
+        {900, "900.0", "900 "},
+        {0, "0.00", "0   "},
+        {-5, "-5.00", "-5  "},
+        {0.125, "0.12", "0   "},
+        {2.5, "2.50", "2   "},
+        {1e20, "100000000000000000000.0", "100000000000000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(FormatRbtField(c.value), c.rbt);
+        EXPECT_EQ(FormatRswField(c.value), c.rsw);
+    }
+}
+
+struct OpeningCase {
+    double rbt, rsw;
+    const char *rbtText, *rswText;
+    bool note;
+};
+
+TEST(MaterialsDialogTest, OpensWithItsFormatsAndTheNoteOnlyOnTheDefaults) {
+    const OpeningCase cases[] = {
+        {10.7, 2900, "10.7", "2900", true},
+        {7.64, 2900, "7.64", "2900", false},
+        {10.7, 3060, "10.7", "3060", false},
+        {9.999, 2192.7, "10.00", "2193", false},
+        {10, 900, "10.0", "900 ", false},
+        {10.7000001, 2900, "10.7", "2900", false},  // the note wants the stored value exactly
+    };
+    for (const OpeningCase& c : cases) {
+        SCOPED_TRACE(c.rbtText);
+        JobRecord job = Materials(c.rbt, c.rsw);
+        const bool ok = RunWithDialog(job, [&](QDialog* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), "Расчетные сопротивления материала");
+            EXPECT_EQ(Text(dialog, "edit1005"), c.rbtText);
+            EXPECT_EQ(Text(dialog, "edit1006"), c.rswText);
+            EXPECT_EQ(Find<QLabel>(dialog, "note1041")->isVisible(), c.note);
+            for (const char* list : {"list1039", "list1040"})
+                EXPECT_TRUE(Find<QListWidget>(dialog, list)->selectedItems().isEmpty());
+            Click(dialog, "cancel");
+        });
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(job.Rbt, c.rbt);
+        EXPECT_EQ(job.Rsw, c.rsw);
+        EXPECT_TRUE(job.resultsValid);
+    }
+}
+
+TEST(MaterialsDialogTest, PicksWriteTheTableValueIntoTheirOwnFieldOnly) {
+    const struct {
+        const char* list;
+        int row;
+        const char* entry;
+        const char* rbt;
+        const char* rsw;
+    } picks[] = {
+        {"list1039", 0, "B15", "7.64", "1000"},
+        {"list1039", 1, "B20", "9.17", "1000"},
+        {"list1039", 2, "B25", "10.7", "1000"},
+        {"list1039", 3, "B30", "11.7", "1000"},
+        {"list1039", 4, "B35", "13.2", "1000"},
+        {"list1040", 0, "A240 (AI)", "5.00", "1730"},
+        {"list1040", 1, "A300 (AII)", "5.00", "2190"},
+        {"list1040", 2, "A400 (AIII)", "5.00", "2900"},
+        {"list1040", 3, "A500", "5.00", "3060"},
+        {"list1040", 4, "B500", "5.00", "3060"},
+    };
+    for (const auto& p : picks) {
+        SCOPED_TRACE(p.entry);
+        JobRecord job = Materials(5, 1000);
+        const bool ok = RunWithDialog(job, [&](QDialog* dialog) {
+            EXPECT_EQ(Find<QListWidget>(dialog, p.list)->item(p.row)->text(), p.entry);
+            Pick(dialog, p.list, p.row);
+            EXPECT_EQ(Text(dialog, "edit1005"), p.rbt);
+            EXPECT_EQ(Text(dialog, "edit1006"), p.rsw);
+            Click(dialog, "cancel");
+        });
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(job.Rbt, 5);
+        EXPECT_EQ(job.Rsw, 1000);
+    }
+}
+
+TEST(MaterialsDialogTest, PickingTheDefaultsDoesNotBringTheNoteBack) {
+    JobRecord job = Materials(7.64, 1730);
+    const bool ok = RunWithDialog(job, [&](QDialog* dialog) {
+        Pick(dialog, "list1039", 2);
+        Pick(dialog, "list1040", 2);
+        EXPECT_FALSE(Find<QLabel>(dialog, "note1041")->isVisible());
+        Click(dialog, "ok");
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(job.Rbt, 10.7);
+    EXPECT_EQ(job.Rsw, 2900);
+}
+
+TEST(MaterialsDialogTest, TabbingIntoAListPicksNothing) {
+    JobRecord job = Materials(5, 1000);
+    RunWithDialog(job, [&](QDialog* dialog) {
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        Find<QLineEdit>(dialog, "edit1006")->setFocus(Qt::TabFocusReason);
+        for (const char* list : {"list1039", "list1040"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget()->objectName(), list);
+        }
+        EXPECT_EQ(Text(dialog, "edit1005"), "5.00");
+        EXPECT_EQ(Text(dialog, "edit1006"), "1000");
+    });
+}
+
+TEST(MaterialsDialogTest, OkStoresWhatTheFieldsShowAndClearsResults) {
+    const struct {
+        double rbt, rsw;
+        const char *typedRbt, *typedRsw;
+        double storedRbt, storedRsw;
+    } cases[] = {
+        {10.7, 2900, nullptr, nullptr, 10.7, 2900},  // the defaults, unchanged
+        {9.999, 2192.7, nullptr, nullptr, 10, 2193},
+        {10.7, 2900, "0", " 3500 ", 0, 3500},
+        {10.7, 2900, "-1.5", "1e3", -1.5, 1000},  // no range check
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.storedRsw);
+        JobRecord job = Materials(c.rbt, c.rsw);
+        const bool ok = RunWithDialog(job, [&](QDialog* dialog) {
+            if (c.typedRbt) Type(dialog, "edit1005", c.typedRbt);
+            if (c.typedRsw) Type(dialog, "edit1006", c.typedRsw);
+            Click(dialog, "ok");
+        });
+        EXPECT_TRUE(ok);
+        EXPECT_DOUBLE_EQ(job.Rbt, c.storedRbt);
+        EXPECT_DOUBLE_EQ(job.Rsw, c.storedRsw);
+        EXPECT_FALSE(job.resultsValid);
+    }
+}
+
+TEST(MaterialsDialogTest, RefusedNumberKeepsTheDialogOpenOnThatField) {
+    const struct {
+        const char *rbt, *rsw;
+        const char* focused;  // Rbt is read before Rsw
+    } cases[] = {
+        {"", "2900", "edit1005"},
+        {"ten", "x", "edit1005"},
+        {"10.7", "2 900", "edit1006"},
+        {"10.7", ".0", "edit1006"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focused);
+        JobRecord job = Materials(9, 1000);
+        MessageCapture capture;
+        const bool ok = RunWithDialog(job, [&](QDialog* dialog) {
+            Type(dialog, "edit1005", c.rbt);
+            Type(dialog, "edit1006", c.rsw);
+            Click(dialog, "ok");
+            EXPECT_TRUE(dialog->isVisible());
+            ASSERT_EQ(capture.messages.size(), 1u);
+            EXPECT_EQ(capture.messages[0].text, "Введите число.");
+            QLineEdit* field = Find<QLineEdit>(dialog, c.focused);
+            EXPECT_EQ(dialog->focusWidget(), field);
+            EXPECT_EQ(field->selectedText(), field->text());
+            Click(dialog, "cancel");
+        });
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(job.Rbt, 9);
+        EXPECT_EQ(job.Rsw, 1000);
+        EXPECT_TRUE(job.resultsValid);
+    }
+}
+
+TEST(MaterialsDialogTest, TabOrderIsTheTemplateOrder) {
+    CMaterialsDlg dialog;
+    dialog.show();
+    const char* order[] = {"ok", "cancel", "edit1005", "edit1006", "list1039", "list1040"};
+    QWidget* widget = Find<QWidget>(&dialog, order[0]);
+    for (const char* name : order) {
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->objectName(), name);
+        do widget = widget->nextInFocusChain();
+        while (widget->focusPolicy() == Qt::NoFocus);
+    }
+}
+
+}  // namespace
+}  // namespace zarkelon
