@@ -10,6 +10,7 @@
 #include <QValidator>
 #include <algorithm>
 
+#include "dialogs/group_frame.h"
 #include "dialogs/help_icon.h"
 #include "dialogs/help_notes.h"
 #include "jobs/windows1251.h"
@@ -46,6 +47,14 @@ namespace {
 
 const QString kCaption = QStringLiteral("Интерфейс приложения");
 
+QPushButton* MakeButton(QWidget* dialog, const DialogUnits& units, const char* name,
+                        const char* text, QRect r) {
+    auto* button = new QPushButton(QString::fromUtf8(text), dialog);
+    button->setObjectName(QString::fromLatin1(name));
+    PlaceControl(*button, units, r.x(), r.y(), r.width(), r.height());
+    return button;
+}
+
 QRadioButton* MakeRadio(QWidget* dialog, const DialogUnits& units, const char* name,
                         const char* text, QRect r) {
     auto* radio = new QRadioButton(QString::fromUtf8(text), dialog);
@@ -64,10 +73,8 @@ QLabel* MakeLabel(QWidget* dialog, const DialogUnits& units, const char* text, Q
 
 // The first character of the title that has no Windows-1251 byte, or 0 when all have one.
 char32_t FirstUnstorableCharacter(const QString& text) {
-    for (const char32_t c : text.toUcs4()) {
-        const QString one = QString::fromUcs4(&c, 1);
-        if (one.isEmpty() || !EncodeWindows1251(one.toStdString())) return c == 0 ? 0xFFFD : c;
-    }
+    for (const char32_t c : text.toUcs4())  // a stray surrogate comes as U+FFFD
+        if (!EncodeWindows1251(QString::fromUcs4(&c, 1).toStdString())) return c;
     return 0;
 }
 
@@ -77,30 +84,40 @@ CAppInterfaceDlg::CAppInterfaceDlg(QWidget* parent) : QDialog(parent) {
     CreateControls();
 }
 
+// Template order, which is also the tab order.
 void CAppInterfaceDlg::CreateControls() {
     const DialogUnits units = SetUpTemplate(*this, DialogFont(), 201, 146);
     setWindowTitle(kCaption);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("ok"));
+    auto* ok = MakeButton(this, units, "ok", "OK", {144, 7, 50, 14});
     ok->setDefault(true);
-    PlaceControl(*ok, units, 144, 7, 50, 14);
     connect(ok, &QPushButton::clicked, this, &CAppInterfaceDlg::accept);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancel"));
-    PlaceControl(*cancel, units, 144, 24, 50, 14);
+    auto* cancel = MakeButton(this, units, "cancel", "Cancel", {144, 24, 50, 14});
     connect(cancel, &QPushButton::clicked, this, &CAppInterfaceDlg::reject);
+    CreatePyramidGroup(units);
+    CreateTitleAndOptions(units);
+    // The icon replaces the text "Help" when the dialog opens.
+    auto* help = MakeButton(this, units, "help1046", "", {166, 48, 28, 28});
+    help->setAccessibleName(QStringLiteral("Help"));
+    connect(help, &QPushButton::clicked, this, &CAppInterfaceDlg::OnHelp);
+}
 
+void CAppInterfaceDlg::CreatePyramidGroup(const DialogUnits& units) {
     none_ = MakeRadio(this, units, "radio1021", "Нет", {7, 26, 29, 10});
     MakeLabel(this, units, "Показать пирамиду продавливания:", {7, 13, 124, 8});
     middle_ = MakeRadio(this, units, "radio1022", "Внутри плана плиты", {39, 26, 83, 10});
     edge_ = MakeRadio(this, units, "radio1023", "На ребре", {39, 40, 69, 10});
     corner_ = MakeRadio(this, units, "radio1024", "На углу", {39, 54, 41, 10});
+    for (QRadioButton* radio : {none_, middle_, edge_, corner_})
+        connect(radio, &QRadioButton::clicked, this, [this, radio] { SelectRadio(radio); });
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("group1025"));
+    FrameAsTemplateGroup(*group);
     PlaceControl(*group, units, 7, 7, 129, 65);
     group->lower();  // a frame only: the controls inside stay clickable
+}
 
+void CAppInterfaceDlg::CreateTitleAndOptions(const DialogUnits& units) {
     titleEdit_ = new QLineEdit(this);
     titleEdit_->setObjectName(QStringLiteral("edit1036"));
     titleLimit_ = new TitleLengthValidator(titleEdit_);
@@ -112,16 +129,6 @@ void CAppInterfaceDlg::CreateControls() {
     detailed_ = new QCheckBox(QStringLiteral("Подробный вывод"), this);
     detailed_->setObjectName(QStringLiteral("check1042"));
     PlaceControl(*detailed_, units, 14, 120, 80, 10);
-
-    auto* help = new QPushButton(this);
-    help->setObjectName(QStringLiteral("help1046"));
-    help->setAccessibleName(QStringLiteral("Help"));
-    help->setAutoDefault(false);
-    PlaceControl(*help, units, 166, 48, 28, 28);
-    connect(help, &QPushButton::clicked, this, &CAppInterfaceDlg::OnHelp);
-
-    for (QRadioButton* radio : {none_, middle_, edge_, corner_})
-        connect(radio, &QRadioButton::clicked, this, [this, radio] { SelectRadio(radio); });
 }
 
 void CAppInterfaceDlg::showEvent(QShowEvent* event) {

@@ -12,6 +12,7 @@ class QRadioButton;
 
 namespace zarkelon {
 
+class DialogUnits;
 class TitleLengthValidator;
 
 // "Интерфейс приложения". Works on its own fields; the four radio buttons are independent
@@ -21,6 +22,8 @@ class TitleLengthValidator;
 // characters or with a character that a job file cannot hold (focus goes to the title and
 // the dialog stays open). Cancel, Escape and the close box keep the fields as they were.
 class CAppInterfaceDlg : public QDialog {
+    Q_OBJECT
+
 public:
     static constexpr int kMaxTitleLength = 50;
 
@@ -40,6 +43,8 @@ protected:
 
 private:
     void CreateControls();
+    void CreatePyramidGroup(const DialogUnits& units);
+    void CreateTitleAndOptions(const DialogUnits& units);
     void OnInitDialog();
     void FieldsToControls();
     bool ControlsToFields();

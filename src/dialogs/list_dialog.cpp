@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <utility>
 
+#include "dialogs/group_frame.h"
 #include "dialogs/help_icon.h"
 #include "dialogs/help_notes.h"
 #include "ui/dialog_units.h"
@@ -47,6 +48,7 @@ QLabel* MakeLabel(QWidget* dialog, const DialogUnits& units, const char* name, c
 
 QGroupBox* MakeGroup(QWidget* dialog, const DialogUnits& units, const char* text, QRect r) {
     auto* group = new QGroupBox(QString::fromUtf8(text), dialog);
+    FrameAsTemplateGroup(*group);
     PlaceControl(*group, units, r.x(), r.y(), r.width(), r.height());
     return group;
 }

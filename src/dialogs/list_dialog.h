@@ -17,6 +17,8 @@ namespace zarkelon {
 // "Очистить список" ends the dialog accepted (the caller clears the list); "Спрятать", the
 // default button, Escape and the close box end it rejected.
 class CListDlg : public QDialog {
+    Q_OBJECT
+
 public:
     // `calculate` is the Calculate command on the view, run after every load; it may be empty.
     CListDlg(JobList& list, JobRecord& job, std::function<void()> calculate,

@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "dialog_test_support.h"
 #include "dialogs/help_notes.h"
-#include "modal_helper.h"
 #include "ui/message_box.h"
 
 namespace zarkelon {
@@ -88,6 +88,12 @@ TEST(InterfaceDialogTest, RadiosOpenFromTheJobAndOkStoresTheChoice) {
         EXPECT_EQ(job.position, c.positionAfter);
         EXPECT_FALSE(job.resultsValid);
     }
+}
+
+TEST(InterfaceDialogTest, TabFollowsTheTemplateOrder) {
+    CAppInterfaceDlg dialog;
+    EXPECT_EQ(TabOrder(&dialog).join(' '),
+              "ok cancel radio1021 radio1022 radio1023 radio1024 edit1036 check1042 help1046");
 }
 
 TEST(InterfaceDialogTest, ClickingTheSelectedRadioKeepsItSelected) {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "dialog_test_support.h"
 #include "dialogs/help_notes.h"
-#include "modal_helper.h"
 #include "ui/message_box.h"
 
 namespace zarkelon {
@@ -149,6 +149,20 @@ TEST(ListDialogTest, WalkingRules) {
             }
         }
         EXPECT_TRUE(dialog.isVisible());
+    }
+}
+
+TEST(ListDialogTest, TabFollowsTheTemplateOrderAndSpryatatIsTheDefault) {
+    JobList list;
+    JobRecord job;
+    CListDlg dialog(list, job, {});
+    EXPECT_EQ(TabOrder(&dialog).join(' '),
+              "hide clear add1026 edit1027 edit1029 back1033 forward1034 help1043");
+    EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("hide"))->isDefault());
+    for (const char* name : {"edit1027", "edit1029"}) {
+        auto* edit = dialog.findChild<QLineEdit*>(QString::fromLatin1(name));
+        EXPECT_TRUE(edit->isReadOnly());
+        EXPECT_EQ(edit->alignment(), Qt::AlignCenter);
     }
 }
 
