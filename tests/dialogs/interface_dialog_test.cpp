@@ -1,0 +1,262 @@
+// The interface dialog: radio semantics, the title's limits and what OK and Cancel store.
+#include "dialogs/interface_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "dialog_test_support.h"
+#include "dialogs/help_notes.h"
+#include "ui/message_box.h"
+
+namespace zarkelon {
+namespace {
+
+const char* const kRadios[] = {"radio1021", "radio1022", "radio1023", "radio1024"};
+
+template <class T>
+T* Control(QWidget* dialog, const char* name) {
+    T* control = dialog->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+}
+
+void Click(QWidget* dialog, const char* name) {
+    QTest::mouseClick(Control<QAbstractButton>(dialog, name), Qt::LeftButton);
+}
+
+// The names of the radio buttons that are selected, in id order.
+std::string SelectedRadios(QWidget* dialog) {
+    std::string selected;
+    for (const char* name : kRadios)
+        if (Control<QRadioButton>(dialog, name)->isChecked()) selected += name;
+    return selected;
+}
+
+JobRecord SomeJob(bool pyramidView, ColumnPosition position) {
+    JobRecord job;
+    job.pyramidView = pyramidView;
+    job.position = position;
+    job.title = "Колонна К-1";
+    job.resultsValid = true;
+    return job;
+}
+
+struct RadioCase {
+    bool pyramidView;
+    ColumnPosition position;
+    const char* selectedAtOpening;  // "" when none is
+    const char* click;              // nullptr: OK without a choice
+    bool pyramidAfter;
+    ColumnPosition positionAfter;
+};
+
+TEST(InterfaceDialogTest, RadiosOpenFromTheJobAndOkStoresTheChoice) {
+    const RadioCase cases[] = {
+        {false, 2, "radio1021", "radio1023", true, 2},
+        {false, 3, "radio1021", nullptr, false, 3},
+        {true, 2, "radio1023", "radio1021", false, 2},
+        {true, 1, "radio1022", "radio1024", true, 3},
+        {true, 3, "radio1024", "radio1022", true, 1},
+        {true, 4, "", nullptr, true, 4},
+        {true, 4, "", "radio1024", true, 4},  // the asymmetric corner stays what it is
+        {true, 4, "", "radio1022", true, 1},
+        {true, 4, "", "radio1023", true, 2},
+        {true, 0, "", nullptr, true, 0},
+        {true, 0, "", "radio1024", true, 3},
+    };
+    for (const RadioCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pyramidView << " " << c.position << " "
+                                        << (c.click ? c.click : "no click"));
+        JobRecord job = SomeJob(c.pyramidView, c.position);
+        std::string opened;
+        ActOnNextModal([&](QWidget* dialog) {
+            opened = SelectedRadios(dialog);
+            if (c.click) {
+                Click(dialog, c.click);
+                EXPECT_EQ(SelectedRadios(dialog), c.click);  // the other three are cleared
+            }
+            Click(dialog, "ok");
+        });
+        EXPECT_TRUE(RunInterfaceDialog(nullptr, job));
+        EXPECT_EQ(opened, c.selectedAtOpening);
+        EXPECT_EQ(job.pyramidView, c.pyramidAfter);
+        EXPECT_EQ(job.position, c.positionAfter);
+        EXPECT_FALSE(job.resultsValid);
+    }
+}
+
+TEST(InterfaceDialogTest, TabFollowsTheTemplateOrder) {
+    CAppInterfaceDlg dialog;
+    EXPECT_EQ(TabOrder(&dialog).join(' '),
+              "ok cancel radio1021 radio1022 radio1023 radio1024 edit1036 check1042 help1046");
+}
+
+TEST(InterfaceDialogTest, ClickingTheSelectedRadioKeepsItSelected) {
+    CAppInterfaceDlg dialog;
+    dialog.show();
+    Click(&dialog, "radio1023");
+    Click(&dialog, "radio1023");
+    EXPECT_EQ(SelectedRadios(&dialog), "radio1023");
+}
+
+TEST(InterfaceDialogTest, OkStoresTitleAndDetailedOutputAndAlwaysClearsResults) {
+    struct Case {
+        const char* typed;  // replaces the title; nullptr leaves it
+        bool tick;          // toggles the check box
+        const char* titleAfter;
+        bool detailedAfter;
+    };
+    const Case cases[] = {
+        {nullptr, false, "Колонна К-1", false},  // nothing changed, results still out of date
+        {"Плита П-3, ось 5/Б", false, "Плита П-3, ось 5/Б", false},
+        {nullptr, true, "Колонна К-1", true},
+        {"", false, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.titleAfter);
+        JobRecord job = SomeJob(true, 2);
+        ActOnNextModal([&](QWidget* dialog) {
+            auto* edit = Control<QLineEdit>(dialog, "edit1036");
+            EXPECT_EQ(edit->text(), QStringLiteral("Колонна К-1"));
+            if (c.typed) {
+                edit->selectAll();
+                QTest::keyClick(edit, Qt::Key_Delete);
+                edit->insert(QString::fromUtf8(c.typed));
+            }
+            if (c.tick) Click(dialog, "check1042");
+            Click(dialog, "ok");
+        });
+        EXPECT_TRUE(RunInterfaceDialog(nullptr, job));
+        EXPECT_EQ(job.title, c.titleAfter);
+        EXPECT_EQ(job.detailedOutput, c.detailedAfter);
+        EXPECT_FALSE(job.resultsValid);
+        EXPECT_TRUE(job.pyramidView);
+        EXPECT_EQ(job.position, 2);
+    }
+}
+
+TEST(InterfaceDialogTest, CancelEscapeAndCloseBoxChangeNothing) {
+    const std::function<void(QWidget*)> endings[] = {
+        [](QWidget* d) { Click(d, "cancel"); },
+        [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); },
+        [](QWidget* d) { d->close(); },
+    };
+    for (const auto& end : endings) {
+        JobRecord job = SomeJob(true, 1);
+        ActOnNextModal([&](QWidget* dialog) {
+            Click(dialog, "radio1021");
+            Control<QLineEdit>(dialog, "edit1036")->setText(QStringLiteral("Другая"));
+            Click(dialog, "check1042");
+            end(dialog);
+        });
+        EXPECT_FALSE(RunInterfaceDialog(nullptr, job));
+        EXPECT_TRUE(job.pyramidView);
+        EXPECT_EQ(job.position, 1);
+        EXPECT_EQ(job.title, "Колонна К-1");
+        EXPECT_FALSE(job.detailedOutput);
+        EXPECT_TRUE(job.resultsValid);
+    }
+}
+
+TEST(InterfaceDialogTest, TypingStopsAtFiftyCharacters) {
+    CAppInterfaceDlg dialog;
+    dialog.show();
+    auto* edit = Control<QLineEdit>(&dialog, "edit1036");
+    edit->insert(QString(48, QChar(u'ж')));
+    QTest::keyClicks(edit, QStringLiteral("K-12"));
+    EXPECT_EQ(edit->text(), QString(48, QChar(u'ж')) + QStringLiteral("K-"));
+    edit->selectAll();
+    edit->insert(QString(70, QChar(u'ю')));  // a pasted text is cut at the limit
+    EXPECT_EQ(edit->text(), QString(50, QChar(u'ю')));
+}
+
+// A longer title can come only from a job file: it is shown whole and OK asks to shorten it.
+TEST(InterfaceDialogTest, ALongerTitleIsShownWholeAndMustBeShortenedOnOk) {
+    MessageCapture capture;
+    JobRecord job = SomeJob(false, 1);
+    job.title = std::string(54, 'A');
+    CAppInterfaceDlg dialog;
+    LoadInterfaceFields(job, dialog);
+    dialog.show();
+    auto* edit = Control<QLineEdit>(&dialog, "edit1036");
+    EXPECT_EQ(edit->text().size(), 54);
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QStringLiteral("BC"));  // no room to grow again
+    EXPECT_EQ(edit->text().size(), 53);
+
+    Click(&dialog, "ok");
+    ASSERT_EQ(capture.messages.size(), 1u);
+    EXPECT_EQ(capture.messages[0].caption, QStringLiteral("Интерфейс приложения"));
+    EXPECT_EQ(capture.messages[0].text, QStringLiteral("Введите не более 50 символов."));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.focusWidget(), edit);
+    EXPECT_EQ(edit->selectedText(), edit->text());
+
+    edit->setCursorPosition(50);
+    edit->del();
+    edit->del();
+    edit->del();
+    Click(&dialog, "ok");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    StoreInterfaceFields(dialog, job);
+    EXPECT_EQ(job.title, std::string(50, 'A'));
+}
+
+TEST(InterfaceDialogTest, OnlyTitlesAJobFileCanHoldAreAccepted) {
+    struct Case {
+        const char16_t* title;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {u"Ёлка № 5 — «тест» €", true},  // all of them have Windows-1251 bytes
+        {u"Плита Ω", false},
+        {u"Нагрузка ≤ 5", false},
+        {u"Колонна \U0001F600", false},
+    };
+    for (const Case& c : cases) {
+        const QString title = QString::fromUtf16(c.title);
+        SCOPED_TRACE(title.toStdString());
+        MessageCapture capture;
+        CAppInterfaceDlg dialog;
+        dialog.show();
+        auto* edit = Control<QLineEdit>(&dialog, "edit1036");
+        edit->insert(title);
+        Click(&dialog, "ok");
+        EXPECT_EQ(dialog.isVisible(), !c.accepted);
+        ASSERT_EQ(capture.messages.size(), c.accepted ? 0u : 1u);
+        if (c.accepted) {
+            EXPECT_EQ(dialog.title, title);
+        } else {
+            EXPECT_TRUE(capture.messages[0].text.contains(QStringLiteral("Windows-1251")));
+            EXPECT_EQ(capture.messages[0].caption, QStringLiteral("Интерфейс приложения"));
+            EXPECT_EQ(dialog.focusWidget(), edit);
+            EXPECT_TRUE(dialog.title.isEmpty());
+        }
+    }
+}
+
+TEST(InterfaceDialogTest, HelpOpensTheInterfaceNoteOverTheDialog) {
+    JobRecord job = SomeJob(false, 1);
+    bool noteShown = false;
+    ActOnNextModal([&](QWidget* dialog) {
+        EXPECT_FALSE(Control<QPushButton>(dialog, "help1046")->icon().isNull());
+        ActOnNextModal([&](QWidget* note) {
+            noteShown = dynamic_cast<CHelpApplIntrf*>(note) && note->parentWidget() == dialog;
+            note->close();
+        });
+        Click(dialog, "help1046");
+        EXPECT_TRUE(dialog->isVisible());
+        Click(dialog, "cancel");
+    });
+    EXPECT_FALSE(RunInterfaceDialog(nullptr, job));
+    EXPECT_TRUE(noteShown);
+}
+
+}  // namespace
+}  // namespace zarkelon
