@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "dialogs/group_frame.h"
 #include "dialogs/loads_pictures.h"
 #include "dialogs/number_field_reader.h"
 #include "ui/dialog_units.h"
@@ -75,6 +76,7 @@ CLoadsDlg::CLoadsDlg(QWidget* parent) : QDialog(parent) {
     AddLabel(this, units, "т*м", 69, 48, 12, 8);
     auto* group = new QGroupBox(QStringLiteral("Тип плиты"), this);
     PlaceControl(*group, units, 111, 7, 68, 55);
+    FrameAsTemplateGroup(*group);
     floor_ = AddRadio(this, units, "Перекрытие", "radio1037", 20, 58);
     mat_ = AddRadio(this, units, "Фунд. плита", "radio1038", 42, 56);
 
