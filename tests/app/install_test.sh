@@ -2,11 +2,12 @@
 # Installing into a fresh prefix puts the program folder (executable, BMP/, Help/), the link
 # in bin/, the desktop entry, the job file type and the icons in place, and the program
 # started through the link finds its pictures.
-# usage: install_test.sh CMAKE BUILD_DIR JOBFILE
+# usage: install_test.sh CMAKE BUILD_DIR JOBFILE PROGRAM_DIR (the program folder below the prefix)
 set -u
 cmake=$1
 build=$2
-jobs=$3
+jobs=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+relative_dir=$4
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -15,10 +16,10 @@ export QT_QPA_PLATFORM=offscreen
 "$cmake" --install "$build" --prefix "$prefix" > "$prefix/install.log" 2>&1 ||
     { cat "$prefix/install.log" >&2; fail "cmake --install failed"; }
 
-program_dir=$prefix/lib/zarkelon
-[ -x "$program_dir/zarkelon" ] || fail "no executable in lib/zarkelon"
+program_dir=$prefix/$relative_dir
+[ -x "$program_dir/zarkelon" ] || fail "no executable in $relative_dir"
 [ -L "$prefix/bin/zarkelon" ] || fail "bin/zarkelon is not a link"
-[ "$(readlink "$prefix/bin/zarkelon")" = "../lib/zarkelon/zarkelon" ] ||
+[ "$(readlink "$prefix/bin/zarkelon")" = "../$relative_dir/zarkelon" ] ||
     fail "bin/zarkelon is not a relative link to the program folder"
 for picture in floor,middle256 mat,middle256 floor,edge256 mat,edge256 floor,corner256 \
     mat,corner256; do
