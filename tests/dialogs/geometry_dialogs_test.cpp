@@ -1,0 +1,447 @@
+// The geometry dialogs: what the commands copy in and back, the x1 field's behaviour, refused
+// numbers, closing without OK, and the templates' order and sizes.
+#include "dialogs/geometry_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "dialogs/geometry_pictures.h"
+#include "ui/dialog_units.h"
+#include "ui/message_box.h"
+
+namespace zarkelon {
+namespace {
+
+using Runner = bool (*)(QWidget*, JobRecord&);
+
+constexpr int kH0 = 1000, kA = 1002, kB = 1003, kX0 = 1004, kY0 = 1005, kX1 = 1020;
+
+QLineEdit* EditOf(const QWidget& dialog, int id) {
+    return dialog.findChild<QLineEdit*>(QStringLiteral("edit%1").arg(id));
+}
+QCheckBox* CapitalBox(const QWidget& dialog) {
+    return dialog.findChild<QCheckBox*>(QStringLiteral("check1018"));
+}
+void Click(const QWidget& dialog, const char* button) {
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+}
+void ClickBox(const QWidget& dialog) {
+    QCheckBox* box = CapitalBox(dialog);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+// Replaces the text the way a user does: select all, delete, type.
+void Retype(QLineEdit* edit, const char* text) {
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QString::fromUtf8(text));
+}
+
+// Runs a command; `act` works on its open dialog and ends it. A dialog left open is
+// rejected, so a failing check cannot hang the test.
+bool RunDriven(Runner run, JobRecord& job, const std::function<void(QDialog&)>& act) {
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        acted = true;
+        act(*dialog);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    const bool accepted = run(nullptr, job);
+    EXPECT_TRUE(acted) << "no modal dialog appeared";
+    return accepted;
+}
+
+// A job whose every input differs, with valid results.
+JobRecord StartJob() {
+    JobRecord job;
+    job.position = kPositionNone;
+    job.slabKind = kSlabFloor;
+    job.hasCapital = 1;
+    job.a = 40;
+    job.b = 30.5;
+    job.h0 = 19;
+    job.x0 = 25;
+    job.x1 = 33.25;
+    job.y0 = 0.125;
+    job.F = 100000;
+    job.Mz = 2e6;
+    job.My = -3e5;
+    job.Rbt = 10.7;
+    job.Rsw = 2900;
+    job.title = "Перекрытие";
+    job.resultsValid = true;
+    return job;
+}
+
+void ExpectSameInputs(const JobRecord& got, const JobRecord& want) {
+    EXPECT_EQ(got.position, want.position);
+    EXPECT_EQ(got.slabKind, want.slabKind);
+    EXPECT_EQ(got.hasCapital, want.hasCapital);
+    for (double JobRecord::*f : {&JobRecord::a, &JobRecord::b, &JobRecord::h0, &JobRecord::x0,
+                                 &JobRecord::x1, &JobRecord::y0, &JobRecord::F, &JobRecord::Mz,
+                                 &JobRecord::My, &JobRecord::Rbt, &JobRecord::Rsw})
+        EXPECT_EQ(got.*f, want.*f);
+    EXPECT_EQ(got.title, want.title);
+    EXPECT_EQ(got.resultsValid, want.resultsValid);
+}
+
+// One field shown by a dialog: its edit, its record field, its text for StartJob() and the
+// value typed over it.
+struct Field {
+    int id;
+    double JobRecord::*member;
+    const char* shown;
+    const char* typed;
+    double typedValue;
+};
+
+const Field kFieldA{kA, &JobRecord::a, "40", "41", 41};
+const Field kFieldB{kB, &JobRecord::b, "30.5", "31.75", 31.75};
+const Field kFieldH0{kH0, &JobRecord::h0, "19", "0", 0};
+const Field kFieldX0{kX0, &JobRecord::x0, "25", "-2.5", -2.5};
+const Field kFieldX1{kX1, &JobRecord::x1, "33.25", "1e2", 100};
+const Field kFieldY0{kY0, &JobRecord::y0, "0.125", "7", 7};
+
+struct GeometryCase {
+    const char* name;
+    Runner run;
+    ColumnPosition position;
+    std::vector<Field> fields;  // copied both ways; every other input is left alone
+    bool capitalBox;
+};
+
+const std::vector<GeometryCase> kCases = {
+    {"middle", RunMiddleGeometryDialog, kPositionMiddle, {kFieldA, kFieldB, kFieldH0}, false},
+    {"edge",
+     RunEdgeGeometryDialog,
+     kPositionEdge,
+     {kFieldA, kFieldB, kFieldH0, kFieldX0, kFieldX1},
+     true},
+    {"corner",
+     RunCornerGeometryDialog,
+     kPositionCorner,
+     {kFieldA, kFieldH0, kFieldX0, kFieldX1},
+     true},
+    {"asymmetric corner",
+     RunAsymCornerGeometryDialog,
+     kPositionAsymCorner,
+     {kFieldA, kFieldB, kFieldH0, kFieldX0, kFieldY0},
+     false},
+};
+
+TEST(GeometryDialogsTest, OkCopiesTheDialogsFieldsInAndBack) {
+    for (const GeometryCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        JobRecord job = StartJob();
+        const bool accepted = RunDriven(c.run, job, [&](QDialog& dialog) {
+            for (const Field& f : c.fields) EXPECT_EQ(EditOf(dialog, f.id)->text(), f.shown);
+            if (c.capitalBox) {
+                EXPECT_TRUE(CapitalBox(dialog)->isChecked());
+            }
+            for (const Field& f : c.fields) Retype(EditOf(dialog, f.id), f.typed);
+            Click(dialog, "ok");
+        });
+        EXPECT_TRUE(accepted);
+        JobRecord want = StartJob();
+        for (const Field& f : c.fields) want.*f.member = f.typedValue;
+        want.position = c.position;
+        want.resultsValid = false;
+        ExpectSameInputs(job, want);
+    }
+}
+
+TEST(GeometryDialogsTest, OkWithoutChangesSetsThePositionAndClearsResults) {
+    for (const GeometryCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        JobRecord job = StartJob();
+        EXPECT_TRUE(RunDriven(c.run, job, [](QDialog& dialog) { Click(dialog, "ok"); }));
+        JobRecord want = StartJob();
+        want.position = c.position;
+        want.resultsValid = false;
+        ExpectSameInputs(job, want);
+    }
+}
+
+TEST(GeometryDialogsTest, CancelEscapeAndTheCloseBoxChangeNothing) {
+    const std::vector<std::pair<const char*, std::function<void(QDialog&)>>> ways = {
+        {"Cancel", [](QDialog& d) { Click(d, "cancel"); }},
+        {"Escape", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"close box", [](QDialog& d) { d.close(); }},
+    };
+    for (const GeometryCase& c : kCases) {
+        for (const auto& [way, close] : ways) {
+            SCOPED_TRACE(std::string(c.name) + ", " + way);
+            JobRecord job = StartJob();
+            const bool accepted = RunDriven(c.run, job, [&](QDialog& dialog) {
+                for (const Field& f : c.fields) Retype(EditOf(dialog, f.id), f.typed);
+                if (c.capitalBox) ClickBox(dialog);
+                close(dialog);
+                EXPECT_FALSE(dialog.isVisible());
+            });
+            EXPECT_FALSE(accepted);
+            ExpectSameInputs(job, StartJob());
+        }
+    }
+}
+
+// Edge and corner: the box's state on OK is stored, and without a capital x1 becomes x0.
+TEST(GeometryDialogsTest, CapitalBoxDecidesHasCapitalAndX1) {
+    struct Row {
+        std::uint8_t hasCapital;
+        bool click;
+        std::uint8_t wantCapital;
+        double wantX1;
+    };
+    const Row rows[] = {
+        {0, false, 0, 25}, {0, true, 1, 33.25}, {1, true, 0, 25}, {1, false, 1, 33.25}};
+    for (const Runner run : {RunEdgeGeometryDialog, RunCornerGeometryDialog}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(testing::Message()
+                         << (run == RunEdgeGeometryDialog ? "edge" : "corner") << ", hasCapital "
+                         << int(row.hasCapital) << (row.click ? ", box clicked" : ""));
+            JobRecord job = StartJob();
+            job.hasCapital = row.hasCapital;
+            EXPECT_TRUE(RunDriven(run, job, [&](QDialog& dialog) {
+                // The record's own x1 is shown, also when it differs from x0.
+                EXPECT_EQ(EditOf(dialog, kX1)->text(), "33.25");
+                EXPECT_EQ(CapitalBox(dialog)->isChecked(), row.hasCapital != 0);
+                EXPECT_EQ(EditOf(dialog, kX1)->isReadOnly(), row.hasCapital == 0);
+                if (row.click) ClickBox(dialog);
+                Click(dialog, "ok");
+            }));
+            EXPECT_EQ(job.hasCapital, row.wantCapital);
+            EXPECT_EQ(job.x1, row.wantX1);
+            EXPECT_EQ(job.x0, 25);
+        }
+    }
+}
+
+// Without a capital x1 follows every keystroke in x0 and cannot be edited; with one it is
+// the user's own. A bad x1 left behind is still checked on OK while read-only.
+template <class Dialog>
+void CheckX1FollowsX0WhileNoCapital() {
+    Dialog dialog(nullptr);
+    dialog.x0 = 5;
+    dialog.x1 = 7;
+    dialog.show();
+    QLineEdit* x0 = EditOf(dialog, kX0);
+    QLineEdit* x1 = EditOf(dialog, kX1);
+    EXPECT_EQ(x1->text(), "7");
+    EXPECT_TRUE(x1->isReadOnly());
+
+    struct Key {
+        Qt::Key key;
+        const char* x0;
+    };
+    for (const Key& k : {Key{Qt::Key_1, "51"}, Key{Qt::Key_Backspace, "5"},
+                         Key{Qt::Key_Period, "5."}, Key{Qt::Key_2, "5.2"}}) {
+        QTest::keyClick(x0, k.key);
+        EXPECT_EQ(x0->text(), k.x0);
+        EXPECT_EQ(x1->text(), k.x0);
+    }
+    QTest::keyClicks(x1, "9");
+    EXPECT_EQ(x1->text(), "5.2");
+
+    ClickBox(dialog);
+    EXPECT_TRUE(CapitalBox(dialog)->isChecked());
+    EXPECT_FALSE(x1->isReadOnly());
+    QTest::keyClicks(x0, "5");
+    EXPECT_EQ(x1->text(), "5.2");
+    Retype(x1, "abc");
+    EXPECT_EQ(x1->text(), "abc");
+
+    ClickBox(dialog);
+    EXPECT_TRUE(x1->isReadOnly());
+    EXPECT_EQ(x1->text(), "abc");
+    {
+        MessageCapture capture;
+        Click(dialog, "ok");
+        ASSERT_EQ(capture.messages.size(), 1u);
+        EXPECT_EQ(capture.messages[0].text, "Введите число.");
+    }
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.focusWidget(), x1);
+    EXPECT_EQ(x1->selectedText(), "abc");
+
+    QTest::keyClick(x0, Qt::Key_Backspace);
+    EXPECT_EQ(x1->text(), "5.2");
+    Click(dialog, "ok");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.x0, 5.2);
+    EXPECT_EQ(dialog.x1, 5.2);
+    EXPECT_EQ(dialog.capital, 0);
+}
+
+TEST(GeometryDialogsTest, EdgeX1FollowsX0WhileNoCapital) {
+    CheckX1FollowsX0WhileNoCapital<CGeometryDlg2>();
+}
+
+TEST(GeometryDialogsTest, CornerX1FollowsX0WhileNoCapital) {
+    CheckX1FollowsX0WhileNoCapital<CGeometryDlg3>();
+}
+
+TEST(GeometryDialogsTest, CornerFlagFollowsEachClickOfTheBox) {
+    CGeometryDlg3 dialog(nullptr);
+    dialog.capital = 1;
+    dialog.x1ReadOnly = 0;
+    dialog.show();
+    EXPECT_FALSE(EditOf(dialog, kX1)->isReadOnly());
+    for (const int want : {1, 0, 1}) {
+        ClickBox(dialog);
+        EXPECT_EQ(dialog.x1ReadOnly, want);
+        EXPECT_EQ(EditOf(dialog, kX1)->isReadOnly(), want == 1);
+    }
+}
+
+// The number rule on OK: a refused h0 keeps the dialog open with h0 focused and selected, and
+// the fields that passed before it do not reach the record.
+TEST(GeometryDialogsTest, RefusedNumberKeepsTheDialogOpenAndTheRecordUntouched) {
+    struct Row {
+        const char* text;
+        bool accepted;
+        double value;
+    };
+    const Row rows[] = {{"", false, 0},    {"-0", false, 0},        {".0", false, 0},
+                        {"1,5", false, 0}, {"12 cm", false, 0},     {"0", true, 0},
+                        {"0.0", true, 0},  {" 12.5\t", true, 12.5}, {"-3", true, -3}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("h0 \"") + row.text + "\"");
+        JobRecord job = StartJob();
+        MessageCapture capture;
+        const bool accepted = RunDriven(RunMiddleGeometryDialog, job, [&](QDialog& dialog) {
+            Retype(EditOf(dialog, kA), "41");
+            EditOf(dialog, kH0)->setText(QString::fromUtf8(row.text));
+            Click(dialog, "ok");
+            if (row.accepted) return;
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(dialog.focusWidget(), EditOf(dialog, kH0));
+            EXPECT_EQ(EditOf(dialog, kH0)->selectedText(), QString::fromUtf8(row.text));
+            Click(dialog, "cancel");
+        });
+        EXPECT_EQ(accepted, row.accepted);
+        EXPECT_EQ(capture.messages.size(), row.accepted ? 0u : 1u);
+        if (row.accepted) {
+            EXPECT_EQ(job.a, 41);
+            EXPECT_EQ(job.h0, row.value);
+        } else {
+            ExpectSameInputs(job, StartJob());
+        }
+    }
+}
+
+// h0 comes first in the tab order but last in the exchange: b is reported before it.
+TEST(GeometryDialogsTest, FieldsAreCheckedInExchangeOrder) {
+    CGeometryDlg1 dialog(nullptr);
+    dialog.show();
+    EditOf(dialog, kH0)->setText("x");
+    EditOf(dialog, kB)->setText("y");
+    MessageCapture capture;
+    Click(dialog, "ok");
+    EXPECT_EQ(dialog.focusWidget(), EditOf(dialog, kB));
+    EditOf(dialog, kB)->setText("3");
+    Click(dialog, "ok");
+    EXPECT_EQ(dialog.focusWidget(), EditOf(dialog, kH0));
+    EXPECT_EQ(capture.messages.size(), 2u);
+    EXPECT_TRUE(dialog.isVisible());
+    EditOf(dialog, kH0)->setText("4");
+    Click(dialog, "ok");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.b, 3);
+    EXPECT_EQ(dialog.h0, 4);
+}
+
+struct TemplateCase {
+    const char* title;
+    std::unique_ptr<QDialog> (*make)();
+    int width, height;
+    std::vector<const char*> tabOrder;
+    int picture, pictureWidth, pictureHeight;
+};
+
+template <class Dialog>
+std::unique_ptr<QDialog> Make() {
+    return std::make_unique<Dialog>(nullptr);
+}
+
+const TemplateCase kTemplates[] = {
+    {"Колонна внутри плана плиты",
+     Make<CGeometryDlg1>,
+     226,
+     204,
+     {"ok", "cancel", "edit1000", "edit1002", "edit1003"},
+     139,
+     317,
+     251},
+    {"Колонна на ребре плиты",
+     Make<CGeometryDlg2>,
+     224,
+     254,
+     {"ok", "cancel", "edit1000", "edit1002", "edit1003", "edit1004", "edit1020", "check1018"},
+     140,
+     281,
+     286},
+    {"Колонна на углу плиты",
+     Make<CGeometryDlg3>,
+     220,
+     238,
+     {"ok", "cancel", "edit1000", "edit1002", "edit1004", "check1018", "edit1020"},
+     142,
+     268,
+     272},
+    {"Колонна на углу плиты (асимметричный случай)",
+     Make<CGeometryDlg4>,
+     219,
+     249,
+     {"ok", "cancel", "edit1000", "edit1002", "edit1003", "edit1004", "edit1005"},
+     154,
+     280,
+     272},
+};
+
+TEST(GeometryDialogsTest, TemplatesTitleSizeTabOrderPictureAndZeros) {
+    const DialogUnits units(DialogFont());
+    for (const TemplateCase& t : kTemplates) {
+        SCOPED_TRACE(t.title);
+        const std::unique_ptr<QDialog> dialog = t.make();
+        dialog->show();
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(t.title));
+        EXPECT_EQ(dialog->size(), QSize(units.X(t.width), units.Y(t.height)));
+
+        std::vector<QString> order;
+        for (QWidget* w = dialog->nextInFocusChain(); w != dialog.get(); w = w->nextInFocusChain())
+            if (w->focusPolicy() & Qt::TabFocus) order.push_back(w->objectName());
+        ASSERT_EQ(order.size(), t.tabOrder.size());
+        for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], t.tabOrder[i]);
+        EXPECT_TRUE(dialog->findChild<QPushButton*>("ok")->isDefault());
+
+        const auto* picture =
+            dialog->findChild<QLabel*>(QStringLiteral("picture%1").arg(t.picture));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->size(), QSize(t.pictureWidth, t.pictureHeight));
+        EXPECT_EQ(picture->pixmap().size(), picture->size());
+
+        // A freshly built dialog holds zeros, and the box starts clear.
+        for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+            EXPECT_EQ(edit->text(), "0");
+        if (QCheckBox* box = CapitalBox(*dialog)) {
+            EXPECT_FALSE(box->isChecked());
+        }
+    }
+    const QImage sixteen = GeometryPicture(kAsymCornerPicture);
+    EXPECT_EQ(sixteen.format(), QImage::Format_Indexed8);
+    EXPECT_LE(sixteen.colorCount(), 16);
+}
+
+}  // namespace
+}  // namespace zarkelon
