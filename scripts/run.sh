@@ -1,9 +1,8 @@
 #!/bin/sh
-# Installs what is missing, builds the program and starts it on the shipped example.
+# Installs what is missing, builds the program and opens its window on the shipped example.
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh
 cmake -S . -B build/run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARKELON_BENCH=OFF > /dev/null
-cmake --build build/run -j "$(nproc)" --target zarkelon
-# Until the window is ready the program prints the batch report of the example.
-exec build/run/zarkelon --report --detailed examples/worked-examples.zrk
+cmake --build build/run -j "$(nproc)" --target zarkelon pictures help_files
+exec build/run/zarkelon examples/worked-examples.zrk

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/zarkelon_app.h"
 #include "cli/batch_report.h"
 #include "cli/command_line.h"
 #include "cli/page_export.h"
@@ -40,7 +41,11 @@ int main(int argc, char** argv) {
         case zarkelon::CommandMode::Window:
             break;
     }
-    std::cerr << "zarkelon: окно программы в этой сборке недоступно; используйте --report\n\n"
-              << zarkelon::UsageText();
-    return 2;
+    QApplication app(argc, argv);
+    std::setlocale(LC_ALL, "");  // Qt sets the locale from the environment; keep ours
+    QApplication::setApplicationName(QStringLiteral("zarkelon1"));
+    QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+    zarkelon::CZarkelon1App program;
+    if (!program.InitInstance(QString::fromLocal8Bit(command->file.c_str()))) return 1;
+    return app.exec();
 }

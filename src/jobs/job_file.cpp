@@ -1,6 +1,7 @@
 // The job file's byte layout: parsing a file's bytes into a job list and serialising it back.
 #include "jobs/job_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -85,32 +86,52 @@ void StoreEntry(const JobEntry& entry, const std::string& title, unsigned char* 
 
 }  // namespace
 
-std::optional<std::string> ParseJobFile(std::span<const unsigned char> bytes, JobList& list) {
-    if (bytes.empty()) {
+std::optional<std::string> ParseJobStream(std::uintmax_t size, const JobFileReader& read,
+                                          const std::string& unreadable, JobList& list) {
+    if (size == 0) {
         list.Clear();
         return std::nullopt;
     }
-    if (bytes.size() < kCountBytes) {
+    if (size < kCountBytes) {
         return "Файл работ поврежден: он короче 4 байт, в которых записано число работ.";
     }
-    const auto count = LoadLittleEndian<std::int32_t>(bytes.data());
+    unsigned char header[kCountBytes];
+    if (!read(header, kCountBytes)) return unreadable;
+    const auto count = LoadLittleEndian<std::int32_t>(header);
     if (count < 0) {
         return "Файл работ поврежден: число работ отрицательное (" + ToDecimal(count) + ").";
     }
     // Dividing instead of multiplying keeps a huge N from overflowing the comparison.
-    const std::size_t room = (bytes.size() - kCountBytes) / kEntryBytes;
-    if (static_cast<std::size_t>(count) > room) {
+    const std::uintmax_t room = (size - kCountBytes) / kEntryBytes;
+    if (static_cast<std::uintmax_t>(count) > room) {
         return "Файл работ поврежден: в нем записано число работ " + ToDecimal(count) +
                ", а места хватает только на " + ToDecimal(room) + ".";
     }
+    // The records come in pieces, so that reading never holds the whole file beside the list.
+    constexpr std::size_t kRecordsPerPiece = 4096;
+    std::vector<unsigned char> piece(kEntryBytes * std::min<std::size_t>(kRecordsPerPiece, count));
     JobList parsed;
     parsed.Reserve(static_cast<std::size_t>(count));
-    const unsigned char* record = bytes.data() + kCountBytes;
-    for (std::int32_t k = 0; k < count; ++k, record += kEntryBytes) {
-        parsed.Append(ParseEntry(record));
+    for (std::size_t done = 0; done < static_cast<std::size_t>(count);) {
+        const std::size_t n = std::min(kRecordsPerPiece, static_cast<std::size_t>(count) - done);
+        if (!read(piece.data(), n * kEntryBytes)) return unreadable;
+        for (std::size_t k = 0; k < n; ++k)
+            parsed.Append(ParseEntry(piece.data() + k * kEntryBytes));
+        done += n;
     }
     list = std::move(parsed);
     return std::nullopt;
+}
+
+std::optional<std::string> ParseJobFile(std::span<const unsigned char> bytes, JobList& list) {
+    std::size_t at = 0;
+    const JobFileReader fromMemory = [&](unsigned char* out, std::size_t n) {
+        if (bytes.size() - at < n) return false;
+        std::memcpy(out, bytes.data() + at, n);
+        at += n;
+        return true;
+    };
+    return ParseJobStream(bytes.size(), fromMemory, "Файл работ поврежден.", list);
 }
 
 std::optional<std::string> SerializeJobFile(const JobList& list, std::vector<unsigned char>& out) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,6 +30,15 @@ inline constexpr std::size_t kMaxTitleBytes = kTitleBytes - 1;  // room for the 
 // Bytes beyond the N-th record are ignored, as are the padding bytes and the title bytes
 // after the terminator; a title without a zero byte ends at its 56th byte.
 std::optional<std::string> ParseJobFile(std::span<const unsigned char> bytes, JobList& list);
+
+// Fills exactly n bytes at `out` with the file's next bytes; false when it cannot.
+using JobFileReader = std::function<bool(unsigned char* out, std::size_t n)>;
+
+// ParseJobFile on a file of `size` bytes read front to back through `read`, a few thousand
+// records at a time, so that no more than the list and one piece are held. A failed read
+// returns `unreadable`, with `list` left as it was.
+std::optional<std::string> ParseJobStream(std::uintmax_t size, const JobFileReader& read,
+                                          const std::string& unreadable, JobList& list);
 
 // ParseJobFile on the whole of the file at `path` (UTF-8 on this platform); a file that
 // cannot be opened or read is refused with `list` left as it was.

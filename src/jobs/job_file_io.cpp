@@ -55,10 +55,11 @@ std::optional<std::string> ReadJobFile(const std::string& path, JobList& list) {
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     const std::string unreadable = "Не удается прочитать файл работ " + Quoted(path) + ".";
     if (error) return unreadable;
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<std::uintmax_t>(in.gcount()) != size) return unreadable;
-    return ParseJobFile(bytes, list);
+    const JobFileReader fromFile = [&in](unsigned char* out, std::size_t n) {
+        in.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(n));
+        return static_cast<std::size_t>(in.gcount()) == n;
+    };
+    return ParseJobStream(size, fromFile, unreadable, list);
 }
 
 std::optional<std::string> WriteJobFile(const std::string& path, const JobList& list) {

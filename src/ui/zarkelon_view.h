@@ -55,6 +55,24 @@ public:
 
     const ScrollExtent& Extent() const { return extent_; }
 
+    // The pictures read at start-up, once the window is shown.
+    void SetPictures(const PagePictures& pictures) { pictures_ = pictures; }
+
+    // The menu commands the view handles besides Calculate and printing. The dialogs work on
+    // copies and repaint after OK; the list command repaints however it ends and returns true
+    // when the list changed (an entry added, or the list cleared). These live with the
+    // program's window, beside the dialogs they open.
+    void OnGeometryMiddle();
+    void OnGeometryEdge();
+    void OnGeometryCorner();
+    void OnGeometryAsymCorner();
+    void OnLoads();
+    void OnMaterials();
+    void OnInterface();
+    bool OnList();
+    void OnFileNote();
+    void OnHelpFolder();
+
     // The view's members, named as the printing code reads them.
     float pictureScale = 0.6f;
     float printScaleY = 1;

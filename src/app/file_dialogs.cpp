@@ -1,0 +1,61 @@
+// The job-file dialogs through Qt, or the active script.
+#include "app/file_dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace zarkelon {
+namespace {
+
+FileDialogScript* activeScript = nullptr;
+
+std::optional<QString> NextScripted() {
+    ++activeScript->opened;
+    if (activeScript->answers.empty()) return std::nullopt;
+    auto answer = activeScript->answers.front();
+    activeScript->answers.pop_front();
+    return answer;
+}
+
+}  // namespace
+
+FileDialogScript::FileDialogScript() {
+    activeScript = this;
+}
+
+FileDialogScript::~FileDialogScript() {
+    activeScript = nullptr;
+}
+
+QString WithJobFileExtension(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+    if (path.endsWith(QLatin1Char('.'))) return path.chopped(1) + QLatin1String(kJobFileExtension);
+    return path + QLatin1String(kJobFileExtension);
+}
+
+std::optional<QString> ChooseFileToOpen(QWidget* parent) {
+    if (activeScript) return NextScripted();
+    const QString path = QFileDialog::getOpenFileName(
+        parent, QStringLiteral("Открыть"), QString(),
+        QString::fromLatin1(kJobFileFilter) + QStringLiteral(";;Все файлы (*)"));
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& current) {
+    std::optional<QString> path;
+    if (activeScript) {
+        path = NextScripted();
+    } else {
+        QFileDialog dialog(parent, QStringLiteral("Сохранить как"), current,
+                           QString::fromLatin1(kJobFileFilter) + QStringLiteral(";;Все файлы (*)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("zrk"));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().front();
+    }
+    if (!path || path->isEmpty()) return std::nullopt;
+    return WithJobFileExtension(*path);
+}
+
+}  // namespace zarkelon

@@ -1,0 +1,39 @@
+// The job-file dialogs for Open and Save As, with a way for tests to answer them.
+#pragma once
+
+#include <QString>
+#include <deque>
+#include <optional>
+
+class QWidget;
+
+namespace zarkelon {
+
+// The file-type entry of both dialogs and the extension added to a name typed without one.
+inline constexpr const char* kJobFileFilter = "Zarkel Files (*.zrk)";
+inline constexpr const char* kJobFileExtension = ".zrk";
+
+// Asks for a job file to open; nothing when the user cancels.
+std::optional<QString> ChooseFileToOpen(QWidget* parent);
+
+// Asks for the file to save to, starting at `current` when it is not empty; a name typed
+// without an extension gets ".zrk". Nothing when the user cancels.
+std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& current);
+
+// Adds ".zrk" to a file name whose last component has no extension.
+QString WithJobFileExtension(const QString& path);
+
+// While one exists, the dialogs are not shown: each takes the next answer (a path, or
+// nothing for a cancel) and counts itself. Not nested.
+class FileDialogScript {
+public:
+    FileDialogScript();
+    ~FileDialogScript();
+    FileDialogScript(const FileDialogScript&) = delete;
+    FileDialogScript& operator=(const FileDialogScript&) = delete;
+
+    std::deque<std::optional<QString>> answers;
+    int opened = 0;
+};
+
+}  // namespace zarkelon

@@ -1,0 +1,49 @@
+// The main window: fixed size, title "Zarkelon", the menu that reaches every command, and the
+// result view as its client area.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+
+class QAction;
+class QMenu;
+
+namespace zarkelon {
+
+class CZarkelon1Doc;
+class CZarkelon1View;
+class RecentFiles;
+
+// The frame takes the view as its central widget and borrows the document and the recent
+// files. Closing it asks to save a modified list first; a cancel keeps the program running.
+// Menu actions carry object names ("actionNew", "actionCalculate", …) for tests.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int kWidth = 950;
+    static constexpr int kHeight = 713;
+
+    CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& recent);
+
+    // Rebuilds the recent-file items of the "Файл" menu; a greyed "Последние файлы" while
+    // the list is empty.
+    void UpdateRecentFilesMenu();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenu();
+    QAction* AddItem(QMenu* menu, const QString& text, const char* name,
+                     const std::function<void()>& handler);
+
+    CZarkelon1View* view_;
+    CZarkelon1Doc& doc_;
+    RecentFiles& recent_;
+    QMenu* fileMenu_ = nullptr;
+    QAction* recentAnchor_ = nullptr;  // the separator after the recent files
+    QList<QAction*> recentItems_;
+};
+
+}  // namespace zarkelon

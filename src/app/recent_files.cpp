@@ -1,0 +1,56 @@
+// The recent-file list in the per-user settings.
+#include "app/recent_files.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace zarkelon {
+namespace {
+
+const QString kGroup = QStringLiteral("Recent File List");
+
+QString KeyFor(int i) {
+    return QStringLiteral("File%1").arg(i + 1);
+}
+
+QSettings Settings() {
+    return QSettings(QString::fromLatin1(kSettingsOrganisation),
+                     QString::fromLatin1(kSettingsApplication));
+}
+
+}  // namespace
+
+RecentFiles::RecentFiles() {
+    QSettings settings = Settings();
+    settings.beginGroup(kGroup);
+    for (int i = 0; i < kMaxFiles; ++i) {
+        const QString path = settings.value(KeyFor(i)).toString();
+        if (!path.isEmpty() && !files_.contains(path)) files_.push_back(path);
+    }
+}
+
+void RecentFiles::Add(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    files_.removeAll(absolute);
+    files_.prepend(absolute);
+    while (files_.size() > kMaxFiles) files_.removeLast();
+    Store();
+}
+
+void RecentFiles::Remove(const QString& path) {
+    files_.removeAll(QFileInfo(path).absoluteFilePath());
+    Store();
+}
+
+void RecentFiles::Store() const {
+    QSettings settings = Settings();
+    settings.beginGroup(kGroup);
+    for (int i = 0; i < kMaxFiles; ++i) {
+        if (i < files_.size())
+            settings.setValue(KeyFor(i), files_[i]);
+        else
+            settings.remove(KeyFor(i));
+    }
+}
+
+}  // namespace zarkelon

@@ -1,0 +1,34 @@
+// The recent-file list: four job files, latest first, kept in the per-user settings.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace zarkelon {
+
+// The settings' organisation and application names.
+inline constexpr const char* kSettingsOrganisation = "Local AppWizard-Generated Applications";
+inline constexpr const char* kSettingsApplication = "zarkelon1";
+
+class RecentFiles {
+public:
+    static constexpr int kMaxFiles = 4;
+
+    // Reads the list from the per-user settings.
+    RecentFiles();
+
+    const QStringList& Files() const { return files_; }
+
+    // Puts `path` (made absolute) first, dropping an older mention of it and the fifth file,
+    // and writes the list back to the settings.
+    void Add(const QString& path);
+    // Drops `path`, as when it can no longer be read, and writes the list back.
+    void Remove(const QString& path);
+
+private:
+    void Store() const;
+
+    QStringList files_;
+};
+
+}  // namespace zarkelon

@@ -1,0 +1,42 @@
+// Start-up of the program's window.
+#include "app/zarkelon_app.h"
+
+#include "app/main_frame.h"
+#include "app/zarkelon_doc.h"
+#include "ui/message_box.h"
+#include "ui/zarkelon_view.h"
+#include "view/dib.h"
+#include "view/picture_files.h"
+#include "view/picture_set.h"
+
+namespace zarkelon {
+
+CZarkelon1App::CZarkelon1App() = default;
+
+CZarkelon1App::~CZarkelon1App() {
+    // The frame owns the view, which the document refers to.
+    doc_.reset();
+    frame_.reset();
+}
+
+bool CZarkelon1App::InitInstance(const QString& file) {
+    view_ = new CZarkelon1View(job_, list_, PagePictures{});
+    doc_ = std::make_unique<CZarkelon1Doc>(list_, job_, *view_, recent_);
+    frame_ = std::make_unique<CMainFrame>(view_, *doc_, recent_);
+    doc_->OnNewDocument();
+    if (!file.isEmpty() && !doc_->OpenDocumentFile(file)) return false;
+    view_->OnInitialUpdate();
+    frame_->show();
+
+    // The window is up while the pictures are read, so a message about one shows over it.
+    pictures_ = std::make_unique<PictureSet>(ProgramFolder() / kPictureFolder);
+    for (std::size_t i = 0; i < pictures_->NotBitmapPaths().size(); ++i)
+        ShowMessage(frame_.get(), QStringLiteral("zarkelon1"),
+                    QString::fromUtf8(kNotBitmapMessage.data(),
+                                      static_cast<qsizetype>(kNotBitmapMessage.size())));
+    view_->SetPictures(pictures_->Pages());
+    view_->Repaint();
+    return true;
+}
+
+}  // namespace zarkelon

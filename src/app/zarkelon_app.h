@@ -1,0 +1,47 @@
+// The application: one job record, one job list, one document, one main window with one view.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "app/recent_files.h"
+#include "core/job_record.h"
+#include "jobs/job_list.h"
+
+namespace zarkelon {
+
+class CMainFrame;
+class CZarkelon1Doc;
+class CZarkelon1View;
+class PictureSet;
+
+class CZarkelon1App {
+public:
+    CZarkelon1App();
+    ~CZarkelon1App();
+    CZarkelon1App(const CZarkelon1App&) = delete;
+    CZarkelon1App& operator=(const CZarkelon1App&) = delete;
+
+    // Start-up: makes the document, the main window and the view, opens `file` when it is not
+    // empty (else starts a new document), shows the window, then reads the six pictures from
+    // the program folder's BMP/ and reports any that is not a bitmap. False when the named
+    // file cannot be read (reported): the program then ends.
+    bool InitInstance(const QString& file);
+
+    JobRecord& Job() { return job_; }
+    JobList& List() { return list_; }
+    CZarkelon1Doc& Doc() { return *doc_; }
+    CZarkelon1View& View() { return *view_; }
+    CMainFrame& Frame() { return *frame_; }
+
+private:
+    JobRecord job_;
+    JobList list_;
+    RecentFiles recent_;
+    std::unique_ptr<PictureSet> pictures_;
+    CZarkelon1View* view_ = nullptr;  // owned by the frame
+    std::unique_ptr<CZarkelon1Doc> doc_;
+    std::unique_ptr<CMainFrame> frame_;
+};
+
+}  // namespace zarkelon

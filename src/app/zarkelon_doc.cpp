@@ -1,0 +1,149 @@
+// The document's reset and its file commands.
+#include "app/zarkelon_doc.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <vector>
+
+#include "app/file_dialogs.h"
+#include "app/recent_files.h"
+#include "jobs/job_file.h"
+#include "ui/message_box.h"
+#include "ui/zarkelon_view.h"
+
+namespace zarkelon {
+namespace {
+
+// Framework reports carry the application's name as their caption.
+const QString kCaption = QStringLiteral("zarkelon1");
+
+bool SameFile(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty()) return false;
+    const QFileInfo left(a);
+    const QFileInfo right(b);
+    const QString canonicalLeft = left.canonicalFilePath();
+    if (!canonicalLeft.isEmpty()) return canonicalLeft == right.canonicalFilePath();
+    return left.absoluteFilePath() == right.absoluteFilePath();
+}
+
+// A reason that does not name the file gets a first line that does.
+QString NamingTheFile(const QString& path, const std::string& reason) {
+    const QString text = QString::fromStdString(reason);
+    if (text.contains(path)) return text;
+    return QStringLiteral("Не удается открыть файл работ \"%1\".\n%2").arg(path, text);
+}
+
+}  // namespace
+
+CZarkelon1Doc::CZarkelon1Doc(JobList& list, JobRecord& job, CZarkelon1View& view,
+                             RecentFiles& recent)
+    : list_(list), job_(job), view_(view), recent_(recent) {}
+
+QWidget* CZarkelon1Doc::DialogParent() const {
+    return view_.window();
+}
+
+void CZarkelon1Doc::DeleteContents() {
+    list_.Clear();
+    ResetJobInputs(job_);
+}
+
+bool CZarkelon1Doc::OnNewDocument() {
+    DeleteContents();
+    path_.clear();
+    modified_ = false;
+    return true;
+}
+
+bool CZarkelon1Doc::OnFileNew() {
+    if (!SaveModified()) return false;
+    OnNewDocument();
+    view_.OnInitialUpdate();
+    return true;
+}
+
+bool CZarkelon1Doc::OnFileOpen() {
+    const auto path = ChooseFileToOpen(DialogParent());
+    return path && OpenDocumentFile(*path);
+}
+
+bool CZarkelon1Doc::OpenDocumentFile(const QString& path) {
+    // The document's own file is not read again: Open right after a save or a read keeps
+    // the list as it is.
+    if (SameFile(path, path_)) return true;
+    if (!SaveModified()) return false;
+    // Read into a list of its own first, so that a file that cannot be read loses nothing.
+    JobList read;
+    if (auto reason = ReadJobFile(path.toStdString(), read)) {
+        ShowMessage(DialogParent(), kCaption, NamingTheFile(path, *reason), MessageIcon::Warning);
+        return false;
+    }
+    DeleteContents();
+    list_ = std::move(read);
+    path_ = QFileInfo(path).absoluteFilePath();
+    modified_ = false;
+    recent_.Add(path_);
+    if (onRecentFilesChanged) onRecentFilesChanged();
+    view_.OnInitialUpdate();
+    return true;
+}
+
+bool CZarkelon1Doc::OnFileSave() {
+    if (path_.isEmpty()) return OnFileSaveAs();
+    return DoSave(path_);
+}
+
+bool CZarkelon1Doc::OnFileSaveAs() {
+    const auto path = ChooseFileToSave(DialogParent(), path_);
+    return path && DoSave(*path);
+}
+
+bool CZarkelon1Doc::DoSave(const QString& path) {
+    std::vector<unsigned char> bytes;
+    if (auto reason = SerializeJobFile(list_, bytes)) {
+        ShowMessage(DialogParent(), kCaption,
+                    QStringLiteral("Файл работ \"%1\" не сохранен.\n%2")
+                        .arg(path, QString::fromStdString(*reason)),
+                    MessageIcon::Warning);
+        return false;
+    }
+    // The bytes go to a temporary file that replaces the target only when all is written,
+    // so a failed save leaves the old file as it was.
+    QSaveFile file(path);
+    const bool saved =
+        file.open(QIODevice::WriteOnly) &&
+        file.write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
+        file.commit();
+    if (!saved) {
+        ShowMessage(DialogParent(), kCaption,
+                    QStringLiteral("Не удается сохранить файл работ \"%1\": %2")
+                        .arg(path, file.errorString()),
+                    MessageIcon::Warning);
+        return false;
+    }
+    path_ = QFileInfo(path).absoluteFilePath();
+    modified_ = false;
+    recent_.Add(path_);
+    if (onRecentFilesChanged) onRecentFilesChanged();
+    return true;
+}
+
+bool CZarkelon1Doc::SaveModified() {
+    if (!modified_) return true;
+    const QString name =
+        path_.isEmpty() ? QStringLiteral("без имени") : QFileInfo(path_).fileName();
+    switch (
+        AskToSave(DialogParent(), kCaption,
+                  QStringLiteral("Список работ (%1) изменен. Сохранить изменения?").arg(name))) {
+        case SaveChoice::Save:
+            return OnFileSave();
+        case SaveChoice::Discard:
+            return true;
+        case SaveChoice::Cancel:
+            break;
+    }
+    return false;
+}
+
+}  // namespace zarkelon

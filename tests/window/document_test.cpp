@@ -1,0 +1,191 @@
+// The document's file commands: reset, Open, Save, Save As, recent files and the save question.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "app/file_dialogs.h"
+#include "app/recent_files.h"
+#include "app/zarkelon_doc.h"
+#include "jobs/job_file.h"
+#include "ui/message_box.h"
+#include "ui/zarkelon_view.h"
+#include "worked.h"
+
+namespace zarkelon {
+namespace {
+
+class DocumentTest : public ::testing::Test {
+protected:
+    DocumentTest() {
+        QSettings(QString::fromLatin1(kSettingsOrganisation),
+                  QString::fromLatin1(kSettingsApplication))
+            .clear();
+        recent = std::make_unique<RecentFiles>();
+        doc = std::make_unique<CZarkelon1Doc>(list, job, view, *recent);
+    }
+
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    void AddCurrentJob() {
+        list.Append(EntryFromJob(job));
+        doc->SetModifiedFlag();
+    }
+
+    QByteArray Bytes(const QString& path) const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    JobRecord job;
+    JobList list;
+    CZarkelon1View view{job, list, PagePictures{}};
+    std::unique_ptr<RecentFiles> recent;
+    std::unique_ptr<CZarkelon1Doc> doc;
+    MessageCapture messages;
+    FileDialogScript files;
+};
+
+TEST_F(DocumentTest, SaveAsAddsTheExtensionAndOpenReadsTheListBack) {
+    job = testing::EdgeJob();
+    job.title = "Колонна Б-3";
+    AddCurrentJob();
+    job = testing::CornerJob();
+    AddCurrentJob();
+    files.answers.push_back(Path("two"));
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    EXPECT_EQ(doc->GetPathName(), Path("two.zrk"));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(Bytes(Path("two.zrk")).size(), 4 + 2 * 152);
+
+    ASSERT_TRUE(doc->OnFileNew());
+    EXPECT_TRUE(list.Empty());
+    EXPECT_TRUE(doc->GetPathName().isEmpty());
+    EXPECT_EQ(job.a, 0);
+    EXPECT_EQ(job.position, kPositionCorner);  // New keeps position and title
+
+    files.answers.push_back(Path("two.zrk"));
+    ASSERT_TRUE(doc->OnFileOpen());
+    ASSERT_EQ(list.Size(), 2u);
+    EXPECT_EQ(list.At(0).title, "Колонна Б-3");
+    EXPECT_EQ(list.At(1).position, kPositionCorner);
+    EXPECT_EQ(job.F, 0);  // the job itself is not loaded by Open
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(DocumentTest, SaveWithoutANameAsksForOne) {
+    files.answers.push_back(std::nullopt);  // the user cancels Save As
+    EXPECT_FALSE(doc->OnFileSave());
+    EXPECT_EQ(files.opened, 1);
+    files.answers.push_back(Path("empty.zrk"));
+    ASSERT_TRUE(doc->OnFileSave());
+    EXPECT_EQ(Bytes(Path("empty.zrk")), QByteArray(4, '\0'));
+    ASSERT_TRUE(doc->OnFileSave());  // now it has a name: no dialog
+    EXPECT_EQ(files.opened, 2);
+}
+
+TEST_F(DocumentTest, UnreadableFileChangesNothingAndIsNamed) {
+    job = testing::EdgeJob();
+    AddCurrentJob();
+    files.answers.push_back(Path("kept.zrk"));
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    AddCurrentJob();
+    const JobRecord before = job;
+
+    QFile broken(Path("broken.zrk"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\x01\x02", 2);
+    broken.close();
+    doc->SetModifiedFlag(false);
+    for (const char* name : {"broken.zrk", "missing.zrk"}) {
+        SCOPED_TRACE(name);
+        messages.messages.clear();
+        EXPECT_FALSE(doc->OpenDocumentFile(Path(name)));
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_TRUE(messages.messages[0].text.contains(Path(name)));
+        EXPECT_EQ(list.Size(), 2u);
+        EXPECT_EQ(job.a, before.a);
+        EXPECT_EQ(doc->GetPathName(), Path("kept.zrk"));
+    }
+    EXPECT_EQ(recent->Files(), QStringList{Path("kept.zrk")});
+}
+
+TEST_F(DocumentTest, OpeningTheCurrentFileAgainDoesNothing) {
+    files.answers.push_back(Path("a.zrk"));
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    job = testing::MiddleJob();
+    list.Append(EntryFromJob(job));  // not yet saved
+    EXPECT_TRUE(doc->OpenDocumentFile(Path("a.zrk")));
+    EXPECT_EQ(list.Size(), 1u);
+}
+
+TEST_F(DocumentTest, FailedSaveIsReportedAndKeepsTheMark) {
+    QFile plain(Path("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    AddCurrentJob();
+    files.answers.push_back(Path("plain/inside.zrk"));  // a file is no folder
+    EXPECT_FALSE(doc->OnFileSaveAs());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].text.contains(Path("plain/inside.zrk")));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(doc->GetPathName().isEmpty());
+}
+
+TEST_F(DocumentTest, ModifiedListAsksBeforeItIsDiscarded) {
+    struct Case {
+        SaveChoice answer;
+        bool goesOn;
+        bool saved;
+    } cases[] = {
+        {SaveChoice::Cancel, false, false},
+        {SaveChoice::Discard, true, false},
+        {SaveChoice::Save, true, true},
+    };
+    for (const auto& c : cases) {
+        list.Clear();
+        job = testing::MiddleJob();
+        AddCurrentJob();
+        messages.questions.clear();
+        messages.answer = c.answer;
+        const QString target = Path(c.saved ? "saved.zrk" : "never.zrk");
+        files.answers.push_back(target);
+        EXPECT_EQ(doc->OnFileNew(), c.goesOn);
+        EXPECT_EQ(messages.questions.size(), 1u);
+        EXPECT_EQ(list.Empty(), c.goesOn);
+        EXPECT_EQ(QFile::exists(target), c.saved);
+        files.answers.clear();
+        if (c.saved) {
+            EXPECT_EQ(Bytes(target).size(), 4 + 152);
+        }
+    }
+    // Right after a save or a New nothing is asked.
+    messages.questions.clear();
+    EXPECT_TRUE(doc->OnFileNew());
+    EXPECT_TRUE(messages.questions.empty());
+}
+
+TEST_F(DocumentTest, RecentFilesKeepFourLatestFirstAcrossRuns) {
+    for (const char* name : {"1.zrk", "2.zrk", "3.zrk", "4.zrk", "5.zrk"}) {
+        files.answers.push_back(Path(name));
+        ASSERT_TRUE(doc->OnFileSaveAs());
+    }
+    const QStringList expected{Path("5.zrk"), Path("4.zrk"), Path("3.zrk"), Path("2.zrk")};
+    EXPECT_EQ(recent->Files(), expected);
+    EXPECT_EQ(RecentFiles().Files(), expected);  // as the next run reads them
+    ASSERT_TRUE(doc->OnFileNew());
+    ASSERT_TRUE(doc->OpenDocumentFile(Path("3.zrk")));
+    EXPECT_EQ(RecentFiles().Files().front(), Path("3.zrk"));
+}
+
+TEST(FileNameTest, JobFileExtensionOnlyWhenNoneIsTyped) {
+    EXPECT_EQ(WithJobFileExtension(QStringLiteral("/t/jobs")), QStringLiteral("/t/jobs.zrk"));
+    EXPECT_EQ(WithJobFileExtension(QStringLiteral("/t/jobs.")), QStringLiteral("/t/jobs.zrk"));
+    EXPECT_EQ(WithJobFileExtension(QStringLiteral("/t/jobs.dat")), QStringLiteral("/t/jobs.dat"));
+    EXPECT_EQ(WithJobFileExtension(QStringLiteral("/t.d/jobs")), QStringLiteral("/t.d/jobs.zrk"));
+}
+
+}  // namespace
+}  // namespace zarkelon

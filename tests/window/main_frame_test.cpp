@@ -1,0 +1,114 @@
+// The main window as the user meets it: size, title, menu, Calculate and closing.
+#include "app/main_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTest>
+
+#include "app/zarkelon_app.h"
+#include "app/zarkelon_doc.h"
+#include "ui/message_box.h"
+#include "ui/zarkelon_view.h"
+#include "worked.h"
+
+namespace zarkelon {
+namespace {
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(app.InitInstance(QString())); }
+
+    QAction* Action(const char* name) {
+        return app.Frame().findChild<QAction*>(QString::fromLatin1(name));
+    }
+
+    // A first run: no recent files in the settings.
+    struct ClearSettings {
+        ClearSettings() {
+            QSettings(QString::fromLatin1(kSettingsOrganisation),
+                      QString::fromLatin1(kSettingsApplication))
+                .clear();
+        }
+    } clearSettings;
+    MessageCapture messages;
+    CZarkelon1App app;
+};
+
+TEST_F(MainFrameTest, FixedWindowTitledZarkelon) {
+    CMainFrame& frame = app.Frame();
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(frame.size(), QSize(950, 713));
+    EXPECT_EQ(frame.minimumSize(), frame.maximumSize());
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Zarkelon"));
+    const Qt::WindowFlags flags = frame.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(frame.centralWidget(), &app.View());
+}
+
+TEST_F(MainFrameTest, MenuBarReadsAsDesigned) {
+    QStringList bar;
+    for (QAction* action : app.Frame().menuBar()->actions()) bar << action->text();
+    EXPECT_EQ(bar, (QStringList{"Файл", "Помощь", "Материалы", "Геометрия", "Нагрузки", "Расчет",
+                                "Интерфейс", "Список"}));
+
+    auto* file = app.Frame().findChild<QMenu*>(QStringLiteral("menuFile"));
+    ASSERT_NE(file, nullptr);
+    QStringList items;
+    for (QAction* action : file->actions()) {
+        QString text = action->isSeparator() ? QStringLiteral("-") : action->text();
+        if (!action->shortcut().isEmpty())
+            text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::PortableText);
+        items << text;
+    }
+    EXPECT_EQ(items,
+              (QStringList{"&Новый\tCtrl+N", "&Открыть...\tCtrl+O", "&Сохранить\tCtrl+S",
+                           "Сохранить &Как...", "О файловых операциях", "-", "Печать\tCtrl+P",
+                           "Предв. просмотр", "-", "Последние файлы", "-", "&Выход"}));
+    EXPECT_FALSE(Action("actionRecentPlaceholder")->isEnabled());
+
+    // Only the file-operations note has a picture.
+    for (QAction* action : app.Frame().findChildren<QAction*>()) {
+        SCOPED_TRACE(action->objectName().toStdString());
+        EXPECT_EQ(!action->icon().isNull(), action->objectName() == "actionFileNote");
+    }
+}
+
+TEST_F(MainFrameTest, CalculateComputesCompleteInputsOnly) {
+    Action("actionCalculate")->trigger();
+    EXPECT_FALSE(app.Job().resultsValid);
+    const JobRecord edge = testing::EdgeJob();
+    JobRecord& job = app.Job();
+    job.position = edge.position;
+    job.a = edge.a;
+    job.b = edge.b;
+    job.x0 = edge.x0;
+    job.x1 = edge.x1;
+    job.h0 = edge.h0;
+    job.F = edge.F;
+    Action("actionCalculate")->trigger();
+    EXPECT_TRUE(app.Job().resultsValid);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(MainFrameTest, ClosingWithAModifiedListAsks) {
+    app.List().Append(EntryFromJob(app.Job()));
+    app.Doc().SetModifiedFlag();
+    messages.answer = SaveChoice::Cancel;
+    EXPECT_FALSE(app.Frame().close());
+    EXPECT_TRUE(app.Frame().isVisible());
+    EXPECT_EQ(app.List().Size(), 1u);
+    EXPECT_EQ(messages.questions.size(), 1u);
+
+    messages.answer = SaveChoice::Discard;
+    EXPECT_TRUE(app.Frame().close());
+    EXPECT_TRUE(app.List().Empty());
+}
+
+}  // namespace
+}  // namespace zarkelon
