@@ -1,7 +1,5 @@
 // The result view's menu commands that open dialogs, notes and the help folder.
-#include <QDesktopServices>
-#include <QUrl>
-
+#include "app/folder_browser.h"
 #include "dialogs/geometry_dialogs.h"
 #include "dialogs/help_notes.h"
 #include "dialogs/interface_dialog.h"
@@ -62,8 +60,7 @@ void CZarkelon1View::OnHelpFolder() {
     // The desktop's file browser opens the program's own Help/ folder; the path goes to it as
     // a URL, never through a shell.
     const auto folder = ProgramFolder() / "Help";
-    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(folder.string()));
-    if (!QDesktopServices::openUrl(url))
+    if (!OpenFolderInBrowser(QString::fromStdString(folder.string())))
         ShowMessage(this, QStringLiteral("zarkelon1"),
                     QStringLiteral("Can't get registry value \"SystemRoot\""));
 }

@@ -3,16 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
+#include "app/folder_browser.h"
 #include "app/zarkelon_app.h"
 #include "app/zarkelon_doc.h"
 #include "ui/message_box.h"
 #include "ui/zarkelon_view.h"
+#include "view/picture_set.h"
 #include "worked.h"
 
 namespace zarkelon {
@@ -96,6 +100,56 @@ TEST_F(MainFrameTest, CalculateComputesCompleteInputsOnly) {
     EXPECT_TRUE(messages.messages.empty());
 }
 
+TEST_F(MainFrameTest, EachCommandOpensItsDialogAndEscapeChangesNothing) {
+    const struct {
+        const char* action;
+        const char* title;
+    } commands[] = {
+        {"actionGeometryMiddle", "Колонна внутри плана плиты"},
+        {"actionGeometryEdge", "Колонна на ребре плиты"},
+        {"actionGeometryCorner", "Колонна на углу плиты"},
+        {"actionGeometryAsymCorner", "Колонна на углу плиты (асимметричный случай)"},
+        {"actionLoads", "Нагрузки на колонну со стороны плиты"},
+        {"actionMaterials", "Расчетные сопротивления материала"},
+        {"actionInterface", "Интерфейс приложения"},
+        {"actionList", "Управление списком"},
+        {"actionFileNote", "Помощь в файловых операциях"},
+        {"actionAbout", "О программе \"Zarkelon\""},
+    };
+    app.Job().title = "Перекрытие";
+    app.Job().position = kPositionEdge;
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.action);
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            shown = modal->windowTitle();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        Action(c.action)->trigger();
+        EXPECT_EQ(shown, QString::fromUtf8(c.title));
+        EXPECT_EQ(app.Job().position, kPositionEdge);
+        EXPECT_EQ(app.Job().title, "Перекрытие");
+        EXPECT_TRUE(app.List().Empty());
+        EXPECT_FALSE(app.Doc().IsModified());
+    }
+}
+
+TEST_F(MainFrameTest, HelpFolderOpensBesideTheProgram) {
+    FolderBrowserScript browser;
+    Action("actionHelpFolder")->trigger();
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_EQ(browser.opened[0], QString::fromStdString((ProgramFolder() / "Help").string()));
+    EXPECT_TRUE(messages.messages.empty());
+
+    browser.starts = false;
+    Action("actionHelpFolder")->trigger();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, QStringLiteral("Can't get registry value \"SystemRoot\""));
+    EXPECT_EQ(messages.messages[0].caption, QStringLiteral("zarkelon1"));
+}
+
 TEST_F(MainFrameTest, ClosingWithAModifiedListAsks) {
     app.List().Append(EntryFromJob(app.Job()));
     app.Doc().SetModifiedFlag();
@@ -108,6 +162,28 @@ TEST_F(MainFrameTest, ClosingWithAModifiedListAsks) {
     messages.answer = SaveChoice::Discard;
     EXPECT_TRUE(app.Frame().close());
     EXPECT_TRUE(app.List().Empty());
+}
+
+}  // namespace
+}  // namespace zarkelon
+
+namespace zarkelon {
+namespace {
+
+TEST(StartUpTest, JobFileOnTheCommandLine) {
+    MessageCapture messages;
+    {
+        CZarkelon1App app;
+        const QString missing = QStringLiteral("/nonexistent/jobs.zrk");
+        EXPECT_FALSE(app.InitInstance(missing));  // the program then ends
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_TRUE(messages.messages[0].text.contains(missing));
+    }
+    CZarkelon1App app;
+    ASSERT_TRUE(app.InitInstance(QStringLiteral(ZARKELON_EXAMPLE_FILE)));
+    EXPECT_EQ(app.List().Size(), 5u);
+    EXPECT_TRUE(app.Frame().isVisible());
+    EXPECT_EQ(app.Job().F, 0);  // the list is read; no job is loaded from it
 }
 
 }  // namespace
