@@ -2,8 +2,6 @@
 #include "app/zarkelon_doc.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
-#include <vector>
 
 #include "app/file_dialogs.h"
 #include "app/recent_files.h"
@@ -99,26 +97,13 @@ bool CZarkelon1Doc::OnFileSaveAs() {
 }
 
 bool CZarkelon1Doc::DoSave(const QString& path) {
-    std::vector<unsigned char> bytes;
-    if (auto reason = SerializeJobFile(list_, bytes)) {
+    // The list goes to a temporary file that replaces the target only when all of it is on the
+    // disk, so a failed save leaves the old file as it was. (Qt's QSaveFile was tried and takes
+    // a write cut short by a full disk for success.)
+    if (auto reason = WriteJobFile(path.toStdString(), list_)) {
         ShowMessage(DialogParent(), kCaption,
                     QStringLiteral("Файл работ \"%1\" не сохранен.\n%2")
                         .arg(path, QString::fromStdString(*reason)),
-                    MessageIcon::Warning);
-        return false;
-    }
-    // The bytes go to a temporary file that replaces the target only when all is written,
-    // so a failed save leaves the old file as it was.
-    QSaveFile file(path);
-    const bool saved =
-        file.open(QIODevice::WriteOnly) &&
-        file.write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size()) &&
-        file.commit();
-    if (!saved) {
-        ShowMessage(DialogParent(), kCaption,
-                    QStringLiteral("Не удается сохранить файл работ \"%1\": %2")
-                        .arg(path, file.errorString()),
                     MessageIcon::Warning);
         return false;
     }

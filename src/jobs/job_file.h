@@ -50,9 +50,11 @@ std::optional<std::string> ReadJobFile(const std::string& path, JobList& list);
 // or one longer than 55 Windows-1251 bytes; and a list of more than INT32_MAX entries.
 std::optional<std::string> SerializeJobFile(const JobList& list, std::vector<unsigned char>& out);
 
-// Writes the job file of `list` to `path`: the bytes go to a temporary file beside it, which
-// is then renamed over the target, so a failure never leaves a damaged or partial file (the
-// target keeps its old content, or stays absent). Meant for command-line tools.
+// Writes the job file of `list` to `path`: the bytes go to a uniquely named temporary file
+// beside it (with the old file's permissions), flushed to the disk and checked for its full
+// length, which is then renamed over the target. A failure, also a short write on a full
+// disk, never leaves a damaged or partial file: the target keeps its old content, or stays
+// absent, and no temporary file remains.
 std::optional<std::string> WriteJobFile(const std::string& path, const JobList& list);
 
 }  // namespace zarkelon

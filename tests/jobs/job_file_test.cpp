@@ -215,7 +215,10 @@ TEST_F(JobFileOnDiskTest, WritesAndReadsAFile) {
     JobList read;
     ASSERT_EQ(ReadJobFile(path, read), std::nullopt);
     EXPECT_EQ(Entries(read), Entries(list));
-    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    // Only the file itself is left in the folder: no temporary beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_),
+                            std::filesystem::directory_iterator{}),
+              1);
 }
 
 TEST_F(JobFileOnDiskTest, RefusedWriteLeavesTheOldFileAlone) {

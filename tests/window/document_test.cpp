@@ -1,9 +1,12 @@
 // The document's file commands: reset, Open, Save, Save As, recent files and the save question.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <csignal>
 
 #include "app/file_dialogs.h"
 #include "app/recent_files.h"
@@ -112,13 +115,66 @@ TEST_F(DocumentTest, UnreadableFileChangesNothingAndIsNamed) {
     EXPECT_EQ(recent->Files(), QStringList{Path("kept.zrk")});
 }
 
-TEST_F(DocumentTest, OpeningTheCurrentFileAgainDoesNothing) {
+TEST_F(DocumentTest, OpeningTheCurrentFileAgainDoesNothingUntilNew) {
     files.answers.push_back(Path("a.zrk"));
     ASSERT_TRUE(doc->OnFileSaveAs());
     job = testing::MiddleJob();
     list.Append(EntryFromJob(job));  // not yet saved
     EXPECT_TRUE(doc->OpenDocumentFile(Path("a.zrk")));
     EXPECT_EQ(list.Size(), 1u);
+    doc->SetModifiedFlag(false);
+    ASSERT_TRUE(doc->OnFileNew());
+    list.Append(EntryFromJob(job));
+    ASSERT_TRUE(doc->OpenDocumentFile(Path("a.zrk")));
+    EXPECT_TRUE(list.Empty());  // the saved, empty list
+}
+
+TEST_F(DocumentTest, ZeroByteFileIsAnEmptyList) {
+    QFile empty(Path("empty.zrk"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    AddCurrentJob();
+    doc->SetModifiedFlag(false);
+    ASSERT_TRUE(doc->OpenDocumentFile(Path("empty.zrk")));
+    EXPECT_TRUE(list.Empty());
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+// Writes fail past `bytes` bytes in this process while it lives, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(DocumentTest, InterruptedSaveKeepsTheOldFile) {
+    AddCurrentJob();
+    files.answers.push_back(Path("kept.zrk"));
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    const QByteArray old = Bytes(Path("kept.zrk"));
+    for (int i = 0; i < 100; ++i) AddCurrentJob();
+    {
+        const FileSizeLimit full(4096);  // the new list needs 15,356 bytes
+        EXPECT_FALSE(doc->OnFileSave());
+    }
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].text.contains(Path("kept.zrk")));
+    EXPECT_EQ(Bytes(Path("kept.zrk")), old);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.zrk"});  // no leftovers
 }
 
 TEST_F(DocumentTest, FailedSaveIsReportedAndKeepsTheMark) {
