@@ -9,10 +9,10 @@ namespace {
 
 FileDialogScript* activeScript = nullptr;
 
-std::optional<QString> NextScripted() {
+QString NextScripted() {
     ++activeScript->opened;
-    if (activeScript->answers.empty()) return std::nullopt;
-    auto answer = activeScript->answers.front();
+    if (activeScript->answers.empty()) return {};
+    QString answer = activeScript->answers.front();
     activeScript->answers.pop_front();
     return answer;
 }
@@ -33,17 +33,15 @@ QString WithJobFileExtension(const QString& path) {
     return path + QLatin1String(kJobFileExtension);
 }
 
-std::optional<QString> ChooseFileToOpen(QWidget* parent) {
+QString ChooseFileToOpen(QWidget* parent) {
     if (activeScript) return NextScripted();
-    const QString path = QFileDialog::getOpenFileName(
+    return QFileDialog::getOpenFileName(
         parent, QStringLiteral("Открыть"), QString(),
         QString::fromLatin1(kJobFileFilter) + QStringLiteral(";;Все файлы (*)"));
-    if (path.isEmpty()) return std::nullopt;
-    return path;
 }
 
-std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& current) {
-    std::optional<QString> path;
+QString ChooseFileToSave(QWidget* parent, const QString& current) {
+    QString path;
     if (activeScript) {
         path = NextScripted();
     } else {
@@ -54,8 +52,7 @@ std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& current)
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             path = dialog.selectedFiles().front();
     }
-    if (!path || path->isEmpty()) return std::nullopt;
-    return WithJobFileExtension(*path);
+    return WithJobFileExtension(path);
 }
 
 }  // namespace zarkelon

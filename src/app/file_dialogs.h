@@ -3,7 +3,6 @@
 
 #include <QString>
 #include <deque>
-#include <optional>
 
 class QWidget;
 
@@ -13,18 +12,18 @@ namespace zarkelon {
 inline constexpr const char* kJobFileFilter = "Zarkel Files (*.zrk)";
 inline constexpr const char* kJobFileExtension = ".zrk";
 
-// Asks for a job file to open; nothing when the user cancels.
-std::optional<QString> ChooseFileToOpen(QWidget* parent);
+// Asks for a job file to open; empty when the user cancels.
+QString ChooseFileToOpen(QWidget* parent);
 
 // Asks for the file to save to, starting at `current` when it is not empty; a name typed
-// without an extension gets ".zrk". Nothing when the user cancels.
-std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& current);
+// without an extension gets ".zrk". Empty when the user cancels.
+QString ChooseFileToSave(QWidget* parent, const QString& current);
 
 // Adds ".zrk" to a file name whose last component has no extension.
 QString WithJobFileExtension(const QString& path);
 
-// While one exists, the dialogs are not shown: each takes the next answer (a path, or
-// nothing for a cancel) and counts itself. Not nested.
+// While one exists, the dialogs are not shown: each takes the next answer (a path; an empty
+// one, or none left, is a cancel) and counts itself. Not nested.
 class FileDialogScript {
 public:
     FileDialogScript();
@@ -32,7 +31,7 @@ public:
     FileDialogScript(const FileDialogScript&) = delete;
     FileDialogScript& operator=(const FileDialogScript&) = delete;
 
-    std::deque<std::optional<QString>> answers;
+    std::deque<QString> answers;
     int opened = 0;
 };
 

@@ -61,8 +61,8 @@ bool CZarkelon1Doc::OnFileNew() {
 }
 
 bool CZarkelon1Doc::OnFileOpen() {
-    const auto path = ChooseFileToOpen(DialogParent());
-    return path && OpenDocumentFile(*path);
+    const QString path = ChooseFileToOpen(DialogParent());
+    return !path.isEmpty() && OpenDocumentFile(path);
 }
 
 bool CZarkelon1Doc::OpenDocumentFile(const QString& path) {
@@ -92,8 +92,8 @@ bool CZarkelon1Doc::OnFileSave() {
 }
 
 bool CZarkelon1Doc::OnFileSaveAs() {
-    const auto path = ChooseFileToSave(DialogParent(), path_);
-    return path && DoSave(*path);
+    const QString path = ChooseFileToSave(DialogParent(), path_);
+    return !path.isEmpty() && DoSave(path);
 }
 
 bool CZarkelon1Doc::DoSave(const QString& path) {

@@ -79,7 +79,7 @@ TEST_F(DocumentTest, SaveAsAddsTheExtensionAndOpenReadsTheListBack) {
 }
 
 TEST_F(DocumentTest, SaveWithoutANameAsksForOne) {
-    files.answers.push_back(std::nullopt);  // the user cancels Save As
+    files.answers.push_back(QString());  // the user cancels Save As
     EXPECT_FALSE(doc->OnFileSave());
     EXPECT_EQ(files.opened, 1);
     files.answers.push_back(Path("empty.zrk"));
