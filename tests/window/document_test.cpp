@@ -223,6 +223,22 @@ TEST_F(DocumentTest, ModifiedListAsksBeforeItIsDiscarded) {
     EXPECT_TRUE(messages.questions.empty());
 }
 
+TEST_F(DocumentTest, OpenAsksTooAndCancelKeepsTheList) {
+    files.answers.push_back(Path("other.zrk"));
+    ASSERT_TRUE(doc->OnFileSaveAs());  // an empty list to open later
+    ASSERT_TRUE(doc->OnFileNew());
+    AddCurrentJob();
+    messages.answer = SaveChoice::Cancel;
+    EXPECT_FALSE(doc->OpenDocumentFile(Path("other.zrk")));
+    EXPECT_EQ(messages.questions.size(), 1u);
+    EXPECT_EQ(list.Size(), 1u);
+    EXPECT_TRUE(doc->IsModified());
+    messages.answer = SaveChoice::Discard;
+    EXPECT_TRUE(doc->OpenDocumentFile(Path("other.zrk")));
+    EXPECT_TRUE(list.Empty());
+    EXPECT_FALSE(doc->IsModified());
+}
+
 TEST_F(DocumentTest, RecentFilesKeepFourLatestFirstAcrossRuns) {
     for (const char* name : {"1.zrk", "2.zrk", "3.zrk", "4.zrk", "5.zrk"}) {
         files.answers.push_back(Path(name));
