@@ -11,7 +11,12 @@
 
 namespace zarkelon {
 
-CZarkelon1App::CZarkelon1App() = default;
+CZarkelon1App::CZarkelon1App(std::filesystem::path pictureFolder)
+    : pictureFolder_(std::move(pictureFolder)) {}
+
+std::filesystem::path CZarkelon1App::DefaultPictureFolder() {
+    return ProgramFolder() / kPictureFolder;
+}
 
 CZarkelon1App::~CZarkelon1App() {
     // The frame owns the view, which the document refers to.
@@ -29,7 +34,7 @@ bool CZarkelon1App::InitInstance(const QString& file) {
     frame_->show();
 
     // The window is up while the pictures are read, so a message about one shows over it.
-    pictures_ = std::make_unique<PictureSet>(ProgramFolder() / kPictureFolder);
+    pictures_ = std::make_unique<PictureSet>(pictureFolder_);
     for (std::size_t i = 0; i < pictures_->NotBitmapPaths().size(); ++i)
         ShowMessage(frame_.get(), QStringLiteral("zarkelon1"),
                     QString::fromUtf8(kNotBitmapMessage.data(),

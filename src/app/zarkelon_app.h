@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 #include <memory>
 
 #include "app/recent_files.h"
@@ -17,14 +18,15 @@ class PictureSet;
 
 class CZarkelon1App {
 public:
-    CZarkelon1App();
+    // The pictures come from `pictureFolder`: the program folder's BMP/ unless a test says.
+    explicit CZarkelon1App(std::filesystem::path pictureFolder = DefaultPictureFolder());
     ~CZarkelon1App();
     CZarkelon1App(const CZarkelon1App&) = delete;
     CZarkelon1App& operator=(const CZarkelon1App&) = delete;
 
     // Start-up: makes the document, the main window and the view, opens `file` when it is not
-    // empty (else starts a new document), shows the window, then reads the six pictures from
-    // the program folder's BMP/ and reports any that is not a bitmap. False when the named
+    // empty (else starts a new document), shows the window, then reads the six pictures and
+    // reports any that is not a bitmap. False when the named
     // file cannot be read (reported): the program then ends.
     bool InitInstance(const QString& file);
 
@@ -34,7 +36,10 @@ public:
     CZarkelon1View& View() { return *view_; }
     CMainFrame& Frame() { return *frame_; }
 
+    static std::filesystem::path DefaultPictureFolder();
+
 private:
+    std::filesystem::path pictureFolder_;
     JobRecord job_;
     JobList list_;
     RecentFiles recent_;

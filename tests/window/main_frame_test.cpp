@@ -8,8 +8,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 
 #include "app/folder_browser.h"
 #include "app/zarkelon_app.h"
@@ -169,6 +172,19 @@ TEST_F(MainFrameTest, ClosingWithAModifiedListAsks) {
 
 namespace zarkelon {
 namespace {
+
+TEST(StartUpTest, PictureThatIsNotABitmapIsReportedOnce) {
+    QTemporaryDir folder;
+    std::ofstream(std::filesystem::path(folder.path().toStdString()) / "mat,edge256.bmp")
+        << "not a picture\n";
+    MessageCapture messages;
+    CZarkelon1App app(folder.path().toStdString());
+    EXPECT_TRUE(app.InitInstance(QString()));
+    EXPECT_TRUE(app.Frame().isVisible());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, QStringLiteral("This isn't a bitmap file!"));
+    EXPECT_EQ(messages.messages[0].caption, QStringLiteral("zarkelon1"));
+}
 
 TEST(StartUpTest, JobFileOnTheCommandLine) {
     MessageCapture messages;
