@@ -29,10 +29,11 @@ CMainFrame::CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& re
     doc_.onRecentFilesChanged = [this] { UpdateRecentFilesMenu(); };
 }
 
-QAction* CMainFrame::AddItem(QMenu* menu, const QString& text, const char* name,
+QAction* CMainFrame::AddItem(QMenu* menu, const QString& text, const char* name, int command,
                              const std::function<void()>& handler) {
     QAction* action = menu ? menu->addAction(text) : menuBar()->addAction(text);
     action->setObjectName(QString::fromLatin1(name));
+    action->setData(command);
     connect(action, &QAction::triggered, this, [handler] { handler(); });
     return action;
 }
@@ -40,55 +41,57 @@ QAction* CMainFrame::AddItem(QMenu* menu, const QString& text, const char* name,
 void CMainFrame::BuildMenu() {
     fileMenu_ = menuBar()->addMenu(QStringLiteral("Файл"));
     fileMenu_->setObjectName(QStringLiteral("menuFile"));
-    AddItem(fileMenu_, QStringLiteral("&Новый"), "actionNew", [this] {
+    AddItem(fileMenu_, QStringLiteral("&Новый"), "actionNew", 57600, [this] {
         doc_.OnFileNew();
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    AddItem(fileMenu_, QStringLiteral("&Открыть..."), "actionOpen", [this] {
+    AddItem(fileMenu_, QStringLiteral("&Открыть..."), "actionOpen", 57601, [this] {
         doc_.OnFileOpen();
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    AddItem(fileMenu_, QStringLiteral("&Сохранить"), "actionSave", [this] {
+    AddItem(fileMenu_, QStringLiteral("&Сохранить"), "actionSave", 57603, [this] {
         doc_.OnFileSave();
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    AddItem(fileMenu_, QStringLiteral("Сохранить &Как..."), "actionSaveAs",
+    AddItem(fileMenu_, QStringLiteral("Сохранить &Как..."), "actionSaveAs", 57604,
             [this] { doc_.OnFileSaveAs(); });
-    AddItem(fileMenu_, QStringLiteral("О файловых операциях"), "actionFileNote", [this] {
+    AddItem(fileMenu_, QStringLiteral("О файловых операциях"), "actionFileNote", 32783, [this] {
         view_->OnFileNote();
     })->setIcon(FileNoteIcon());
     fileMenu_->addSeparator();
-    AddItem(fileMenu_, QStringLiteral("Печать"), "actionPrint", [this] {
+    AddItem(fileMenu_, QStringLiteral("Печать"), "actionPrint", 57607, [this] {
         view_->OnFilePrint();
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    AddItem(fileMenu_, QStringLiteral("Предв. просмотр"), "actionPreview",
+    AddItem(fileMenu_, QStringLiteral("Предв. просмотр"), "actionPreview", 57609,
             [this] { view_->OnFilePrintPreview(); });
     fileMenu_->addSeparator();
     recentAnchor_ = fileMenu_->addSeparator();
-    AddItem(fileMenu_, QStringLiteral("&Выход"), "actionExit", [this] { close(); });
+    AddItem(fileMenu_, QStringLiteral("&Выход"), "actionExit", 57665, [this] { close(); });
     UpdateRecentFilesMenu();
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Помощь"));
     help->setObjectName(QStringLiteral("menuHelp"));
-    AddItem(help, QStringLiteral("Открыть папку файлов помощи"), "actionHelpFolder",
+    AddItem(help, QStringLiteral("Открыть папку файлов помощи"), "actionHelpFolder", 32781,
             [this] { view_->OnHelpFolder(); });
-    AddItem(help, QStringLiteral("&О программе \"Zarkelon\"..."), "actionAbout",
+    AddItem(help, QStringLiteral("&О программе \"Zarkelon\"..."), "actionAbout", 57664,
             [this] { ShowAboutDialog(this); });
 
-    AddItem(nullptr, QStringLiteral("Материалы"), "actionMaterials",
+    AddItem(nullptr, QStringLiteral("Материалы"), "actionMaterials", 32773,
             [this] { view_->OnMaterials(); });
     QMenu* geometry = menuBar()->addMenu(QStringLiteral("Геометрия"));
     geometry->setObjectName(QStringLiteral("menuGeometry"));
-    AddItem(geometry, QStringLiteral("Колонна внутри плана"), "actionGeometryMiddle",
+    AddItem(geometry, QStringLiteral("Колонна внутри плана"), "actionGeometryMiddle", 32775,
             [this] { view_->OnGeometryMiddle(); });
-    AddItem(geometry, QStringLiteral("Колонна на ребре"), "actionGeometryEdge",
+    AddItem(geometry, QStringLiteral("Колонна на ребре"), "actionGeometryEdge", 32771,
             [this] { view_->OnGeometryEdge(); });
-    AddItem(geometry, QStringLiteral("Колонна на углу"), "actionGeometryCorner",
+    AddItem(geometry, QStringLiteral("Колонна на углу"), "actionGeometryCorner", 32776,
             [this] { view_->OnGeometryCorner(); });
-    AddItem(geometry, QStringLiteral("Колонна на асим. углу"), "actionGeometryAsymCorner",
+    AddItem(geometry, QStringLiteral("Колонна на асим. углу"), "actionGeometryAsymCorner", 32784,
             [this] { view_->OnGeometryAsymCorner(); });
-    AddItem(nullptr, QStringLiteral("Нагрузки"), "actionLoads", [this] { view_->OnLoads(); });
-    AddItem(nullptr, QStringLiteral("Расчет"), "actionCalculate", [this] { view_->OnCalculate(); });
-    AddItem(nullptr, QStringLiteral("Интерфейс"), "actionInterface",
+    AddItem(nullptr, QStringLiteral("Нагрузки"), "actionLoads", 32774,
+            [this] { view_->OnLoads(); });
+    AddItem(nullptr, QStringLiteral("Расчет"), "actionCalculate", 32772,
+            [this] { view_->OnCalculate(); });
+    AddItem(nullptr, QStringLiteral("Интерфейс"), "actionInterface", 32778,
             [this] { view_->OnInterface(); });
-    AddItem(nullptr, QStringLiteral("Список"), "actionList", [this] {
+    AddItem(nullptr, QStringLiteral("Список"), "actionList", 32779, [this] {
         if (view_->OnList()) doc_.SetModifiedFlag();
     });
 }
@@ -103,6 +106,7 @@ void CMainFrame::UpdateRecentFilesMenu() {
     if (files.isEmpty()) {
         auto* placeholder = new QAction(QStringLiteral("Последние файлы"), fileMenu_);
         placeholder->setObjectName(QStringLiteral("actionRecentPlaceholder"));
+        placeholder->setData(kRecentFileCommand);
         placeholder->setEnabled(false);
         fileMenu_->insertAction(recentAnchor_, placeholder);
         recentItems_.push_back(placeholder);
@@ -115,6 +119,7 @@ void CMainFrame::UpdateRecentFilesMenu() {
         name.replace(QLatin1Char('&'), QStringLiteral("&&"));
         auto* item = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name), fileMenu_);
         item->setObjectName(QStringLiteral("actionRecent%1").arg(i + 1));
+        item->setData(kRecentFileCommand + i);
         item->setToolTip(path);
         item->setStatusTip(path);
         connect(item, &QAction::triggered, this, [this, path] {

@@ -16,13 +16,15 @@ class RecentFiles;
 
 // The frame takes the view as its central widget and borrows the document and the recent
 // files. Closing it asks to save a modified list first; a cancel keeps the program running.
-// Menu actions carry object names ("actionNew", "actionCalculate", …) for tests.
+// Menu actions carry object names ("actionNew", "actionCalculate", …) for tests and their
+// command numbers as data (57600 New, 32772 Calculate, …; the recent files 57616 onwards).
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
     static constexpr int kWidth = 950;
     static constexpr int kHeight = 713;
+    static constexpr int kRecentFileCommand = 57616;
 
     CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& recent);
 
@@ -35,7 +37,7 @@ protected:
 
 private:
     void BuildMenu();
-    QAction* AddItem(QMenu* menu, const QString& text, const char* name,
+    QAction* AddItem(QMenu* menu, const QString& text, const char* name, int command,
                      const std::function<void()>& handler);
 
     CZarkelon1View* view_;

@@ -79,6 +79,44 @@ TEST_F(MainFrameTest, MenuBarReadsAsDesigned) {
                            "Предв. просмотр", "-", "Последние файлы", "-", "&Выход"}));
     EXPECT_FALSE(Action("actionRecentPlaceholder")->isEnabled());
 
+    // Each command carries its number.
+    const std::pair<const char*, int> commands[] = {
+        {"actionNew", 57600},
+        {"actionOpen", 57601},
+        {"actionSave", 57603},
+        {"actionSaveAs", 57604},
+        {"actionFileNote", 32783},
+        {"actionPrint", 57607},
+        {"actionPreview", 57609},
+        {"actionRecentPlaceholder", 57616},
+        {"actionExit", 57665},
+        {"actionHelpFolder", 32781},
+        {"actionAbout", 57664},
+        {"actionMaterials", 32773},
+        {"actionGeometryMiddle", 32775},
+        {"actionGeometryEdge", 32771},
+        {"actionGeometryCorner", 32776},
+        {"actionGeometryAsymCorner", 32784},
+        {"actionLoads", 32774},
+        {"actionCalculate", 32772},
+        {"actionInterface", 32778},
+        {"actionList", 32779},
+    };
+    for (const auto& [name, id] : commands) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(Action(name), nullptr);
+        EXPECT_EQ(Action(name)->data().toInt(), id);
+    }
+    QStringList geometry;
+    for (QAction* action : app.Frame().findChild<QMenu*>(QStringLiteral("menuGeometry"))->actions())
+        geometry << action->text();
+    EXPECT_EQ(geometry, (QStringList{"Колонна внутри плана", "Колонна на ребре", "Колонна на углу",
+                                     "Колонна на асим. углу"}));
+    QStringList help;
+    for (QAction* action : app.Frame().findChild<QMenu*>(QStringLiteral("menuHelp"))->actions())
+        help << action->text();
+    EXPECT_EQ(help, (QStringList{"Открыть папку файлов помощи", "&О программе \"Zarkelon\"..."}));
+
     // Only the file-operations note has a picture.
     for (QAction* action : app.Frame().findChildren<QAction*>()) {
         SCOPED_TRACE(action->objectName().toStdString());
@@ -86,9 +124,25 @@ TEST_F(MainFrameTest, MenuBarReadsAsDesigned) {
     }
 }
 
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
 TEST_F(MainFrameTest, CalculateComputesCompleteInputsOnly) {
+    PaintCounter counter;
+    app.View().viewport()->installEventFilter(&counter);
+    QTest::qWait(20);
+    counter.paints = 0;
     Action("actionCalculate")->trigger();
+    QTest::qWait(20);
     EXPECT_FALSE(app.Job().resultsValid);
+    EXPECT_EQ(counter.paints, 0);  // incomplete inputs: nothing happens
     const JobRecord edge = testing::EdgeJob();
     JobRecord& job = app.Job();
     job.position = edge.position;
@@ -100,6 +154,7 @@ TEST_F(MainFrameTest, CalculateComputesCompleteInputsOnly) {
     job.F = edge.F;
     Action("actionCalculate")->trigger();
     EXPECT_TRUE(app.Job().resultsValid);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 1000));
     EXPECT_TRUE(messages.messages.empty());
 }
 

@@ -157,6 +157,7 @@ TEST_F(TypicalJobTest, EdgeColumnFromInputToPaper) {
               });
     EXPECT_TRUE(job.resultsValid);
     EXPECT_EQ(job.title, "Колонна Б-2");
+    EXPECT_EQ(app->Frame().windowTitle(), QStringLiteral("Zarkelon"));  // whatever file is open
     EXPECT_EQ(job.Fult, fult);
     EXPECT_TRUE(messages.messages.empty());
 
