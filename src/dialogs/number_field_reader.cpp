@@ -1,19 +1,19 @@
 // Reading the dialogs' number fields on OK, with the refusal every dialog shows.
 #include "dialogs/number_field_reader.h"
 
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "dialogs/field_exchange.h"
 #include "report/number_format.h"
 #include "ui/message_box.h"
 
 namespace zarkelon {
 
 QString NotANumberMessage() {
-    return QStringLiteral("Введите число.");
+    return QString::fromUtf8(kNumberMessageText);
 }
 
 bool ReadNumberFields(QWidget* dialog, std::initializer_list<NumberField> fields) {
@@ -23,7 +23,7 @@ bool ReadNumberFields(QWidget* dialog, std::initializer_list<NumberField> fields
         const std::string text = field.edit->text().toStdString();
         const std::optional<double> value = ParseFieldNumber(text);
         if (!value) {
-            ShowMessage(dialog, QGuiApplication::applicationDisplayName(), NotANumberMessage(),
+            ShowMessage(dialog, QString::fromLatin1(kNumberMessageCaption), NotANumberMessage(),
                         MessageIcon::Warning);
             field.edit->setFocus(Qt::OtherFocusReason);
             field.edit->selectAll();
