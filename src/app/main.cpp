@@ -1,5 +1,8 @@
 // Entry point: headless commands run without a display; everything else opens the window.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <clocale>
 #include <iostream>
 #include <string>
@@ -45,6 +48,11 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");  // Qt sets the locale from the environment; keep ours
     QApplication::setApplicationName(QStringLiteral("zarkelon1"));
     QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+    // Qt's own dialogs (files, printing, message box buttons) speak the user's language.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     zarkelon::CZarkelon1App program;
     if (!program.InitInstance(QString::fromLocal8Bit(command->file.c_str()))) return 1;
     return app.exec();
