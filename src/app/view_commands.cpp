@@ -12,20 +12,21 @@
 
 namespace zarkelon {
 
+// The geometry dialogs belong to the main window; the others to the view.
 void CZarkelon1View::OnGeometryMiddle() {
-    if (RunMiddleGeometryDialog(this, job_)) Repaint();
+    if (RunMiddleGeometryDialog(window(), job_)) Repaint();
 }
 
 void CZarkelon1View::OnGeometryEdge() {
-    if (RunEdgeGeometryDialog(this, job_)) Repaint();
+    if (RunEdgeGeometryDialog(window(), job_)) Repaint();
 }
 
 void CZarkelon1View::OnGeometryCorner() {
-    if (RunCornerGeometryDialog(this, job_)) Repaint();
+    if (RunCornerGeometryDialog(window(), job_)) Repaint();
 }
 
 void CZarkelon1View::OnGeometryAsymCorner() {
-    if (RunAsymCornerGeometryDialog(this, job_)) Repaint();
+    if (RunAsymCornerGeometryDialog(window(), job_)) Repaint();
 }
 
 void CZarkelon1View::OnLoads() {
