@@ -1,6 +1,8 @@
 // Start-up of the program's window.
 #include "app/zarkelon_app.h"
 
+#include <QCoreApplication>
+
 #include "app/main_frame.h"
 #include "app/zarkelon_doc.h"
 #include "ui/message_box.h"
@@ -32,6 +34,8 @@ bool CZarkelon1App::InitInstance(const QString& file) {
     if (!file.isEmpty() && !doc_->OpenDocumentFile(file)) return false;
     view_->OnInitialUpdate();
     frame_->show();
+    // Painted at once, so that the page is there while the pictures are read.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     // The window is up while the pictures are read, so a message about one shows over it.
     pictures_ = std::make_unique<PictureSet>(pictureFolder_);
