@@ -1,14 +1,47 @@
-// Helpers of the dialog tests: driving a modal dialog from inside its event loop, and the tab
-// order of a dialog's controls.
+// Helpers of the dialog tests: finding, typing into and clicking a dialog's controls by name,
+// driving a modal dialog from inside its event loop, and the tab order of its controls.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
+#include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 
 namespace zarkelon {
+
+// The control named `name`; a test failure (and null) when there is none.
+template <typename T>
+T* Find(QWidget* dialog, const char* name) {
+    T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+}
+
+inline QString Text(QWidget* dialog, const char* name) {
+    QLineEdit* edit = Find<QLineEdit>(dialog, name);
+    return edit ? edit->text() : QString();
+}
+
+// Replaces an edit's text key by key, also with letters that have no key code of their own.
+inline void Type(QWidget* dialog, const char* name, const char* utf8) {
+    QLineEdit* edit = Find<QLineEdit>(dialog, name);
+    if (!edit) return;
+    edit->clear();
+    for (const QChar c : QString::fromUtf8(utf8))
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+inline void Click(QWidget* dialog, const char* name) {
+    if (QAbstractButton* button = Find<QAbstractButton>(dialog, name))
+        QTest::mouseClick(button, Qt::LeftButton);
+}
 
 // The action runs on the active modal widget once it is shown, and must end it.
 inline void ActOnNextModal(std::function<void(QWidget*)> action) {

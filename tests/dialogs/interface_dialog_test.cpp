@@ -25,10 +25,6 @@ T* Control(QWidget* dialog, const char* name) {
     return control;
 }
 
-void Click(QWidget* dialog, const char* name) {
-    QTest::mouseClick(Control<QAbstractButton>(dialog, name), Qt::LeftButton);
-}
-
 // The names of the radio buttons that are selected, in id order.
 std::string SelectedRadios(QWidget* dialog) {
     std::string selected;

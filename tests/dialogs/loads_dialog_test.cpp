@@ -12,32 +12,12 @@
 #include <QTimer>
 #include <functional>
 
+#include "dialog_test_support.h"
 #include "dialogs/loads_pictures.h"
 #include "ui/message_box.h"
 
 namespace zarkelon {
 namespace {
-
-template <typename T>
-T* Find(QWidget* dialog, const char* name) {
-    T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
-
-QString Text(QWidget* dialog, const char* name) {
-    return Find<QLineEdit>(dialog, name)->text();
-}
-
-void Type(QWidget* dialog, const char* name, const char* text) {
-    QLineEdit* edit = Find<QLineEdit>(dialog, name);
-    edit->clear();
-    QTest::keyClicks(edit, QString::fromUtf8(text));
-}
-
-void Click(QWidget* dialog, const char* name) {
-    QTest::mouseClick(Find<QAbstractButton>(dialog, name), Qt::LeftButton);
-}
 
 // Runs the "Нагрузки" command; `act` works on the open modal dialog. A dialog that `act`
 // leaves open is cancelled so that a failing check cannot hang the test.

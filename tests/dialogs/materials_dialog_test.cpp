@@ -12,31 +12,11 @@
 #include <QTimer>
 #include <functional>
 
+#include "dialog_test_support.h"
 #include "ui/message_box.h"
 
 namespace zarkelon {
 namespace {
-
-template <typename T>
-T* Find(QWidget* dialog, const char* name) {
-    T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-}
-
-QString Text(QWidget* dialog, const char* name) {
-    return Find<QLineEdit>(dialog, name)->text();
-}
-
-void Type(QWidget* dialog, const char* name, const char* text) {
-    QLineEdit* edit = Find<QLineEdit>(dialog, name);
-    edit->clear();
-    QTest::keyClicks(edit, QString::fromUtf8(text));
-}
-
-void Click(QWidget* dialog, const char* name) {
-    QTest::mouseClick(Find<QPushButton>(dialog, name), Qt::LeftButton);
-}
 
 void Pick(QWidget* dialog, const char* list, int row) {
     auto* widget = Find<QListWidget>(dialog, list);

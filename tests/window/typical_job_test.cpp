@@ -24,6 +24,7 @@
 #include "app/recent_files.h"
 #include "app/zarkelon_app.h"
 #include "app/zarkelon_doc.h"
+#include "dialog_test_support.h"
 #include "ui/message_box.h"
 #include "ui/zarkelon_view.h"
 
@@ -41,21 +42,6 @@ void WithModal(const std::function<void()>& open, const std::function<void(QWidg
     });
     open();
     EXPECT_TRUE(acted);
-}
-
-void Type(QWidget* dialog, const char* field, const QString& text) {
-    auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(field));
-    ASSERT_NE(edit, nullptr) << field;
-    edit->selectAll();
-    // Key by key, also for letters that have no key code of their own.
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-void Click(QWidget* dialog, const char* button) {
-    auto* control = dialog->findChild<QAbstractButton*>(QString::fromLatin1(button));
-    ASSERT_NE(control, nullptr) << button;
-    QTest::mouseClick(control, Qt::LeftButton);
 }
 
 class TypicalJobTest : public ::testing::Test {
