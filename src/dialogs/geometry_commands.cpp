@@ -4,6 +4,18 @@
 #include "dialogs/geometry_dialogs.h"
 
 namespace zarkelon {
+namespace {
+
+// The edge and corner dialogs' common ending on OK: their position, the capital as 0 or 1,
+// and, without a capital, x1 = x0 (the load acts on the column's centre line).
+void StoreCapitalCase(JobRecord& job, ColumnPosition position, int capital) {
+    job.position = position;
+    job.hasCapital = capital != 0 ? 1 : 0;
+    job.resultsValid = false;
+    if (capital == 0) job.x1 = job.x0;
+}
+
+}  // namespace
 
 bool RunMiddleGeometryDialog(QWidget* parent, JobRecord& job) {
     CGeometryDlg1 dialog(parent);
@@ -33,11 +45,7 @@ bool RunEdgeGeometryDialog(QWidget* parent, JobRecord& job) {
     job.h0 = dialog.h0;
     job.x0 = dialog.x0;
     job.x1 = dialog.x1;
-    job.position = kPositionEdge;
-    job.hasCapital = dialog.capital != 0 ? 1 : 0;
-    job.resultsValid = false;
-    // Without a capital the load acts on the column's centre line.
-    if (dialog.capital == 0) job.x1 = job.x0;
+    StoreCapitalCase(job, kPositionEdge, dialog.capital);
     return true;
 }
 
@@ -54,10 +62,7 @@ bool RunCornerGeometryDialog(QWidget* parent, JobRecord& job) {
     job.h0 = dialog.h0;
     job.x0 = dialog.x0;
     job.x1 = dialog.x1;
-    job.position = kPositionCorner;
-    job.hasCapital = dialog.capital != 0 ? 1 : 0;
-    job.resultsValid = false;
-    if (dialog.capital == 0) job.x1 = job.x0;
+    StoreCapitalCase(job, kPositionCorner, dialog.capital);
     return true;
 }
 
