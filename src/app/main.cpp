@@ -12,6 +12,7 @@
 #include "cli/batch_report.h"
 #include "cli/command_line.h"
 #include "cli/page_export.h"
+#include "ui/message_box.h"
 
 int main(int argc, char** argv) {
     // Take the user's locale as a desktop program does; numbers never depend on it.
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     std::setlocale(LC_ALL, "");  // Qt sets the locale from the environment; keep ours
-    QApplication::setApplicationName(QStringLiteral("zarkelon1"));
+    QApplication::setApplicationName(QString::fromLatin1(zarkelon::kApplicationCaption));
     QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
     // Qt's own dialogs (files, printing, message box buttons) speak the user's language.
     QTranslator qtTexts;

@@ -62,7 +62,7 @@ void CZarkelon1View::OnHelpFolder() {
     // a URL, never through a shell.
     const auto folder = ProgramFolder() / "Help";
     if (!OpenFolderInBrowser(QString::fromStdString(folder.string())))
-        ShowMessage(this, QStringLiteral("zarkelon1"),
+        ShowMessage(this, QString::fromLatin1(kApplicationCaption),
                     QStringLiteral("Can't get registry value \"SystemRoot\""));
 }
 

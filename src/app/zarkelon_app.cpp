@@ -40,7 +40,7 @@ bool CZarkelon1App::InitInstance(const QString& file) {
     // The window is up while the pictures are read, so a message about one shows over it.
     pictures_ = std::make_unique<PictureSet>(pictureFolder_);
     for (std::size_t i = 0; i < pictures_->NotBitmapPaths().size(); ++i)
-        ShowMessage(frame_.get(), QStringLiteral("zarkelon1"),
+        ShowMessage(frame_.get(), QString::fromLatin1(kApplicationCaption),
                     QString::fromUtf8(kNotBitmapMessage.data(),
                                       static_cast<qsizetype>(kNotBitmapMessage.size())));
     view_->SetPictures(pictures_->Pages());

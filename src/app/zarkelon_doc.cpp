@@ -13,7 +13,7 @@ namespace zarkelon {
 namespace {
 
 // Framework reports carry the application's name as their caption.
-const QString kCaption = QStringLiteral("zarkelon1");
+const QString kCaption = QString::fromLatin1(kApplicationCaption);
 
 bool SameFile(const QString& a, const QString& b) {
     if (a.isEmpty() || b.isEmpty()) return false;

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "ui/message_box.h"
+
 class QCheckBox;
 class QLineEdit;
 class QWidget;
@@ -10,7 +12,7 @@ class QWidget;
 namespace zarkelon {
 
 // The message for a number field whose text is not a number, and the caption it carries.
-inline constexpr const char* kNumberMessageCaption = "zarkelon1";
+inline constexpr const char* kNumberMessageCaption = kApplicationCaption;
 inline constexpr const char* kNumberMessageText = "Введите число.";
 
 // One pass of a dialog's data exchange. Opening (saving == false) writes every field into its

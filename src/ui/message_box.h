@@ -8,6 +8,9 @@ class QWidget;
 
 namespace zarkelon {
 
+// The application's name, the caption of its own messages and of the file and number reports.
+inline constexpr const char* kApplicationCaption = "zarkelon1";
+
 enum class MessageIcon { None, Information, Warning, Critical };
 
 // A modal message with an OK button only.
