@@ -21,7 +21,6 @@ const std::string& BigFile() {
     static const std::string path = [] {
         const auto file = std::filesystem::temp_directory_path() / "zarkelon-bench-1m.zrk";
         JobList list;
-        list.Reserve(kEntries);
         for (int i = 0; i < kEntries; ++i) {
             JobEntry entry;
             entry.position = 1 + i % 4;

@@ -26,7 +26,6 @@ protected:
 // A mix of the four positions, both slab kinds, capitals, titles and a few incomplete jobs.
 JobList GeneratedList(int count) {
     JobList list;
-    list.Reserve(count);
     for (int i = 0; i < count; ++i) {
         JobEntry e;
         e.position = 1 + i % 4;

@@ -63,16 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     Require(size == 0 || size >= kCountBytes + kEntryBytes * list.Size());
+    // Whatever the reader accepts, the writer writes back.
     std::vector<unsigned char> written;
-    if (zarkelon::SerializeJobFile(list, written)) {
-        // The only title a file can hold and the writer refuses is one filling all 56 bytes.
-        bool anyFull = false;
-        for (std::size_t k = 0; k < list.Size(); ++k) {
-            anyFull = anyFull || TitleLength(data + kCountBytes + kEntryBytes * k) == kTitleBytes;
-        }
-        Require(anyFull && written.empty());
-        return 0;
-    }
+    Require(!zarkelon::SerializeJobFile(list, written));
     Require(written.size() == kCountBytes + kEntryBytes * list.Size());
     for (std::size_t k = 0; k < list.Size(); ++k) {
         const std::size_t at = kCountBytes + kEntryBytes * k;

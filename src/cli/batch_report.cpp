@@ -118,7 +118,7 @@ int RunBatchReport(const std::string& path, bool detailed, bool csv, std::ostrea
                    std::ostream& err) {
     JobList list;
     if (auto reason = ReadJobFile(path, list)) {
-        err << "zarkelon: " << path << ": " << *reason << '\n';
+        err << "zarkelon: " << *reason << '\n';
         return 1;
     }
     const std::string report = csv ? CsvReport(list) : TextReport(list, detailed);

@@ -30,17 +30,32 @@ public:
         view_.resize(kWindowWidth, kWindowHeight);
     }
 
+    // Reads the file only up to the wanted entry, so that the size of the rest never matters.
     bool Load(const Command& command, std::ostream& err) {
-        if (auto reason = ReadJobFile(command.file, list_)) {
-            err << "zarkelon: " << command.file << ": " << *reason << '\n';
+        const auto wanted = static_cast<std::size_t>(command.entry);
+        std::size_t total = 0;
+        std::optional<JobEntry> found;
+        const auto reason = VisitJobFile(
+            command.file,
+            [&total](std::size_t count) -> std::optional<JobFileRefusal> {
+                total = count;
+                return std::nullopt;
+            },
+            [&found, wanted](JobEntry&& entry, std::size_t number) {
+                if (number < wanted) return true;
+                found = std::move(entry);
+                return false;
+            });
+        if (reason) {
+            err << "zarkelon: " << *reason << '\n';
             return false;
         }
-        if (static_cast<std::size_t>(command.entry) > list_.Size()) {
+        if (!found) {
             err << "zarkelon: " << command.file << ": в файле нет задания №" << command.entry
-                << " (всего " << list_.Size() << ")\n";
+                << " (всего " << total << ")\n";
             return false;
         }
-        job_ = LoadJobForReport(list_.At(command.entry - 1), command.detailed);
+        job_ = LoadJobForReport(*found, command.detailed);
         job_.pyramidView = command.pyramid;
         return true;
     }

@@ -67,59 +67,68 @@ std::optional<std::string> EncodeTitle(const std::string& utf8, std::size_t numb
     if (encoded->find('\0') != std::string::npos) {
         return prefix + "в названии есть нулевой символ.";
     }
-    if (encoded->size() > kMaxTitleBytes) {
-        return prefix + "название длиннее 55 знаков в кодировке Windows-1251.";
+    if (encoded->size() > kTitleBytes) {
+        return prefix + "название длиннее 56 знаков в кодировке Windows-1251.";
     }
     bytes = std::move(*encoded);
     return std::nullopt;
 }
 
 void StoreEntry(const JobEntry& entry, const std::string& title, unsigned char* record) {
+    std::memset(record, 0, kEntryBytes);
     StoreLittleEndian(record + kPositionOffset, entry.position);
     record[kSlabKindOffset] = entry.slabKind;
     record[kHasCapitalOffset] = entry.hasCapital;
     for (const DoubleField& field : kDoubleFields) {
         StoreLittleEndian(record + field.offset, entry.*field.member);
     }
-    std::memcpy(record + kTitleOffset, title.data(), title.size());  // the rest stays zero
+    std::memcpy(record + kTitleOffset, title.data(), title.size());
 }
 
 }  // namespace
 
-std::optional<std::string> ParseJobStream(std::uintmax_t size, const JobFileReader& read,
-                                          const std::string& unreadable, JobList& list) {
+std::optional<JobFileRefusal> StreamJobFile(std::uintmax_t size, const JobFileReader& read,
+                                            const JobCountCheck& onCount,
+                                            const JobEntrySink& onEntry) {
+    const auto notAJobFile = [](std::string detail) {
+        return JobFileRefusal{JobFileFault::kNotAJobFile, std::move(detail)};
+    };
+    const auto unreadable = [] { return JobFileRefusal{JobFileFault::kUnreadable, {}}; };
     if (size == 0) {
-        list.Clear();
-        return std::nullopt;
+        return onCount ? onCount(0) : std::nullopt;
     }
     if (size < kCountBytes) {
-        return "Файл работ поврежден: он короче 4 байт, в которых записано число работ.";
+        return notAJobFile("он короче 4 байт, в которых записано число работ");
     }
     unsigned char header[kCountBytes];
-    if (!read(header, kCountBytes)) return unreadable;
+    if (!read(header, kCountBytes)) return unreadable();
     const auto count = LoadLittleEndian<std::int32_t>(header);
     if (count < 0) {
-        return "Файл работ поврежден: число работ отрицательное (" + ToDecimal(count) + ").";
+        return notAJobFile("число работ отрицательное (" + ToDecimal(count) + ")");
     }
     // Dividing instead of multiplying keeps a huge N from overflowing the comparison.
     const std::uintmax_t room = (size - kCountBytes) / kEntryBytes;
     if (static_cast<std::uintmax_t>(count) > room) {
-        return "Файл работ поврежден: в нем записано число работ " + ToDecimal(count) +
-               ", а места хватает только на " + ToDecimal(room) + ".";
+        return notAJobFile("в нем записано число работ " + ToDecimal(count) +
+                           ", а места хватает только на " + ToDecimal(room));
     }
-    // The records come in pieces, so that reading never holds the whole file beside the list.
+    const auto total = static_cast<std::size_t>(count);
+    if (onCount) {
+        if (auto refusal = onCount(total)) return refusal;
+    }
+    // The records come in pieces, so that reading never holds more of the file than one.
     constexpr std::size_t kRecordsPerPiece = 4096;
-    std::vector<unsigned char> piece(kEntryBytes * std::min<std::size_t>(kRecordsPerPiece, count));
-    JobList parsed;
-    parsed.Reserve(static_cast<std::size_t>(count));
-    for (std::size_t done = 0; done < static_cast<std::size_t>(count);) {
-        const std::size_t n = std::min(kRecordsPerPiece, static_cast<std::size_t>(count) - done);
-        if (!read(piece.data(), n * kEntryBytes)) return unreadable;
-        for (std::size_t k = 0; k < n; ++k)
-            parsed.Append(ParseEntry(piece.data() + k * kEntryBytes));
+    std::vector<unsigned char> piece(kEntryBytes * std::min(kRecordsPerPiece, total));
+    for (std::size_t done = 0; done < total;) {
+        const std::size_t n = std::min(kRecordsPerPiece, total - done);
+        if (!read(piece.data(), n * kEntryBytes)) return unreadable();
+        for (std::size_t k = 0; k < n; ++k) {
+            if (!onEntry(ParseEntry(piece.data() + k * kEntryBytes), done + k + 1)) {
+                return std::nullopt;
+            }
+        }
         done += n;
     }
-    list = std::move(parsed);
     return std::nullopt;
 }
 
@@ -131,7 +140,23 @@ std::optional<std::string> ParseJobFile(std::span<const unsigned char> bytes, Jo
         at += n;
         return true;
     };
-    return ParseJobStream(bytes.size(), fromMemory, "Файл работ поврежден.", list);
+    JobList parsed;
+    const auto refusal =
+        StreamJobFile(bytes.size(), fromMemory, {}, [&parsed](JobEntry&& entry, std::size_t) {
+            parsed.Append(std::move(entry));
+            return true;
+        });
+    if (refusal) return "Файл работ поврежден: " + refusal->detail + ".";
+    list = std::move(parsed);
+    return std::nullopt;
+}
+
+std::optional<std::string> EncodeJobRecord(const JobEntry& entry, std::size_t number,
+                                           unsigned char* record) {
+    std::string title;
+    if (auto reason = EncodeTitle(entry.title, number, title)) return reason;
+    StoreEntry(entry, title, record);
+    return std::nullopt;
 }
 
 std::optional<std::string> SerializeJobFile(const JobList& list, std::vector<unsigned char>& out) {
@@ -144,10 +169,8 @@ std::optional<std::string> SerializeJobFile(const JobList& list, std::vector<uns
     StoreLittleEndian(bytes.data(), static_cast<std::int32_t>(list.Size()));
     unsigned char* record = bytes.data() + kCountBytes;
     std::size_t number = 1;
-    std::string title;
     for (const JobEntry& entry : list) {
-        if (auto reason = EncodeTitle(entry.title, number, title)) return reason;
-        StoreEntry(entry, title, record);
+        if (auto reason = EncodeJobRecord(entry, number, record)) return reason;
         record += kEntryBytes;
         ++number;
     }

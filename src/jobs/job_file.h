@@ -19,35 +19,66 @@ namespace zarkelon {
 // binary64, little-endian), and the title @96: kTitleBytes of Windows-1251 ending in a zero.
 inline constexpr std::size_t kCountBytes = 4, kEntryBytes = 152, kTitleBytes = 56;
 inline constexpr std::size_t kTitleOffset = 96;
-inline constexpr std::size_t kMaxTitleBytes = kTitleBytes - 1;  // room for the terminator
 
 // Every function below returns std::nullopt on success, or else a reason in Russian (UTF-8)
 // fit to show to the user.
 
 // Fills `list` with the entries of a job file's bytes, replacing its content. A 0-byte file
 // is an empty list. Refused (and `list` left exactly as it was): 1 to 3 bytes, a negative N,
-// or fewer than 4 + 152·N bytes; the size is checked before room for N entries is taken.
-// Bytes beyond the N-th record are ignored, as are the padding bytes and the title bytes
-// after the terminator; a title without a zero byte ends at its 56th byte.
+// or fewer than 4 + 152·N bytes. Bytes beyond the N-th record are ignored, as are the
+// padding bytes and the title bytes after the terminator; a title without a zero byte ends
+// at its 56th byte.
 std::optional<std::string> ParseJobFile(std::span<const unsigned char> bytes, JobList& list);
 
 // Fills exactly n bytes at `out` with the file's next bytes; false when it cannot.
 using JobFileReader = std::function<bool(unsigned char* out, std::size_t n)>;
 
-// ParseJobFile on a file of `size` bytes read front to back through `read`, a few thousand
-// records at a time, so that no more than the list and one piece are held. A failed read
-// returns `unreadable`, with `list` left as it was.
-std::optional<std::string> ParseJobStream(std::uintmax_t size, const JobFileReader& read,
-                                          const std::string& unreadable, JobList& list);
+// Why a job file was refused: its bytes are no job file (too short for the count, a negative
+// count, fewer records than the count), they could not be read, or the list does not fit
+// in memory.
+enum class JobFileFault { kNotAJobFile, kUnreadable, kNoMemory };
 
-// ParseJobFile on the whole of the file at `path` (UTF-8 on this platform); a file that
-// cannot be opened or read is refused with `list` left as it was.
+struct JobFileRefusal {
+    JobFileFault fault = JobFileFault::kNotAJobFile;
+    std::string detail;  // Russian, lower case, no file name: "число работ 7, а места ..."
+};
+
+// Hears the checked count N before any entry; returns a refusal to stop before reading on.
+using JobCountCheck = std::function<std::optional<JobFileRefusal>(std::size_t count)>;
+// Hears each entry in file order, numbered from 1; returns false to read no further.
+using JobEntrySink = std::function<bool(JobEntry&& entry, std::size_t number)>;
+
+// Reads a job file of `size` bytes front to back through `read`, a few thousand records at a
+// time, and hands every entry to `onEntry` as soon as its piece is in: nothing but one piece
+// is held, whatever the file's size. `onCount` may be empty. A read that fails is kUnreadable.
+std::optional<JobFileRefusal> StreamJobFile(std::uintmax_t size, const JobFileReader& read,
+                                            const JobCountCheck& onCount,
+                                            const JobEntrySink& onEntry);
+
+// StreamJobFile on the file at `path` (UTF-8 on this platform). Only a regular file is read:
+// a folder, a FIFO or a device is refused by its type before anything of it is read, so the
+// call never blocks. Every reason names the file.
+std::optional<std::string> VisitJobFile(const std::string& path, const JobCountCheck& onCount,
+                                        const JobEntrySink& onEntry);
+
+// The whole list of the file at `path`, replacing `list` only when all of it was read; a
+// refusal leaves `list` exactly as it was. Memory grows with the records actually read, and a
+// count that the memory left cannot hold is refused before reading, as is an allocation
+// that fails on the way ("недостаточно памяти для N работ").
 std::optional<std::string> ReadJobFile(const std::string& path, JobList& list);
 
+// One record's 152 bytes for `entry`, the `number`-th of its list: padding and the title bytes
+// after the terminator are zeros. Refused, naming the entry by its number and leaving
+// `record` untouched: a title with malformed UTF-8, a zero character or a character
+// Windows-1251 has no byte for, or one longer than the 56 bytes of the field. A title of
+// exactly 56 bytes fills the field with no terminator, as files from elsewhere hold it, so
+// every list the reader accepts is written back unchanged.
+std::optional<std::string> EncodeJobRecord(const JobEntry& entry, std::size_t number,
+                                           unsigned char* record);
+
 // Replaces `out` by the job file of `list`; padding and the title bytes after the terminator
-// are zeros. Refused, naming the entry by its 1-based number and leaving `out` untouched: a
-// title with malformed UTF-8, a zero character or a character Windows-1251 has no byte for,
-// or one longer than 55 Windows-1251 bytes; and a list of more than INT32_MAX entries.
+// are zeros. Refused, leaving `out` untouched: any entry EncodeJobRecord refuses, and a list
+// of more than INT32_MAX entries.
 std::optional<std::string> SerializeJobFile(const JobList& list, std::vector<unsigned char>& out);
 
 // Writes the job file of `list` to `path`: the bytes go to a uniquely named temporary file

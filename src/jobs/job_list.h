@@ -3,9 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "core/job_record.h"
 
@@ -37,7 +37,7 @@ void CopyEntryIntoJob(const JobEntry& entry, JobRecord& job);
 // single entry, no insertion and no reordering, and an entry never changes once appended.
 class JobList {
 public:
-    using const_iterator = std::vector<JobEntry>::const_iterator;
+    using const_iterator = std::deque<JobEntry>::const_iterator;
 
     std::size_t Size() const { return entries_.size(); }
     bool Empty() const { return entries_.empty(); }
@@ -46,13 +46,14 @@ public:
 
     void Append(JobEntry entry) { entries_.push_back(std::move(entry)); }
     void Clear() { entries_.clear(); }
-    void Reserve(std::size_t n) { entries_.reserve(n); }
 
     const_iterator begin() const { return entries_.begin(); }
     const_iterator end() const { return entries_.end(); }
 
 private:
-    std::vector<JobEntry> entries_;
+    // In blocks rather than one array: a long list read from a file grows with what has been
+    // read, never needs one huge block, and never holds an old and a new copy at once.
+    std::deque<JobEntry> entries_;
 };
 
 }  // namespace zarkelon

@@ -172,8 +172,9 @@ TEST(BatchReportTest, UnreadableFileWritesOneLineToErrorsOnly) {
         EXPECT_EQ(out.str(), "");
         const auto lines = SplitLines(err.str());
         ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0].rfind("zarkelon: " + path + ": ", 0), 0u) << lines[0];
-        EXPECT_GT(lines[0].size(), ("zarkelon: " + path + ": ").size());
+        // The reader's sentence names the file itself, in the program's quotes.
+        EXPECT_EQ(lines[0].rfind("zarkelon: ", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find("«" + path + "»"), std::string::npos) << lines[0];
     }
     std::filesystem::remove_all(dir);
 }

@@ -1,12 +1,19 @@
 // Job files: exact bytes of a record, files written elsewhere, broken files and the writers.
 #include "jobs/job_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <limits>
 #include <random>
@@ -141,6 +148,19 @@ TEST(JobFileTest, ReadsAFileWrittenByAnotherProgram) {
     EXPECT_EQ(list.At(0).slabKind, 2);
 }
 
+TEST(JobFileTest, WhatTheReaderAcceptsIsWrittenBackByteForByte) {
+    // Zero padding: the writer's own choice for the bytes that mean nothing.
+    const Bytes file = FileBytes(2)
+                           .Record(MakeEntry(kPositionMiddle, 20, ""), std::string(56, '\xC6'), 0)
+                           .Record(MakeEntry(kPositionEdge, 1, ""), "\x98\xFF", 0)
+                           .Get();
+    JobList list;
+    ASSERT_EQ(ParseJobFile(file, list), std::nullopt);
+    Bytes written;
+    ASSERT_EQ(SerializeJobFile(list, written), std::nullopt);
+    EXPECT_EQ(written, file);
+}
+
 TEST(JobFileTest, EmptyFilesReadAsEmptyLists) {
     const Bytes files[] = {{}, {0, 0, 0, 0}, {0, 0, 0, 0, 9, 9}};
     for (const Bytes& file : files) {
@@ -178,7 +198,7 @@ TEST(JobFileTest, RefusesBrokenFilesAndKeepsTheList) {
 TEST(JobFileTest, WriterRefusesTitlesAFileCannotHoldNamingTheEntry) {
     const std::string titles[] = {
         "日本",
-        Repeat("Ж", 56),
+        Repeat("Ж", 57),
         std::string("Колонна\0К-1", 20),
         "\xD0",
     };
@@ -243,6 +263,98 @@ TEST_F(JobFileOnDiskTest, ReportsFilesAndFoldersThatCannotBeUsed) {
     EXPECT_TRUE(ReadJobFile(folder_.string(), kept).has_value());
     EXPECT_EQ(Entries(kept), Entries(list));
 }
+
+// Names the file and says why, and keeps the list the caller had.
+void ExpectRefusedKeepingTheList(const std::string& path, const std::string& why) {
+    const JobList before = MakeList({MakeEntry(kPositionMiddle, 0, "старая")});
+    JobList list = before;
+    const auto reason = ReadJobFile(path, list);
+    ASSERT_TRUE(reason.has_value()) << path;
+    EXPECT_NE(reason->find("«" + path + "»"), std::string::npos) << *reason;
+    EXPECT_NE(reason->find(why), std::string::npos) << *reason;
+    EXPECT_EQ(Entries(list), Entries(before));
+}
+
+TEST_F(JobFileOnDiskTest, OnlyRegularFilesAreReadAndNothingBlocks) {
+    const std::string fifo = PathOf("канал.zrk");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // A reader that opened the FIFO for reading would wait for a writer forever.
+    auto refused = std::async(std::launch::async, [&] {
+        ExpectRefusedKeepingTheList(fifo, "не является обычным файлом");
+    });
+    if (refused.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        ADD_FAILURE() << "reading a FIFO blocks";
+        close(open(fifo.c_str(), O_WRONLY | O_NONBLOCK));  // lets the blocked open go on
+    }
+    refused.get();
+    for (const std::string& other : {folder_.string(), std::string("/dev/zero")}) {
+        ExpectRefusedKeepingTheList(other, "не является обычным файлом");
+    }
+    ExpectRefusedKeepingTheList(PathOf("нет.zrk"), "не существует");
+}
+
+TEST_F(JobFileOnDiskTest, TellsAFileThatIsNoJobFileAsSuch) {
+    const std::string path = PathOf("notes.txt");
+    std::ofstream(path) << "hello, world\n";
+    ExpectRefusedKeepingTheList(path, "не является файлом работ: в нем записано число работ " +
+                                          std::to_string(0x6c6c6568) +
+                                          ", а места хватает только на 0");
+}
+
+// A file of `count` zero records that takes no room on the disk.
+std::string SparseJobFile(const std::string& path, std::int32_t count) {
+    const Bytes header = FileBytes(count).Get();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(header.data()), 4);
+    std::filesystem::resize_file(path, kCountBytes + kEntryBytes * std::uintmax_t(count));
+    return path;
+}
+
+TEST_F(JobFileOnDiskTest, ListLargerThanMemoryIsRefusedBeforeItIsRead) {
+    const std::string path =
+        SparseJobFile(PathOf("huge.zrk"), std::numeric_limits<std::int32_t>::max());
+    ExpectRefusedKeepingTheList(path, "недостаточно памяти для 2147483647 работ");
+    // Read entry by entry, the same file holds no danger: the first entries come at once.
+    std::size_t seen = 0;
+    EXPECT_EQ(VisitJobFile(path, {},
+                           [&seen](JobEntry&& entry, std::size_t number) {
+                               EXPECT_EQ(entry, JobEntry{});
+                               seen = number;
+                               return number < 10000;
+                           }),
+              std::nullopt);
+    EXPECT_EQ(seen, 10000u);
+}
+
+// AddressSanitizer reserves terabytes of address space, so no address-space limit works there.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZARKELON_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZARKELON_ASAN 1
+#endif
+#endif
+#ifndef ZARKELON_ASAN
+TEST_F(JobFileOnDiskTest, ListLargerThanAnAddressSpaceLimitIsRefused) {
+    // 14 million entries (2 GB on the disk, none of it used) under a 1.5 GB limit; the limit
+    // is set in a child process, so that the test program keeps its own.
+    const std::string path = SparseJobFile(PathOf("big.zrk"), 14'000'000);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{1500ull << 20, 1500ull << 20};
+        setrlimit(RLIMIT_AS, &limit);
+        JobList list = MakeList({MakeEntry(kPositionMiddle, 0, "старая")});
+        const auto reason = ReadJobFile(path, list);
+        const bool told =
+            reason && reason->find("недостаточно памяти для 14000000 работ") != std::string::npos;
+        _exit(told && list.Size() == 1 ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+#endif
 
 }  // namespace
 }  // namespace zarkelon

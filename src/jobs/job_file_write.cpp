@@ -1,4 +1,4 @@
-// Reading a job file whole from disk, and writing one through a temporary file and a rename.
+// Writing a job file through a temporary file and a rename.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "jobs/job_file.h"
@@ -63,26 +62,6 @@ std::optional<std::string> WriteBeside(const std::string& target,
 }
 
 }  // namespace
-
-std::optional<std::string> ReadJobFile(const std::string& path, JobList& list) {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        const int reason = errno;
-        return "Не удается открыть файл работ " + Quoted(path) +
-               (reason ? std::string(": ") + std::strerror(reason) : std::string()) + ".";
-    }
-    // file_size refuses folders and devices, whose length would mean nothing here.
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    const std::string unreadable = "Не удается прочитать файл работ " + Quoted(path) + ".";
-    if (error) return unreadable;
-    const JobFileReader fromFile = [&in](unsigned char* out, std::size_t n) {
-        in.read(reinterpret_cast<char*>(out), static_cast<std::streamsize>(n));
-        return static_cast<std::size_t>(in.gcount()) == n;
-    };
-    return ParseJobStream(size, fromFile, unreadable, list);
-}
 
 std::optional<std::string> WriteJobFile(const std::string& path, const JobList& list) {
     std::vector<unsigned char> bytes;
