@@ -1,6 +1,7 @@
 // The document's file commands: reset, Open, Save, Save As, recent files and the save question.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -101,13 +102,32 @@ TEST_F(DocumentTest, UnreadableFileChangesNothingAndIsNamed) {
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("\x01\x02", 2);
     broken.close();
+    // A FIFO would hold a blocking open forever; a sparse file of 2^31 - 1 records (326 GB that
+    // take no disk) cannot fit in memory.
+    ASSERT_EQ(mkfifo(Path("fifo.zrk").toLocal8Bit().constData(), 0600), 0);
+    QFile huge(Path("huge.zrk"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write("\xFF\xFF\xFF\x7F", 4);
+    ASSERT_TRUE(huge.resize(4 + 152 * qint64{0x7FFFFFFF}));
+    huge.close();
     doc->SetModifiedFlag(false);
-    for (const char* name : {"broken.zrk", "missing.zrk"}) {
-        SCOPED_TRACE(name);
+    const struct {
+        const char* name;
+        const char* why;
+    } cases[] = {
+        {"broken.zrk", "не является файлом работ"},
+        {"missing.zrk", "не существует"},
+        {"fifo.zrk", "не является обычным файлом"},
+        {"huge.zrk", "недостаточно памяти для 2147483647 работ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         messages.messages.clear();
-        EXPECT_FALSE(doc->OpenDocumentFile(Path(name)));
+        EXPECT_FALSE(doc->OpenDocumentFile(Path(c.name)));
         ASSERT_EQ(messages.messages.size(), 1u);
-        EXPECT_TRUE(messages.messages[0].text.contains(Path(name)));
+        EXPECT_TRUE(messages.messages[0].text.contains(Path(c.name)));
+        EXPECT_TRUE(messages.messages[0].text.contains(QString::fromUtf8(c.why)))
+            << messages.messages[0].text.toStdString();
         EXPECT_EQ(list.Size(), 2u);
         EXPECT_EQ(job.a, before.a);
         EXPECT_EQ(doc->GetPathName(), Path("kept.zrk"));
