@@ -1,6 +1,6 @@
 #!/bin/sh
-# Installs what is missing, builds and runs every test: the normal build (also under a
-# Russian locale), a build with AddressSanitizer and UndefinedBehaviorSanitizer, and the
+# Installs what is missing, builds and runs every test: the normal build with GCC (also under a
+# Russian locale), a clang build with AddressSanitizer and UndefinedBehaviorSanitizer, and the
 # fuzzers for a bounded time.
 set -eu
 cd "$(dirname "$0")/.."
@@ -17,9 +17,15 @@ echo "== tests"
 echo "== tests under ru_RU.UTF-8"
 (cd build/test && LC_ALL=ru_RU.UTF-8 ctest --no-tests=error --output-on-failure -j "$jobs")
 
-echo "== build with sanitizers"
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZARKELON_SANITIZE=ON -DZARKELON_BENCH=OFF \
-    -DZARKELON_WERROR=ON > /dev/null
+echo "== build with sanitizers (clang)"
+# clang's UndefinedBehaviorSanitizer also checks a double converted to an out-of-range int.
+# A folder configured before with another compiler would keep it: start that one afresh.
+if [ -f build/asan/CMakeCache.txt ] &&
+    ! grep -q '^CMAKE_CXX_COMPILER:FILEPATH=.*clang++' build/asan/CMakeCache.txt; then
+    rm -rf build/asan
+fi
+CC=clang CXX=clang++ cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZARKELON_SANITIZE=ON \
+    -DZARKELON_BENCH=OFF -DZARKELON_WERROR=ON > /dev/null
 cmake --build build/asan -j "$jobs"
 echo "== tests with sanitizers"
 (cd build/asan && ctest --no-tests=error --output-on-failure -j "$jobs")
