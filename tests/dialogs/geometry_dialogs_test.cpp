@@ -174,19 +174,23 @@ TEST(GeometryDialogsTest, OkWithoutChangesSetsThePositionAndClearsResults) {
 }
 
 TEST(GeometryDialogsTest, CancelEscapeAndTheCloseBoxChangeNothing) {
-    const std::vector<std::pair<const char*, std::function<void(QDialog&)>>> ways = {
+    struct Way {
+        const char* name;
+        std::function<void(QDialog&)> close;
+    };
+    const std::vector<Way> ways = {
         {"Cancel", [](QDialog& d) { Click(d, "cancel"); }},
         {"Escape", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
         {"close box", [](QDialog& d) { d.close(); }},
     };
     for (const GeometryCase& c : kCases) {
-        for (const auto& [way, close] : ways) {
-            SCOPED_TRACE(std::string(c.name) + ", " + way);
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(c.name) + ", " + way.name);
             JobRecord job = StartJob();
             const bool accepted = RunDriven(c.run, job, [&](QDialog& dialog) {
                 for (const Field& f : c.fields) Retype(EditOf(dialog, f.id), f.typed);
                 if (c.capitalBox) ClickBox(dialog);
-                close(dialog);
+                way.close(dialog);
                 EXPECT_FALSE(dialog.isVisible());
             });
             EXPECT_FALSE(accepted);
