@@ -6,12 +6,12 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <csignal>
 
 #include "app/file_dialogs.h"
 #include "app/recent_files.h"
 #include "app/zarkelon_doc.h"
 #include "jobs/job_file.h"
+#include "platform/file_size_signal.h"
 #include "ui/message_box.h"
 #include "ui/zarkelon_view.h"
 #include "worked.h"
@@ -140,24 +140,22 @@ TEST_F(DocumentTest, ZeroByteFileIsAnEmptyList) {
     EXPECT_TRUE(messages.messages.empty());
 }
 
-// Writes fail past `bytes` bytes in this process while it lives, as on a full disk.
+// Writes fail past `bytes` bytes in this process while it lives, as on a full disk. The signal
+// of the limit is ignored by the program's own start-up step: without it SIGXFSZ would end the
+// program with its unsaved list.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
+        IgnoreFileSizeSignal();
         getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = saved_;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
 
 private:
     rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
 };
 
 TEST_F(DocumentTest, InterruptedSaveKeepsTheOldFile) {
