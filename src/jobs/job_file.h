@@ -76,9 +76,21 @@ std::optional<std::string> ReadJobFile(const std::string& path, JobList& list);
 std::optional<std::string> EncodeJobRecord(const JobEntry& entry, std::size_t number,
                                            unsigned char* record);
 
+// Why `list` cannot be written as a job file, or std::nullopt: any entry EncodeJobRecord
+// refuses, and a list of more than INT32_MAX entries.
+std::optional<std::string> CheckJobFileList(const JobList& list);
+
+// Takes the next n bytes of a job file being written; false stops the writing.
+using JobBytesSink = std::function<bool(const unsigned char* bytes, std::size_t n)>;
+
+// Hands the job file of `list`, which CheckJobFileList accepted, to `sink` front to back: the
+// count, then the records a few thousand at a time, so that nothing but one piece is held
+// whatever the list's size. False when `sink` stopped it, or at an entry EncodeJobRecord
+// refuses (the bytes handed on before it stay handed on).
+bool EncodeJobFile(const JobList& list, const JobBytesSink& sink);
+
 // Replaces `out` by the job file of `list`; padding and the title bytes after the terminator
-// are zeros. Refused, leaving `out` untouched: any entry EncodeJobRecord refuses, and a list
-// of more than INT32_MAX entries.
+// are zeros. Refused as by CheckJobFileList, leaving `out` untouched.
 std::optional<std::string> SerializeJobFile(const JobList& list, std::vector<unsigned char>& out);
 
 // Writes the job file of `list` to `path`: the bytes go to a uniquely named temporary file

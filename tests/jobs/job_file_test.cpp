@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cstdint>
@@ -129,6 +130,48 @@ TEST(JobFileTest, ListSurvivesTheRoundTrip) {
     Bytes empty;
     ASSERT_EQ(SerializeJobFile(JobList{}, empty), std::nullopt);
     EXPECT_EQ(empty, (Bytes{0, 0, 0, 0}));
+}
+
+// A list of more records than one piece holds, and the same list laid out by FileBytes.
+struct LongList {
+    JobList list;
+    Bytes bytes;
+};
+
+LongList MakeLongList(std::int32_t count) {
+    LongList out;
+    FileBytes file(count);
+    for (std::int32_t i = 0; i < count; ++i) {
+        const JobEntry e = MakeEntry(kPositionMiddle + i % 3, i, "Ж" + std::to_string(i));
+        file.Record(e, "\xC6" + std::to_string(i), 0);
+        out.list.Append(JobEntry(e));
+    }
+    out.bytes = file.Get();
+    return out;
+}
+
+TEST(JobFileTest, ListGoesOutInPiecesWithTheBytesOfOneBlock) {
+    const LongList longList = MakeLongList(10001);
+    ASSERT_EQ(CheckJobFileList(longList.list), std::nullopt);
+    Bytes joined;
+    std::vector<std::size_t> pieces;
+    EXPECT_TRUE(EncodeJobFile(longList.list, [&](const unsigned char* data, std::size_t n) {
+        joined.insert(joined.end(), data, data + n);
+        pieces.push_back(n);
+        return true;
+    }));
+    EXPECT_EQ(joined, longList.bytes);
+    // Nothing near the whole list is ever held at once.
+    EXPECT_GE(pieces.size(), 3u);
+    for (std::size_t n : pieces) EXPECT_LE(n, 5000 * kEntryBytes);
+    Bytes serialized;
+    ASSERT_EQ(SerializeJobFile(longList.list, serialized), std::nullopt);
+    EXPECT_EQ(serialized, longList.bytes);
+    // A sink that fails stops the writing at once.
+    int calls = 0;
+    EXPECT_FALSE(EncodeJobFile(
+        longList.list, [&calls](const unsigned char*, std::size_t) { return ++calls < 2; }));
+    EXPECT_EQ(calls, 2);
 }
 
 TEST(JobFileTest, ReadsAFileWrittenByAnotherProgram) {
