@@ -93,11 +93,12 @@ bool EncodeJobFile(const JobList& list, const JobBytesSink& sink);
 // are zeros. Refused as by CheckJobFileList, leaving `out` untouched.
 std::optional<std::string> SerializeJobFile(const JobList& list, std::vector<unsigned char>& out);
 
-// Writes the job file of `list` to `path`: the bytes go to a uniquely named temporary file
-// beside it (with the old file's permissions), flushed to the disk and checked for its full
-// length, which is then renamed over the target. A failure, also a short write on a full
-// disk, never leaves a damaged or partial file: the target keeps its old content, or stays
-// absent, and no temporary file remains.
+// Writes the job file of `list` to `path` by WriteWholeFile (src/platform/file_write.h): a
+// link is followed, a device written into, a regular file replaced only by a complete file
+// with its permissions, and no failure leaves a damaged or partial file or a temporary. The
+// bytes go out a few thousand records at a time, so that memory does not grow with the list.
+// Refused before any file is touched: a list CheckJobFileList refuses. Other reasons name the
+// file and the cause: "Не удается записать файл работ «…»: на диске нет места."
 std::optional<std::string> WriteJobFile(const std::string& path, const JobList& list);
 
 }  // namespace zarkelon

@@ -169,10 +169,15 @@ TEST_F(DocumentTest, InterruptedSaveKeepsTheOldFile) {
         EXPECT_FALSE(doc->OnFileSave());
     }
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_TRUE(messages.messages[0].text.contains(Path("kept.zrk")));
+    // The first line names the file, the next one the cause.
+    EXPECT_EQ(messages.messages[0].text,
+              QStringLiteral("Файл работ \"%1\" не сохранен.\nНе удается записать файл работ "
+                             "«%1»: превышен допустимый размер файла.")
+                  .arg(Path("kept.zrk")));
     EXPECT_EQ(Bytes(Path("kept.zrk")), old);
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.zrk"});  // no leftovers
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"kept.zrk"});  // no leftovers
 }
 
 TEST_F(DocumentTest, FailedSaveIsReportedAndKeepsTheMark) {
