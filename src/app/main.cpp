@@ -12,9 +12,12 @@
 #include "cli/batch_report.h"
 #include "cli/command_line.h"
 #include "cli/page_export.h"
+#include "platform/file_size_signal.h"
 #include "ui/message_box.h"
 
 int main(int argc, char** argv) {
+    // A save past the file-size limit must fail and be reported, not end the program.
+    zarkelon::IgnoreFileSizeSignal();
     // Take the user's locale as a desktop program does; numbers never depend on it.
     std::setlocale(LC_ALL, "");
     std::vector<std::string> args(argv + 1, argv + argc);

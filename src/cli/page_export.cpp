@@ -1,15 +1,23 @@
 // Headless exports of the result page through the result view.
 #include "cli/page_export.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <cerrno>
 #include <optional>
 #include <ostream>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "cli/batch_report.h"
 #include "jobs/job_file.h"
+#include "platform/file_write.h"
+#include "platform/memory_file.h"
+#include "platform/system_reason.h"
 #include "ui/zarkelon_view.h"
 #include "view/picture_files.h"
 #include "view/picture_set.h"
@@ -69,6 +77,29 @@ private:
     CZarkelon1View view_;
 };
 
+// The one line an export that writes no file puts on standard error: what, where and why.
+int RefuseExport(const char* what, const std::string& output, const std::string& cause,
+                 std::ostream& err) {
+    err << "zarkelon: не удается записать " << what << " «" << output << "»: " << cause << '\n';
+    return 1;
+}
+
+// Writes the finished export with the checked writer that saves job files: a full disk or a
+// file-size limit fails the export and leaves no partial file under the target's name.
+int WriteExport(const char* what, const std::string& output, std::span<const unsigned char> bytes,
+                std::ostream& err) {
+    if (auto reason = WriteWholeFile(output, bytes))
+        return RefuseExport(what, output, *reason, err);
+    return 0;
+}
+
+// Qt ends every PDF with this line; a PDF whose writes were cut short lacks it.
+bool HasPdfTrailer(const std::vector<unsigned char>& bytes) {
+    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+    return text.ends_with("%%EOF");
+}
+
 }  // namespace
 
 int ExportPagePng(const Command& command, std::ostream& err) {
@@ -80,27 +111,44 @@ int ExportPagePng(const Command& command, std::ostream& err) {
         QPainter painter(&image);
         job.View().OnDraw(painter);
     }
-    if (!image.save(QString::fromStdString(command.output), "PNG")) {
-        err << "zarkelon: " << command.output << ": не удается записать картинку\n";
-        return 1;
+    // Encoded in memory, so that the bytes reach the file through the checked writer.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+        return RefuseExport("картинку", command.output, "картинка не кодируется в PNG", err);
     }
-    return 0;
+    return WriteExport("картинку", command.output,
+                       {reinterpret_cast<const unsigned char*>(png.constData()),
+                        static_cast<std::size_t>(png.size())},
+                       err);
 }
 
 int ExportPagePdf(const Command& command, std::ostream& err) {
     ExportJob job;
     if (!job.Load(command, err)) return 1;
+    // Qt's PDF writer takes only a file name and checks none of its writes: it writes into a
+    // file in memory, whose bytes are checked for the PDF's end and then go out through the
+    // checked writer.
+    std::optional<MemoryFile> pdf = MemoryFile::Create("zarkelon-pdf");
+    if (!pdf) return RefuseExport("PDF", command.output, SystemReason(errno), err);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(command.output));
+    printer.setOutputFileName(QString::fromStdString(pdf->Path()));
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setResolution(kPdfResolution);
     job.View().OnPreparePrinting(printer);
     if (!job.View().PrintPages(printer)) {
-        err << "zarkelon: " << command.output << ": не удается записать PDF\n";
-        return 1;
+        return RefuseExport("PDF", command.output, "страницы не печатаются", err);
     }
-    return 0;
+    std::vector<unsigned char> bytes;
+    if (!pdf->ReadAll(bytes)) return RefuseExport("PDF", command.output, SystemReason(errno), err);
+    if (!HasPdfTrailer(bytes)) {
+        // Cut short in memory: a write at its end meets the same cause (a file-size limit).
+        const int cause = pdf->WriteErrorAtEnd();
+        return RefuseExport("PDF", command.output,
+                            cause != 0 ? SystemReason(cause) : "PDF записан не полностью", err);
+    }
+    return WriteExport("PDF", command.output, bytes, err);
 }
 
 }  // namespace zarkelon

@@ -27,6 +27,10 @@ constexpr DoubleField kDoubleFields[] = {
     {72, &JobEntry::F},  {80, &JobEntry::Mz},  {88, &JobEntry::My},
 };
 
+// Reading and writing go through the records in pieces of this many, so that neither holds more
+// of a file than one piece, whatever the size of the list.
+constexpr std::size_t kRecordsPerPiece = 4096;
+
 constexpr std::size_t kPositionOffset = 0;
 constexpr std::size_t kSlabKindOffset = 4;
 constexpr std::size_t kHasCapitalOffset = 5;
@@ -117,7 +121,6 @@ std::optional<JobFileRefusal> StreamJobFile(std::uintmax_t size, const JobFileRe
         if (auto refusal = onCount(total)) return refusal;
     }
     // The records come in pieces, so that reading never holds more of the file than one.
-    constexpr std::size_t kRecordsPerPiece = 4096;
     std::vector<unsigned char> piece(kEntryBytes * std::min(kRecordsPerPiece, total));
     for (std::size_t done = 0; done < total;) {
         const std::size_t n = std::min(kRecordsPerPiece, total - done);
@@ -159,21 +162,48 @@ std::optional<std::string> EncodeJobRecord(const JobEntry& entry, std::size_t nu
     return std::nullopt;
 }
 
-std::optional<std::string> SerializeJobFile(const JobList& list, std::vector<unsigned char>& out) {
+std::optional<std::string> CheckJobFileList(const JobList& list) {
     constexpr std::size_t kMaxCount = std::numeric_limits<std::int32_t>::max();
     if (list.Size() > kMaxCount ||
         list.Size() > (std::numeric_limits<std::size_t>::max() - kCountBytes) / kEntryBytes) {
         return "В списке слишком много работ для одного файла: " + ToDecimal(list.Size()) + ".";
     }
-    std::vector<unsigned char> bytes(kCountBytes + kEntryBytes * list.Size(), 0);
-    StoreLittleEndian(bytes.data(), static_cast<std::int32_t>(list.Size()));
-    unsigned char* record = bytes.data() + kCountBytes;
+    unsigned char record[kEntryBytes];
     std::size_t number = 1;
     for (const JobEntry& entry : list) {
         if (auto reason = EncodeJobRecord(entry, number, record)) return reason;
-        record += kEntryBytes;
         ++number;
     }
+    return std::nullopt;
+}
+
+bool EncodeJobFile(const JobList& list, const JobBytesSink& sink) {
+    unsigned char header[kCountBytes];
+    StoreLittleEndian(header, static_cast<std::int32_t>(list.Size()));
+    if (!sink(header, kCountBytes)) return false;
+    std::vector<unsigned char> piece(kEntryBytes * std::min(kRecordsPerPiece, list.Size()));
+    std::size_t inPiece = 0;
+    std::size_t number = 1;
+    for (const JobEntry& entry : list) {
+        // Every byte of the record is set, padding included, as the piece is reused.
+        if (EncodeJobRecord(entry, number, piece.data() + inPiece * kEntryBytes)) return false;
+        ++number;
+        if (++inPiece == kRecordsPerPiece) {
+            if (!sink(piece.data(), piece.size())) return false;
+            inPiece = 0;
+        }
+    }
+    return inPiece == 0 || sink(piece.data(), inPiece * kEntryBytes);
+}
+
+std::optional<std::string> SerializeJobFile(const JobList& list, std::vector<unsigned char>& out) {
+    if (auto reason = CheckJobFileList(list)) return reason;
+    std::vector<unsigned char> bytes;
+    bytes.reserve(kCountBytes + kEntryBytes * list.Size());
+    EncodeJobFile(list, [&bytes](const unsigned char* data, std::size_t n) {
+        bytes.insert(bytes.end(), data, data + n);
+        return true;
+    });
     out = std::move(bytes);
     return std::nullopt;
 }

@@ -76,16 +76,29 @@ std::optional<std::string> ReadJobFile(const std::string& path, JobList& list);
 std::optional<std::string> EncodeJobRecord(const JobEntry& entry, std::size_t number,
                                            unsigned char* record);
 
+// Why `list` cannot be written as a job file, or std::nullopt: any entry EncodeJobRecord
+// refuses, and a list of more than INT32_MAX entries.
+std::optional<std::string> CheckJobFileList(const JobList& list);
+
+// Takes the next n bytes of a job file being written; false stops the writing.
+using JobBytesSink = std::function<bool(const unsigned char* bytes, std::size_t n)>;
+
+// Hands the job file of `list`, which CheckJobFileList accepted, to `sink` front to back: the
+// count, then the records a few thousand at a time, so that nothing but one piece is held
+// whatever the list's size. False when `sink` stopped it, or at an entry EncodeJobRecord
+// refuses (the bytes handed on before it stay handed on).
+bool EncodeJobFile(const JobList& list, const JobBytesSink& sink);
+
 // Replaces `out` by the job file of `list`; padding and the title bytes after the terminator
-// are zeros. Refused, leaving `out` untouched: any entry EncodeJobRecord refuses, and a list
-// of more than INT32_MAX entries.
+// are zeros. Refused as by CheckJobFileList, leaving `out` untouched.
 std::optional<std::string> SerializeJobFile(const JobList& list, std::vector<unsigned char>& out);
 
-// Writes the job file of `list` to `path`: the bytes go to a uniquely named temporary file
-// beside it (with the old file's permissions), flushed to the disk and checked for its full
-// length, which is then renamed over the target. A failure, also a short write on a full
-// disk, never leaves a damaged or partial file: the target keeps its old content, or stays
-// absent, and no temporary file remains.
+// Writes the job file of `list` to `path` by WriteWholeFile (src/platform/file_write.h): a
+// link is followed, a device written into, a regular file replaced only by a complete file
+// with its permissions, and no failure leaves a damaged or partial file or a temporary. The
+// bytes go out a few thousand records at a time, so that memory does not grow with the list.
+// Refused before any file is touched: a list CheckJobFileList refuses. Other reasons name the
+// file and the cause: "Не удается записать файл работ «…»: на диске нет места."
 std::optional<std::string> WriteJobFile(const std::string& path, const JobList& list);
 
 }  // namespace zarkelon

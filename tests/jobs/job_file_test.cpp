@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cstdint>
@@ -18,7 +19,10 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "platform/file_size_signal.h"
 
 namespace zarkelon {
 namespace {
@@ -129,6 +133,48 @@ TEST(JobFileTest, ListSurvivesTheRoundTrip) {
     Bytes empty;
     ASSERT_EQ(SerializeJobFile(JobList{}, empty), std::nullopt);
     EXPECT_EQ(empty, (Bytes{0, 0, 0, 0}));
+}
+
+// A list of more records than one piece holds, and the same list laid out by FileBytes.
+struct LongList {
+    JobList list;
+    Bytes bytes;
+};
+
+LongList MakeLongList(std::int32_t count) {
+    LongList out;
+    FileBytes file(count);
+    for (std::int32_t i = 0; i < count; ++i) {
+        const JobEntry e = MakeEntry(kPositionMiddle + i % 3, i, "Ж" + std::to_string(i));
+        file.Record(e, "\xC6" + std::to_string(i), 0);
+        out.list.Append(JobEntry(e));
+    }
+    out.bytes = file.Get();
+    return out;
+}
+
+TEST(JobFileTest, ListGoesOutInPiecesWithTheBytesOfOneBlock) {
+    const LongList longList = MakeLongList(10001);
+    ASSERT_EQ(CheckJobFileList(longList.list), std::nullopt);
+    Bytes joined;
+    std::vector<std::size_t> pieces;
+    EXPECT_TRUE(EncodeJobFile(longList.list, [&](const unsigned char* data, std::size_t n) {
+        joined.insert(joined.end(), data, data + n);
+        pieces.push_back(n);
+        return true;
+    }));
+    EXPECT_EQ(joined, longList.bytes);
+    // Nothing near the whole list is ever held at once.
+    EXPECT_GE(pieces.size(), 3u);
+    for (std::size_t n : pieces) EXPECT_LE(n, 5000 * kEntryBytes);
+    Bytes serialized;
+    ASSERT_EQ(SerializeJobFile(longList.list, serialized), std::nullopt);
+    EXPECT_EQ(serialized, longList.bytes);
+    // A sink that fails stops the writing at once.
+    int calls = 0;
+    EXPECT_FALSE(EncodeJobFile(
+        longList.list, [&calls](const unsigned char*, std::size_t) { return ++calls < 2; }));
+    EXPECT_EQ(calls, 2);
 }
 
 TEST(JobFileTest, ReadsAFileWrittenByAnotherProgram) {
@@ -262,6 +308,164 @@ TEST_F(JobFileOnDiskTest, ReportsFilesAndFoldersThatCannotBeUsed) {
     EXPECT_TRUE(ReadJobFile(PathOf("absent.zrk"), kept).has_value());
     EXPECT_TRUE(ReadJobFile(folder_.string(), kept).has_value());
     EXPECT_EQ(Entries(kept), Entries(list));
+}
+
+Bytes FileContent(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(JobFileOnDiskTest, SavesIntoWhatALinkLeadsToAndKeepsTheLink) {
+    const JobList old = MakeList({MakeEntry(kPositionEdge, 3, "Старая")});
+    const JobList list = MakeList({MakeEntry(kPositionCorner, 1, "Через ссылку")});
+    std::filesystem::create_directories(folder_ / "real");
+    ASSERT_EQ(WriteJobFile(PathOf("real/list.zrk"), old), std::nullopt);
+    std::filesystem::create_symlink("real/list.zrk", PathOf("link.zrk"));
+    std::filesystem::create_symlink("link.zrk", PathOf("link-to-link.zrk"));
+    ASSERT_EQ(WriteJobFile(PathOf("link-to-link.zrk"), list), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_symlink(PathOf("link.zrk")));
+    EXPECT_TRUE(std::filesystem::is_symlink(PathOf("link-to-link.zrk")));
+    JobList read;
+    ASSERT_EQ(ReadJobFile(PathOf("real/list.zrk"), read), std::nullopt);
+    EXPECT_EQ(Entries(read), Entries(list));
+    EXPECT_EQ(NamesIn(folder_ / "real"), std::vector<std::string>{"list.zrk"});
+
+    std::filesystem::create_symlink("gone.zrk", PathOf("dangling.zrk"));
+    EXPECT_EQ(WriteJobFile(PathOf("dangling.zrk"), list),
+              "Не удается записать файл работ «" + PathOf("dangling.zrk") +
+                  "»: символическая ссылка ведет к несуществующему файлу «" + PathOf("gone.zrk") +
+                  "».");
+    EXPECT_FALSE(std::filesystem::exists(PathOf("gone.zrk")));
+}
+
+TEST_F(JobFileOnDiskTest, FifoGetsTheBytesAndStaysAFifo) {
+    const std::string fifo = PathOf("канал.zrk");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const JobList list = MakeList({MakeEntry(kPositionMiddle, 5, "В канал")});
+    const auto reason = WriteJobFile(fifo, list);
+    Bytes got(kCountBytes + 2 * kEntryBytes);
+    const ssize_t n = read(reader, got.data(), got.size());
+    close(reader);
+    ASSERT_TRUE(std::filesystem::is_fifo(fifo)) << "the FIFO was replaced by a file";
+    EXPECT_EQ(reason, std::nullopt);
+    ASSERT_EQ(n, static_cast<ssize_t>(kCountBytes + kEntryBytes));
+    got.resize(static_cast<std::size_t>(n));
+    Bytes expected;
+    ASSERT_EQ(SerializeJobFile(list, expected), std::nullopt);
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(WriteJobFile(fifo, list),
+              "Не удается записать файл работ «" + fifo + "»: из канала никто не читает.");
+}
+
+TEST_F(JobFileOnDiskTest, FailedSaveNamesTheCauseAndKeepsTheOldFile) {
+    const JobList old = MakeList({MakeEntry(kPositionEdge, 3, "Старая")});
+    const JobList list = MakeList(std::vector<JobEntry>(100, MakeEntry(kPositionMiddle, 1, "Н")));
+    const std::string path = PathOf("list.zrk");
+    ASSERT_EQ(WriteJobFile(path, old), std::nullopt);
+    const Bytes oldBytes = FileContent(path);
+    const auto failing = [&](const std::string& target, const std::string& cause) {
+        return WriteJobFile(target, list) ==
+               "Не удается записать файл работ «" + target + "»: " + cause + ".";
+    };
+    EXPECT_TRUE(failing("/dev/full", "на диске нет места"));
+    EXPECT_TRUE(failing(PathOf(std::string(256, 'n')), "слишком длинное имя файла"));
+    EXPECT_TRUE(failing(folder_.string(), "это папка"));
+    // The list needs 15,204 bytes; the limit is the child's, which ignores SIGXFSZ as the
+    // program does, or else it would be killed.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        IgnoreFileSizeSignal();
+        const rlimit limit{4096, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(failing(path, "превышен допустимый размер файла") ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(FileContent(path), oldBytes);
+    EXPECT_EQ(NamesIn(folder_), std::vector<std::string>{"list.zrk"});
+}
+
+TEST_F(JobFileOnDiskTest, NameOfMaximalLengthIsSaved) {
+    // A temporary named after the file ("….XXXXXX") would pass the limit of 255 bytes.
+    const std::string name = std::string(246, 'n') + ".zrk";
+    const JobList list = MakeList({MakeEntry(kPositionMiddle, 5, "Длинное имя")});
+    ASSERT_EQ(WriteJobFile(PathOf(name), list), std::nullopt);
+    ASSERT_EQ(WriteJobFile(PathOf(name), list), std::nullopt);
+    JobList read;
+    ASSERT_EQ(ReadJobFile(PathOf(name), read), std::nullopt);
+    EXPECT_EQ(Entries(read), Entries(list));
+    EXPECT_EQ(NamesIn(folder_), std::vector<std::string>{name});
+}
+
+TEST_F(JobFileOnDiskTest, ReadOnlyFileOrFolderRefusesTheSave) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write any file and folder";
+    const JobList old = MakeList({MakeEntry(kPositionEdge, 3, "Старая")});
+    const JobList list = MakeList({MakeEntry(kPositionMiddle, 1, "Новая")});
+    const std::string path = PathOf("list.zrk");
+    ASSERT_EQ(WriteJobFile(path, old), std::nullopt);
+    const Bytes oldBytes = FileContent(path);
+    using std::filesystem::perms;
+    std::filesystem::permissions(path, perms::owner_read);
+    EXPECT_EQ(WriteJobFile(path, list),
+              "Не удается записать файл работ «" + path + "»: доступ запрещен.");
+    std::filesystem::permissions(path, perms::owner_read | perms::owner_write);
+    std::filesystem::permissions(folder_, perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_EQ(WriteJobFile(path, list), "Не удается записать файл работ «" + path + "»: в папке «" +
+                                            folder_.string() +
+                                            "» нельзя создать временный файл: доступ запрещен.");
+    std::filesystem::permissions(folder_, perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_EQ(FileContent(path), oldBytes);
+    EXPECT_EQ(NamesIn(folder_), std::vector<std::string>{"list.zrk"});
+}
+
+TEST_F(JobFileOnDiskTest, SaveKilledHalfWayLeavesNoTemporary) {
+    const std::string path = PathOf("list.zrk");
+    const JobList old = MakeList({MakeEntry(kPositionEdge, 3, "Старая")});
+    ASSERT_EQ(WriteJobFile(path, old), std::nullopt);
+    const Bytes oldBytes = FileContent(path);
+    const LongList big = MakeLongList(400000);  // 61 MB
+    // Killed at moments spread over the save: the serialising, the writing and the flush.
+    for (const int afterMs : {20, 60, 120, 200}) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            [[maybe_unused]] const auto sent = write(ready[1], "s", 1);
+            WriteJobFile(path, big.list);
+            pause();  // a save that ended before the kill waits for it all the same
+            _exit(0);
+        }
+        close(ready[1]);
+        char sign = 0;
+        EXPECT_EQ(read(ready[0], &sign, 1), 1);
+        close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        // The old file, or the whole new one, and nothing beside it.
+        const Bytes now = FileContent(path);
+        EXPECT_TRUE(now == oldBytes || now == big.bytes) << "after " << afterMs << " ms";
+        EXPECT_EQ(NamesIn(folder_), std::vector<std::string>{"list.zrk"})
+            << "after " << afterMs << " ms";
+        ASSERT_EQ(WriteJobFile(path, old), std::nullopt);
+    }
 }
 
 // Names the file and says why, and keeps the list the caller had.

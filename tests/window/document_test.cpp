@@ -7,12 +7,12 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <csignal>
 
 #include "app/file_dialogs.h"
 #include "app/recent_files.h"
 #include "app/zarkelon_doc.h"
 #include "jobs/job_file.h"
+#include "platform/file_size_signal.h"
 #include "ui/message_box.h"
 #include "ui/zarkelon_view.h"
 #include "worked.h"
@@ -160,24 +160,22 @@ TEST_F(DocumentTest, ZeroByteFileIsAnEmptyList) {
     EXPECT_TRUE(messages.messages.empty());
 }
 
-// Writes fail past `bytes` bytes in this process while it lives, as on a full disk.
+// Writes fail past `bytes` bytes in this process while it lives, as on a full disk. The signal
+// of the limit is ignored by the program's own start-up step: without it SIGXFSZ would end the
+// program with its unsaved list.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
+        IgnoreFileSizeSignal();
         getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = saved_;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
 
 private:
     rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
 };
 
 TEST_F(DocumentTest, InterruptedSaveKeepsTheOldFile) {
@@ -191,10 +189,15 @@ TEST_F(DocumentTest, InterruptedSaveKeepsTheOldFile) {
         EXPECT_FALSE(doc->OnFileSave());
     }
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_TRUE(messages.messages[0].text.contains(Path("kept.zrk")));
+    // The first line names the file, the next one the cause.
+    EXPECT_EQ(messages.messages[0].text,
+              QStringLiteral("Файл работ \"%1\" не сохранен.\nНе удается записать файл работ "
+                             "«%1»: превышен допустимый размер файла.")
+                  .arg(Path("kept.zrk")));
     EXPECT_EQ(Bytes(Path("kept.zrk")), old);
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.zrk"});  // no leftovers
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"kept.zrk"});  // no leftovers
 }
 
 TEST_F(DocumentTest, FailedSaveIsReportedAndKeepsTheMark) {
