@@ -1,6 +1,8 @@
 // Job files: exact bytes of a record, files written elsewhere, broken files and the writers.
 #include "jobs/job_file.h"
 
+#include "ordinary_user.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -412,7 +414,8 @@ TEST_F(JobFileOnDiskTest, NameOfMaximalLengthIsSaved) {
 }
 
 TEST_F(JobFileOnDiskTest, ReadOnlyFileOrFolderRefusesTheSave) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write any file and folder";
+    const testing::AsOrdinaryUser user(folder_);  // root may write any file and folder
+    if (!user.Holds()) GTEST_SKIP() << "cannot act as an ordinary user";
     const JobList old = MakeList({MakeEntry(kPositionEdge, 3, "Старая")});
     const JobList list = MakeList({MakeEntry(kPositionMiddle, 1, "Новая")});
     const std::string path = PathOf("list.zrk");

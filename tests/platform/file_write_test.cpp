@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "ordinary_user.h"
 #include "platform/file_size_signal.h"
 
 namespace zarkelon {
@@ -141,7 +142,8 @@ TEST_F(FileWriteTest, FoldersAreRefusedAndKept) {
 }
 
 TEST_F(FileWriteTest, FileTheUserMayNotWriteIsRefusedAsWritingIntoIt) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    const testing::AsOrdinaryUser user(folder_);  // root may write any file
+    if (!user.Holds()) GTEST_SKIP() << "cannot act as an ordinary user";
     const std::string path = PathOf("locked.zrk");
     std::ofstream(path) << "old";
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
@@ -359,7 +361,8 @@ TEST_F(FileWriteTest, NameNearTheLimitStillGetsItsTemporary) {
 }
 
 TEST_F(FileWriteTest, FolderThatTakesNoNewFileIsNamed) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
+    const testing::AsOrdinaryUser user(folder_);  // root may write into any folder
+    if (!user.Holds()) GTEST_SKIP() << "cannot act as an ordinary user";
     const std::string path = PathOf("list.zrk");
     std::ofstream(path) << "old";
     fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::remove);
