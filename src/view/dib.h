@@ -14,10 +14,12 @@ namespace zarkelon {
 
 // How reading a picture ended. Only kValid pictures are drawn.
 enum class DibStatus {
-    kValid,      // read and checked
-    kAbsent,     // the file is missing or could not be read; nothing to tell the user
-    kNotBitmap,  // the first two bytes are not "BM"; the caller shows kNotBitmapMessage
-    kInvalid,    // a BMP signature, but a picture this reader does not handle (see CDib)
+    kValid,           // read and checked
+    kAbsent,          // no file under the name; nothing to tell the user
+    kNotBitmap,       // the first two bytes are not "BM"; the caller shows kNotBitmapMessage
+    kInvalid,         // a BMP signature, but a picture this reader does not handle (see CDib)
+    kNotRegularFile,  // a folder, a FIFO, a device or a socket: refused by its type, unopened
+    kUnreadable,      // the name exists but the file could not be opened or read through
 };
 
 inline constexpr std::string_view kNotBitmapMessage = "This isn't a bitmap file!";
@@ -58,8 +60,10 @@ public:
     static constexpr std::size_t kFileHeaderSize = 14;
     static constexpr std::uint64_t kMaxFileSize = 256ull << 20;
 
-    // Reads the file at path at once. A path over kMaxPathLength bytes, or a file over
-    // kMaxFileSize bytes, is refused as kInvalid.
+    // Reads the file at path at once, following symbolic links. Only a regular file is
+    // opened: anything else is kNotRegularFile, so that no open blocks and no device is read.
+    // A path over kMaxPathLength bytes, or a file over kMaxFileSize bytes (told by its size,
+    // before a byte is read), is refused as kInvalid.
     explicit CDib(std::string_view path);
 
     // The same checks on the bytes of a whole file, held in memory (path stays empty).
@@ -89,7 +93,7 @@ public:
 private:
     CDib() = default;
     void ReadFile();
-    void Load(std::span<const std::uint8_t> file);
+    void Load(std::vector<std::uint8_t> file);
     bool CheckBlock();
 
     std::string path;

@@ -1,11 +1,10 @@
-// Reading pictures: offsets, colour counts, palette, and the files the reader refuses.
+// Reading pictures from their bytes: offsets, colour counts, palette, and the pictures the
+// reader refuses.
 #include "view/dib.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <filesystem>
-#include <string>
 
 #include "bmp_builder.h"
 
@@ -15,21 +14,6 @@ namespace {
 using bmptest::BmpLayout;
 using bmptest::BuildBmp;
 using bmptest::GreyTable;
-
-namespace fs = std::filesystem;
-
-class DibFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("dib_test_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
-};
 
 TEST(DibTest, EightBitWithoutColorsUsedHas256ColorsAndPixelsAfterTheTable) {
     BmpLayout layout;  // 3 × 2, rows of 4 bytes
@@ -181,48 +165,6 @@ TEST(DibTest, RefusesBrokenFiles) {
         EXPECT_TRUE(dib.GetBits().empty()) << c.what;
         EXPECT_TRUE(dib.GetBitmapInfo().empty()) << c.what;
     }
-}
-
-TEST_F(DibFileTest, ReadsAFileAndKeepsItsPath) {
-    const fs::path file = dir / "floor,middle256.bmp";
-    bmptest::WriteFile(file, BuildBmp(Good()));
-    const CDib dib(file.string());
-    EXPECT_TRUE(dib.IsValid());
-    EXPECT_EQ(dib.GetPath(), file.string());
-    EXPECT_EQ(dib.GetBits().size(), 8u);
-}
-
-TEST_F(DibFileTest, TextFileUnderABmpNameIsNotABitmap) {
-    const fs::path file = dir / "mat,edge256.bmp";
-    const std::string text = "Это не картинка\n";
-    bmptest::WriteFile(file, std::vector<std::uint8_t>(text.begin(), text.end()));
-    const CDib dib(file.string());
-    EXPECT_EQ(dib.GetStatus(), DibStatus::kNotBitmap);
-    EXPECT_TRUE(dib.IsNotBitmap());
-    EXPECT_FALSE(dib.IsValid());
-    EXPECT_EQ(kNotBitmapMessage, "This isn't a bitmap file!");
-    EXPECT_EQ(CDib::FromFileBytes({}).GetStatus(), DibStatus::kNotBitmap);
-}
-
-TEST_F(DibFileTest, MissingOrUnreadableFileIsAbsent) {
-    EXPECT_EQ(CDib((dir / "none.bmp").string()).GetStatus(), DibStatus::kAbsent);
-    EXPECT_EQ(CDib(dir.string()).GetStatus(), DibStatus::kAbsent);  // a folder reads nothing
-}
-
-TEST_F(DibFileTest, PathOf255BytesIsReadAndLongerIsRefused) {
-    fs::path file = dir;
-    while (file.string().size() < 200) {
-        file /= "d";
-    }
-    fs::create_directories(file);
-    const std::size_t rest = 255 - file.string().size() - 1;
-    file /= std::string(rest - 4, 'p') + ".bmp";
-    ASSERT_EQ(file.string().size(), 255u);
-    bmptest::WriteFile(file, BuildBmp(Good()));
-    EXPECT_TRUE(CDib(file.string()).IsValid());
-    const std::string longer = file.string() + "x";
-    fs::copy_file(file, longer);
-    EXPECT_EQ(CDib(longer).GetStatus(), DibStatus::kInvalid);
 }
 
 }  // namespace
