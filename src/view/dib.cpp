@@ -88,9 +88,11 @@ std::optional<BlockLayout> MeasureBlock(std::span<const std::uint8_t> b) {
     l.height = static_cast<std::int32_t>(ReadU32(b, kHeightField));
     l.bitsPerPixel = ReadU16(b, kBitCountField);
     l.colorsUsed = ReadU32(b, kColorsUsedField);
+    const std::uint64_t rows = l.height < 0 ? -std::int64_t{l.height} : std::int64_t{l.height};
     if (l.headerSize < kMinInfoHeaderSize || l.headerSize > kMaxInfoHeaderSize ||
-        l.headerSize > b.size() || l.width <= 0 || l.height == 0 ||
-        !IsSupportedDepth(l.bitsPerPixel) || ReadU32(b, kCompressionField) != kUncompressed) {
+        l.headerSize > b.size() || l.width <= 0 || l.width > CDib::kMaxSide || rows == 0 ||
+        rows > CDib::kMaxSide || !IsSupportedDepth(l.bitsPerPixel) ||
+        ReadU32(b, kCompressionField) != kUncompressed) {
         return std::nullopt;
     }
     const std::optional<std::uint32_t> count = ColorCountFor(l.bitsPerPixel, l.colorsUsed);
@@ -99,7 +101,6 @@ std::optional<BlockLayout> MeasureBlock(std::span<const std::uint8_t> b) {
     }
     l.colorCount = *count;
     const std::uint64_t tableEnd = std::uint64_t{l.headerSize} + 4ull * l.colorCount;
-    const std::uint64_t rows = l.height < 0 ? -std::int64_t{l.height} : std::int64_t{l.height};
     const std::optional<std::uint64_t> pixelBytes =
         CheckedMul(RowBytes(static_cast<std::uint32_t>(l.width), l.bitsPerPixel), rows);
     if (!pixelBytes || tableEnd > b.size() || *pixelBytes > b.size() - tableEnd) {

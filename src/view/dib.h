@@ -48,7 +48,7 @@ std::optional<std::uint32_t> ColorCountFor(std::uint16_t bitsPerPixel, std::uint
 //
 // A picture is kValid only when everything it announces lies inside the block:
 //   - the info header is a Windows info header (40 to 124 bytes) and fits the block;
-//   - width > 0, height ≠ 0 (negative: rows stored top-down);
+//   - width > 0, height ≠ 0 (negative: rows stored top-down), neither over kMaxSide pixels;
 //   - 1, 4, 8, 16, 24 or 32 bits per pixel, uncompressed;
 //   - a colour count (ColorCountFor) of at most 256, whose table fits the block;
 //   - |height| rows of ((width × bits + 31) / 32) × 4 bytes after the table.
@@ -59,6 +59,9 @@ public:
     static constexpr std::size_t kMaxPathLength = 255;  // bytes
     static constexpr std::size_t kFileHeaderSize = 14;
     static constexpr std::uint64_t kMaxFileSize = 256ull << 20;
+    // The widest and tallest picture taken: the page draws each picture as an image of 4 bytes
+    // a pixel, 64 MiB at this size.
+    static constexpr std::int32_t kMaxSide = 4096;
 
     // Reads the file at path at once, following symbolic links. Only a regular file is
     // opened: anything else is kNotRegularFile, so that no open blocks and no device is read.

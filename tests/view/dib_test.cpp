@@ -99,6 +99,36 @@ TEST(DibTest, ExactFitsAreAccepted) {
     EXPECT_EQ(dib.GetBitsOffset(), 132u);
 }
 
+// A 1-bit picture of the given size with every row present: only its size can refuse it.
+BmpLayout OneBit(std::int32_t width, std::int32_t height) {
+    BmpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.bitsPerPixel = 1;
+    layout.colorTable = GreyTable(2);
+    const std::size_t rows = static_cast<std::size_t>(height < 0 ? -height : height);
+    layout.pixels.assign(static_cast<std::size_t>((width + 31) / 32 * 4) * rows, 0x5A);
+    return layout;
+}
+
+TEST(DibTest, PicturesUpTo4096PixelsEachWayAreTakenLargerOnesAreRefused) {
+    const struct {
+        std::int32_t width;
+        std::int32_t height;
+        DibStatus status;
+    } cases[] = {
+        {4096, 4096, DibStatus::kValid},  {4096, -4096, DibStatus::kValid},
+        {4097, 1, DibStatus::kInvalid},   {1, 4097, DibStatus::kInvalid},
+        {1, -4097, DibStatus::kInvalid},  {4097, 4097, DibStatus::kInvalid},
+        {20000, 20, DibStatus::kInvalid},
+    };
+    for (const auto& c : cases) {
+        const CDib dib = CDib::FromFileBytes(BuildBmp(OneBit(c.width, c.height)));
+        EXPECT_EQ(dib.GetStatus(), c.status) << c.width << " x " << c.height;
+        EXPECT_EQ(dib.GetBits().empty(), c.status != DibStatus::kValid);
+    }
+}
+
 struct BrokenCase {
     const char* what;
     BmpLayout layout;
