@@ -135,6 +135,7 @@ PictureView MakePictureView(const CDib& dib) {
     view.height = std::abs(dib.GetHeight());
     view.bitsPerPixel = dib.GetBitsPerPixel();
     view.bits = dib.GetBits();
+    view.identity = dib.GetSerial();
     const PicturePalette palette = MakePicturePalette(dib);
     for (std::size_t i = 0; i < palette.size(); ++i)
         view.palette[i] = Rgb{palette[i].red, palette[i].green, palette[i].blue};

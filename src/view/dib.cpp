@@ -1,6 +1,7 @@
 // Reading and checking BMP pictures, and their drawing palette.
 #include "view/dib.h"
 
+#include <atomic>
 #include <cerrno>
 #include <utility>
 
@@ -110,6 +111,12 @@ std::optional<BlockLayout> MeasureBlock(std::span<const std::uint8_t> b) {
     return l;
 }
 
+// The next picture's serial number; 0 is never handed out.
+std::uint64_t NextSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 // How a refused open is told: a name that leads nowhere is simply absent.
 DibStatus StatusOfRefusal(const std::string& reason) {
     if (reason == kNotRegularFile) return DibStatus::kNotRegularFile;
@@ -191,6 +198,7 @@ void CDib::Load(std::vector<std::uint8_t> file) {
     block = std::move(file);
     if (CheckBlock()) {
         status = DibStatus::kValid;
+        serial = NextSerial();
         return;
     }
     std::string keptPath = std::move(path);

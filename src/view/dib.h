@@ -54,6 +54,10 @@ std::optional<std::uint32_t> ColorCountFor(std::uint16_t bitsPerPixel, std::uint
 //   - |height| rows of ((width × bits + 31) / 32) × 4 bytes after the table.
 // When the header's colorsUsed is 0 the reader writes the colour count into it. All
 // accessors are safe on a picture that is not valid: sizes are 0, spans empty.
+//
+// A valid picture takes a serial number when it is read: unique in the process, never reused,
+// so that whoever converts the picture for drawing may keep the result under it. A copy shows
+// the same pixels and keeps the number; a picture that is not valid has 0.
 class CDib {
 public:
     static constexpr std::size_t kMaxPathLength = 255;  // bytes
@@ -76,6 +80,7 @@ public:
     DibStatus GetStatus() const { return status; }
     bool IsValid() const { return status == DibStatus::kValid; }
     bool IsNotBitmap() const { return status == DibStatus::kNotBitmap; }
+    std::uint64_t GetSerial() const { return serial; }
 
     std::int32_t GetWidth() const { return width; }
     std::int32_t GetHeight() const { return height; }  // negative for top-down rows
@@ -101,6 +106,7 @@ private:
 
     std::string path;
     DibStatus status = DibStatus::kAbsent;
+    std::uint64_t serial = 0;
     std::vector<std::uint8_t> block;  // the file after its 14-byte file header
     std::size_t header = 0;           // offset of the info header: always 0
     std::size_t colorTable = 0;       // header + the header's size field

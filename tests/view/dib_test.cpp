@@ -129,6 +129,24 @@ TEST(DibTest, PicturesUpTo4096PixelsEachWayAreTakenLargerOnesAreRefused) {
     }
 }
 
+TEST(DibTest, EachValidPictureTakesItsOwnSerialNumberInvalidOnesNone) {
+    BmpLayout layout;
+    layout.colorTable = GreyTable(256);
+    layout.pixels.assign(8, 1);
+    const std::vector<std::uint8_t> bytes = BuildBmp(layout);
+    const CDib first = CDib::FromFileBytes(bytes);
+    const CDib second = CDib::FromFileBytes(bytes);  // the same bytes read again
+    EXPECT_NE(first.GetSerial(), 0u);
+    EXPECT_NE(second.GetSerial(), 0u);
+    EXPECT_NE(first.GetSerial(), second.GetSerial());
+    const CDib copy = first;  // the same pixels: the same serial
+    EXPECT_EQ(copy.GetSerial(), first.GetSerial());
+    const std::vector<std::uint8_t> text{'h', 'i'};
+    EXPECT_EQ(CDib::FromFileBytes(text).GetSerial(), 0u);
+    layout.height = 3;  // more rows than stored
+    EXPECT_EQ(CDib::FromFileBytes(BuildBmp(layout)).GetSerial(), 0u);
+}
+
 struct BrokenCase {
     const char* what;
     BmpLayout layout;
