@@ -12,6 +12,7 @@
 #include "jobs/job_file.h"
 #include "ui/zarkelon_view.h"
 #include "view/picture_files.h"
+#include "view/picture_notice.h"
 #include "view/picture_set.h"
 
 namespace zarkelon {
@@ -57,6 +58,8 @@ public:
         }
         job_ = LoadJobForReport(*found, command.detailed);
         job_.pyramidView = command.pyramid;
+        for (const std::string& line : UnusedPictureWarnings(pictures_.Pages(), job_))
+            err << line << '\n';
         return true;
     }
 

@@ -14,4 +14,35 @@ std::string NotRegularPictureMessage(std::string_view path) {
     return text;
 }
 
+std::string_view PictureRefusalReason(DibStatus status) {
+    static_assert(CDib::kMaxSide == 4096, "the reason below names the largest picture");
+    switch (status) {
+        case DibStatus::kValid:
+            return {};
+        case DibStatus::kAbsent:
+            return "файл не найден";
+        case DibStatus::kUnreadable:
+            return "не удается прочитать файл";
+        case DibStatus::kNotRegularFile:
+            return kNotRegularFile;
+        case DibStatus::kNotBitmap:
+            return "не является файлом BMP";
+        case DibStatus::kInvalid:
+            return "рисунок BMP такого вида не поддерживается или больше 4096 × 4096 точек";
+    }
+    return {};
+}
+
+std::vector<std::string> UnusedPictureWarnings(const PagePictures& pictures, const JobRecord& job) {
+    std::vector<std::string> lines;
+    const int group = PictureGroup(job.position);
+    if (!job.pyramidView || group < 0) return lines;
+    for (const CDib* picture : {pictures.floor[group], pictures.mat[group]}) {
+        if (picture == nullptr || picture->IsValid()) continue;
+        lines.push_back("zarkelon: предупреждение: рисунок «" + picture->GetPath() +
+                        "» не выведен: " + std::string(PictureRefusalReason(picture->GetStatus())));
+    }
+    return lines;
+}
+
 }  // namespace zarkelon
