@@ -57,6 +57,11 @@ struct PictureView {
     std::uint64_t identity = 0;
 };
 
+// Whether surfaces draw pictures of this depth: 1, 4, 8 and 24 bits per pixel.
+inline bool IsDrawnPictureDepth(int bitsPerPixel) {
+    return bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8 || bitsPerPixel == 24;
+}
+
 // Bytes in one stored row of a picture of the given width and depth.
 inline std::int64_t PictureRowBytes(int width, int bitsPerPixel) {
     return (static_cast<std::int64_t>(width) * bitsPerPixel + 31) / 32 * 4;

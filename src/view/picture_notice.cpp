@@ -38,9 +38,14 @@ std::vector<std::string> UnusedPictureWarnings(const PagePictures& pictures, con
     const int group = PictureGroup(job.position);
     if (!job.pyramidView || group < 0) return lines;
     for (const CDib* picture : {pictures.floor[group], pictures.mat[group]}) {
-        if (picture == nullptr || picture->IsValid()) continue;
+        if (picture == nullptr) continue;
+        DibStatus status = picture->GetStatus();
+        // A 16- or 32-bit picture reads well but no surface draws it.
+        if (status == DibStatus::kValid && !IsDrawnPictureDepth(picture->GetBitsPerPixel()))
+            status = DibStatus::kInvalid;
+        if (status == DibStatus::kValid) continue;
         lines.push_back("zarkelon: предупреждение: рисунок «" + picture->GetPath() +
-                        "» не выведен: " + std::string(PictureRefusalReason(picture->GetStatus())));
+                        "» не выведен: " + std::string(PictureRefusalReason(status)));
     }
     return lines;
 }

@@ -23,6 +23,7 @@ std::string_view PictureRefusalReason(DibStatus status);
 // line each without its newline, the floor-slab picture first:
 // "zarkelon: предупреждение: рисунок «path» не выведен: reason". None when the job's page
 // draws no pictures (pyramidView off, or a position without them); a null picture is skipped.
+// A valid picture of a depth no surface draws (16 or 32 bits) is told as kInvalid.
 std::vector<std::string> UnusedPictureWarnings(const PagePictures& pictures, const JobRecord& job);
 
 }  // namespace zarkelon

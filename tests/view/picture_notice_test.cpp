@@ -34,12 +34,16 @@ TEST(PictureNoticeTest, WarningsNameThePicturesOfTheDrawnPairOnly) {
     const fs::path dir = fs::temp_directory_path() / "picture_notice_test";
     fs::remove_all(dir);
     fs::create_directories(dir);
-    // Middle: both good. Edge: a folder and a text file. Corner: missing and too wide.
+    // Middle: a good one and one of 32 bits per pixel, which reads but is not drawn. Edge: a
+    // folder and a text file. Corner: missing and too wide.
     bmptest::BmpLayout good;
     good.colorTable = bmptest::GreyTable(256);
     good.pixels.assign(8, 1);
     bmptest::WriteFile(dir / "floor,middle256.bmp", bmptest::BuildBmp(good));
-    bmptest::WriteFile(dir / "mat,middle256.bmp", bmptest::BuildBmp(good));
+    bmptest::BmpLayout direct;
+    direct.bitsPerPixel = 32;
+    direct.pixels.assign(2 * 12, 1);
+    bmptest::WriteFile(dir / "mat,middle256.bmp", bmptest::BuildBmp(direct));
     fs::create_directory(dir / "floor,edge256.bmp");
     bmptest::WriteFile(dir / "mat,edge256.bmp", {'t', 'e', 'x', 't'});
     bmptest::BmpLayout wide = good;
@@ -51,6 +55,10 @@ TEST(PictureNoticeTest, WarningsNameThePicturesOfTheDrawnPairOnly) {
     const auto line = [&dir](const char* name, std::string_view reason) {
         return "zarkelon: предупреждение: рисунок «" + (dir / name).string() +
                "» не выведен: " + std::string(reason);
+    };
+    const std::vector<std::string> middle{
+        line("mat,middle256.bmp",
+             "рисунок BMP такого вида не поддерживается или больше 4096 × 4096 точек"),
     };
     const std::vector<std::string> edge{
         line("floor,edge256.bmp", "не является обычным файлом"),
@@ -66,7 +74,7 @@ TEST(PictureNoticeTest, WarningsNameThePicturesOfTheDrawnPairOnly) {
         bool pyramid;
         std::vector<std::string> expected;
     } cases[] = {
-        {kPositionMiddle, true, {}},     {kPositionEdge, true, edge},
+        {kPositionMiddle, true, middle}, {kPositionEdge, true, edge},
         {kPositionCorner, true, corner}, {kPositionAsymCorner, true, corner},
         {kPositionEdge, false, {}},      {kPositionNone, true, {}},
     };
