@@ -7,7 +7,6 @@
 #include "app/zarkelon_doc.h"
 #include "ui/message_box.h"
 #include "ui/zarkelon_view.h"
-#include "view/dib.h"
 #include "view/picture_files.h"
 #include "view/picture_set.h"
 
@@ -39,10 +38,9 @@ bool CZarkelon1App::InitInstance(const QString& file) {
 
     // The window is up while the pictures are read, so a message about one shows over it.
     pictures_ = std::make_unique<PictureSet>(pictureFolder_);
-    for (std::size_t i = 0; i < pictures_->NotBitmapPaths().size(); ++i)
+    for (const std::string& text : pictures_->StartUpMessages())
         ShowMessage(frame_.get(), QString::fromLatin1(kApplicationCaption),
-                    QString::fromUtf8(kNotBitmapMessage.data(),
-                                      static_cast<qsizetype>(kNotBitmapMessage.size())));
+                    QString::fromStdString(text));
     view_->SetPictures(pictures_->Pages());
     view_->Repaint();
     return true;

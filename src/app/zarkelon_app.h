@@ -26,8 +26,8 @@ public:
 
     // Start-up: makes the document, the main window and the view, opens `file` when it is not
     // empty (else starts a new document), shows the window, then reads the six pictures and
-    // reports any that is not a bitmap. False when the named
-    // file cannot be read (reported): the program then ends.
+    // reports, one message each, any that is not a bitmap or not a regular file. False when
+    // the named file cannot be read (reported): the program then ends.
     bool InitInstance(const QString& file);
 
     JobRecord& Job() { return job_; }

@@ -20,6 +20,7 @@
 #include "platform/system_reason.h"
 #include "ui/zarkelon_view.h"
 #include "view/picture_files.h"
+#include "view/picture_notice.h"
 #include "view/picture_set.h"
 
 namespace zarkelon {
@@ -65,6 +66,8 @@ public:
         }
         job_ = LoadJobForReport(*found, command.detailed);
         job_.pyramidView = command.pyramid;
+        for (const std::string& line : UnusedPictureWarnings(pictures_.Pages(), job_))
+            err << line << '\n';
         return true;
     }
 

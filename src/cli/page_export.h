@@ -11,7 +11,9 @@ namespace zarkelon {
 // Loads entry `command.entry` as the list dialog does, calculates it and paints the screen
 // page through the view into a 950 × 713 image, one pixel per page unit, on white, with the
 // pictures from the program folder's BMP/. Errors go to `err` as one line; returns the exit
-// status. Needs a QApplication.
+// status. With the pyramid view, each picture of the job's pair that cannot be drawn is told
+// on `err` as one warning line (UnusedPictureWarnings) and the page is written without it.
+// Needs a QApplication.
 int ExportPagePng(const Command& command, std::ostream& err);
 
 // The same job printed through the view's printing path to an A4 PDF at 600 dots per inch:

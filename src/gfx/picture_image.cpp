@@ -61,7 +61,7 @@ QImage DirectImage(const PictureView& p, std::int64_t rowBytes) {
 
 QImage PictureToImage(const PictureView& p) {
     if (p.width <= 0 || p.height <= 0) return {};
-    if (!IsPaletteDepth(p.bitsPerPixel) && p.bitsPerPixel != 24) return {};
+    if (!IsDrawnPictureDepth(p.bitsPerPixel)) return {};
     const std::int64_t rowBytes = PictureRowBytes(p.width, p.bitsPerPixel);
     if (rowBytes * p.height > static_cast<std::int64_t>(p.bits.size())) return {};
     return IsPaletteDepth(p.bitsPerPixel) ? IndexedImage(p, rowBytes) : DirectImage(p, rowBytes);

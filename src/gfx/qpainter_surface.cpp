@@ -36,8 +36,8 @@ QRect StrokeBox(int left, int top, int right, int bottom) {
 
 }  // namespace
 
-QPainterSurface::QPainterSurface(QPainter& painter)
-    : painter_(painter), deviceTransform_(painter.transform()) {
+QPainterSurface::QPainterSurface(QPainter& painter, PictureImageCache* pictureImages)
+    : painter_(painter), pictureImages_(pictureImages), deviceTransform_(painter.transform()) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -124,8 +124,10 @@ Point QPainterSurface::SetViewportOrigin(int x, int y) {
 }
 
 void QPainterSurface::DrawPicture(int x, int y, int w, int h, const PictureView& picture) {
-    const QImage image = PictureToImage(picture);
-    if (image.isNull() || w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0) return;
+    const QImage image =
+        pictureImages_ != nullptr ? pictureImages_->Image(picture) : PictureToImage(picture);
+    if (image.isNull()) return;
     painter_.drawImage(QRect(x, y, w, h), image);
 }
 

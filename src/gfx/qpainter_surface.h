@@ -4,13 +4,16 @@
 #include <QPainter>
 #include <QTransform>
 
+#include "gfx/picture_image_cache.h"
 #include "gfx/surface.h"
 
 namespace zarkelon {
 
 // Draws on a painter that the caller owns and keeps active while this object lives; it
 // turns antialiasing off. The painter's transform at construction is the device mapping that
-// the viewport origin shifts. The surface starts in the state of a fresh Surface.
+// the viewport origin shifts. The surface starts in the state of a fresh Surface. Pictures
+// are converted through `pictureImages` when one is given (the caller keeps it, usually from
+// one paint to the next), else on every draw.
 //
 // Follows the conventions of the Windows graphics interface: a rectangle (l, t, r, b) with a
 // one-pixel pen covers pixels l..r-1; text is placed by
@@ -18,7 +21,7 @@ namespace zarkelon {
 // with white first.
 class QPainterSurface final : public Surface {
 public:
-    explicit QPainterSurface(QPainter& painter);
+    explicit QPainterSurface(QPainter& painter, PictureImageCache* pictureImages = nullptr);
 
     Pen SelectPen(const Pen& pen) override;
     Brush SelectBrush(const Brush& brush) override;
@@ -38,6 +41,7 @@ private:
     void ApplyPenAndBrush();
 
     QPainter& painter_;
+    PictureImageCache* pictureImages_;
     QTransform deviceTransform_;
     Pen pen_;
     Brush brush_;

@@ -44,13 +44,23 @@ struct Point {
 // each padded to a multiple of 4 bytes. bitsPerPixel 1, 4 and 8 index the palette; 24 holds
 // blue, green, red bytes and ignores the palette. Palette entries past the picture's colour
 // count are black.
+//
+// identity names what the view shows: two views with the same non-zero identity have the same
+// size, depth, pixels and palette, so a surface may keep what it made of one for the next
+// paint. 0 promises nothing.
 struct PictureView {
     int width = 0;   // pixels, > 0 to be drawn
     int height = 0;  // pixels, > 0 to be drawn
     int bitsPerPixel = 8;
     std::span<const std::uint8_t> bits;
     std::array<Rgb, 256> palette{};
+    std::uint64_t identity = 0;
 };
+
+// Whether surfaces draw pictures of this depth: 1, 4, 8 and 24 bits per pixel.
+inline bool IsDrawnPictureDepth(int bitsPerPixel) {
+    return bitsPerPixel == 1 || bitsPerPixel == 4 || bitsPerPixel == 8 || bitsPerPixel == 24;
+}
 
 // Bytes in one stored row of a picture of the given width and depth.
 inline std::int64_t PictureRowBytes(int width, int bitsPerPixel) {

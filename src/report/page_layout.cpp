@@ -46,21 +46,6 @@ private:
     PrintSetup setup_;
 };
 
-// The picture group of a position: 0 middle, 1 edge, 2 both corners; -1 for no pictures.
-int PictureGroup(ColumnPosition position) {
-    switch (position) {
-        case kPositionMiddle:
-            return 0;
-        case kPositionEdge:
-            return 1;
-        case kPositionCorner:
-        case kPositionAsymCorner:
-            return 2;
-        default:
-            return -1;
-    }
-}
-
 void DrawOnePicture(Surface& surface, const PageMapping& mapping, const CDib* dib, int x,
                     bool hasTitle) {
     if (dib == nullptr || !dib->IsValid()) return;
@@ -128,6 +113,20 @@ void PrintSecondPage(Surface& surface, const PageMapping& mapping, JobRecord& jo
 
 }  // namespace
 
+int PictureGroup(ColumnPosition position) {
+    switch (position) {
+        case kPositionMiddle:
+            return 0;
+        case kPositionEdge:
+            return 1;
+        case kPositionCorner:
+        case kPositionAsymCorner:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
 PictureView MakePictureView(const CDib& dib) {
     PictureView view;
     if (!dib.IsValid()) return view;
@@ -135,6 +134,7 @@ PictureView MakePictureView(const CDib& dib) {
     view.height = std::abs(dib.GetHeight());
     view.bitsPerPixel = dib.GetBitsPerPixel();
     view.bits = dib.GetBits();
+    view.identity = dib.GetSerial();
     const PicturePalette palette = MakePicturePalette(dib);
     for (std::size_t i = 0; i < palette.size(); ++i)
         view.palette[i] = Rgb{palette[i].red, palette[i].green, palette[i].blue};

@@ -15,9 +15,13 @@ struct PagePictures {
     const CDib* mat[3] = {nullptr, nullptr, nullptr};    // drawn at the right
 };
 
-// The picture as the surface draws it: pixel size (the height's magnitude), depth, pixel rows
-// and palette. The view borrows the picture's pixels and lives no longer than it. Empty (0 × 0)
-// for an invalid picture.
+// The picture group a position's page draws: 0 middle, 1 edge, 2 both corners; -1 for a
+// position without pictures.
+int PictureGroup(ColumnPosition position);
+
+// The picture as the surface draws it: pixel size (the height's magnitude), depth, pixel rows,
+// palette and the picture's serial number as its identity. The view borrows the picture's
+// pixels and lives no longer than it. Empty (0 × 0, identity 0) for an invalid picture.
 PictureView MakePictureView(const CDib& dib);
 
 // The view's scroll extent after a paint, in device pixels. Without the listing it is 100 × 100

@@ -103,7 +103,7 @@ void CZarkelon1View::paintEvent(QPaintEvent*) {
 void CZarkelon1View::OnDraw(QPainter& painter) {
     pictureScale = 0.6f;
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-    QPainterSurface surface(painter);
+    QPainterSurface surface(painter, &pictureImages_);
     const ScrollSizes sizes = DrawScreenPage(surface, job_, pictures_);
     ScrollExtent extent;
     extent.total = {sizes.totalWidth, sizes.totalHeight};
@@ -138,7 +138,7 @@ PrintSetup CZarkelon1View::CurrentPrintSetup() const {
 void CZarkelon1View::OnPrint(QPainter& painter, int page) {
     const double fit = PaperFit(painter.device()->width(), CurrentPrintSetup());
     painter.scale(fit, fit);
-    QPainterSurface surface(painter);
+    QPainterSurface surface(painter, &pictureImages_);
     PrintPage(surface, job_, pictures_, CurrentPrintSetup(), page);
 }
 

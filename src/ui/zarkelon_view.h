@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include "core/job_record.h"
+#include "gfx/picture_image_cache.h"
 #include "jobs/job_list.h"
 #include "report/page_layout.h"
 
@@ -57,6 +58,8 @@ public:
 
     // The pictures read at start-up, once the window is shown.
     void SetPictures(const PagePictures& pictures) { pictures_ = pictures; }
+    // The pictures' images as the view keeps them from one paint, or printout, to the next.
+    const PictureImageCache& PictureImages() const { return pictureImages_; }
 
     // The menu commands the view handles besides Calculate and printing. The dialogs work on
     // copies and repaint after OK; the list command repaints however it ends and returns true
@@ -99,6 +102,7 @@ private:
     JobRecord& job_;
     JobList& list_;
     PagePictures pictures_;
+    PictureImageCache pictureImages_;
     ScrollExtent extent_;
 };
 

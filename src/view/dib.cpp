@@ -1,9 +1,12 @@
 // Reading and checking BMP pictures, and their drawing palette.
 #include "view/dib.h"
 
-#include <cstdio>
-#include <memory>
+#include <atomic>
+#include <cerrno>
 #include <utility>
+
+#include "platform/posix_file.h"
+#include "platform/system_reason.h"
 
 namespace zarkelon {
 namespace {
@@ -86,9 +89,11 @@ std::optional<BlockLayout> MeasureBlock(std::span<const std::uint8_t> b) {
     l.height = static_cast<std::int32_t>(ReadU32(b, kHeightField));
     l.bitsPerPixel = ReadU16(b, kBitCountField);
     l.colorsUsed = ReadU32(b, kColorsUsedField);
+    const std::uint64_t rows = l.height < 0 ? -std::int64_t{l.height} : std::int64_t{l.height};
     if (l.headerSize < kMinInfoHeaderSize || l.headerSize > kMaxInfoHeaderSize ||
-        l.headerSize > b.size() || l.width <= 0 || l.height == 0 ||
-        !IsSupportedDepth(l.bitsPerPixel) || ReadU32(b, kCompressionField) != kUncompressed) {
+        l.headerSize > b.size() || l.width <= 0 || l.width > CDib::kMaxSide || rows == 0 ||
+        rows > CDib::kMaxSide || !IsSupportedDepth(l.bitsPerPixel) ||
+        ReadU32(b, kCompressionField) != kUncompressed) {
         return std::nullopt;
     }
     const std::optional<std::uint32_t> count = ColorCountFor(l.bitsPerPixel, l.colorsUsed);
@@ -97,7 +102,6 @@ std::optional<BlockLayout> MeasureBlock(std::span<const std::uint8_t> b) {
     }
     l.colorCount = *count;
     const std::uint64_t tableEnd = std::uint64_t{l.headerSize} + 4ull * l.colorCount;
-    const std::uint64_t rows = l.height < 0 ? -std::int64_t{l.height} : std::int64_t{l.height};
     const std::optional<std::uint64_t> pixelBytes =
         CheckedMul(RowBytes(static_cast<std::uint32_t>(l.width), l.bitsPerPixel), rows);
     if (!pixelBytes || tableEnd > b.size() || *pixelBytes > b.size() - tableEnd) {
@@ -107,9 +111,20 @@ std::optional<BlockLayout> MeasureBlock(std::span<const std::uint8_t> b) {
     return l;
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
+// The next picture's serial number; 0 is never handed out.
+std::uint64_t NextSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+// How a refused open is told: a name that leads nowhere is simply absent.
+DibStatus StatusOfRefusal(const std::string& reason) {
+    if (reason == kNotRegularFile) return DibStatus::kNotRegularFile;
+    if (reason == SystemReason(ENOENT) || reason == SystemReason(ENOTDIR)) {
+        return DibStatus::kAbsent;
+    }
+    return DibStatus::kUnreadable;
+}
 
 }  // namespace
 
@@ -144,37 +159,33 @@ CDib::CDib(std::string_view filePath) {
 
 CDib CDib::FromFileBytes(std::span<const std::uint8_t> file) {
     CDib dib;
-    dib.Load(file);
+    dib.Load(std::vector<std::uint8_t>(file.begin(), file.end()));
     return dib;
 }
 
-// The whole file is read into memory once; a file that cannot be opened or read through
-// leaves the picture absent.
+// The whole file is read into memory once, its size known before the first byte.
 void CDib::ReadFile() {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    std::string reason;
+    std::optional<RegularFile> file = OpenRegularFile(path, reason);
     if (!file) {
+        status = StatusOfRefusal(reason);
         return;
     }
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[1 << 16];
-    for (;;) {
-        const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
-        if (bytes.size() + got > kMaxFileSize) {
-            status = DibStatus::kInvalid;
-            return;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + got);
-        if (got < sizeof chunk) {
-            break;
-        }
-    }
-    if (std::ferror(file.get())) {
+    if (file->size > kMaxFileSize) {
+        status = DibStatus::kInvalid;
         return;
     }
-    Load(bytes);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(file->size));
+    // A file cut short while it is read could not be read through.
+    if (!ReadFull(file->fd.Get(), bytes.data(), bytes.size())) {
+        status = DibStatus::kUnreadable;
+        return;
+    }
+    Load(std::move(bytes));
 }
 
-void CDib::Load(std::span<const std::uint8_t> file) {
+// The file header comes off the bytes in place, so a picture never needs two copies of itself.
+void CDib::Load(std::vector<std::uint8_t> file) {
     if (file.size() < 2 || file[0] != 'B' || file[1] != 'M') {
         status = DibStatus::kNotBitmap;
         return;
@@ -183,9 +194,11 @@ void CDib::Load(std::span<const std::uint8_t> file) {
         status = DibStatus::kInvalid;
         return;
     }
-    block.assign(file.begin() + kFileHeaderSize, file.end());
+    file.erase(file.begin(), file.begin() + kFileHeaderSize);
+    block = std::move(file);
     if (CheckBlock()) {
         status = DibStatus::kValid;
+        serial = NextSerial();
         return;
     }
     std::string keptPath = std::move(path);

@@ -14,10 +14,12 @@ namespace zarkelon {
 
 // How reading a picture ended. Only kValid pictures are drawn.
 enum class DibStatus {
-    kValid,      // read and checked
-    kAbsent,     // the file is missing or could not be read; nothing to tell the user
-    kNotBitmap,  // the first two bytes are not "BM"; the caller shows kNotBitmapMessage
-    kInvalid,    // a BMP signature, but a picture this reader does not handle (see CDib)
+    kValid,           // read and checked
+    kAbsent,          // no file under the name; nothing to tell the user
+    kNotBitmap,       // the first two bytes are not "BM"; the caller shows kNotBitmapMessage
+    kInvalid,         // a BMP signature, but a picture this reader does not handle (see CDib)
+    kNotRegularFile,  // a folder, a FIFO, a device or a socket: refused by its type, unopened
+    kUnreadable,      // the name exists but the file could not be opened or read through
 };
 
 inline constexpr std::string_view kNotBitmapMessage = "This isn't a bitmap file!";
@@ -46,20 +48,29 @@ std::optional<std::uint32_t> ColorCountFor(std::uint16_t bitsPerPixel, std::uint
 //
 // A picture is kValid only when everything it announces lies inside the block:
 //   - the info header is a Windows info header (40 to 124 bytes) and fits the block;
-//   - width > 0, height ≠ 0 (negative: rows stored top-down);
+//   - width > 0, height ≠ 0 (negative: rows stored top-down), neither over kMaxSide pixels;
 //   - 1, 4, 8, 16, 24 or 32 bits per pixel, uncompressed;
 //   - a colour count (ColorCountFor) of at most 256, whose table fits the block;
 //   - |height| rows of ((width × bits + 31) / 32) × 4 bytes after the table.
 // When the header's colorsUsed is 0 the reader writes the colour count into it. All
 // accessors are safe on a picture that is not valid: sizes are 0, spans empty.
+//
+// A valid picture takes a serial number when it is read: unique in the process, never reused,
+// so that whoever converts the picture for drawing may keep the result under it. A copy shows
+// the same pixels and keeps the number; a picture that is not valid has 0.
 class CDib {
 public:
     static constexpr std::size_t kMaxPathLength = 255;  // bytes
     static constexpr std::size_t kFileHeaderSize = 14;
     static constexpr std::uint64_t kMaxFileSize = 256ull << 20;
+    // The widest and tallest picture taken: the page draws each picture as an image of 4 bytes
+    // a pixel, 64 MiB at this size.
+    static constexpr std::int32_t kMaxSide = 4096;
 
-    // Reads the file at path at once. A path over kMaxPathLength bytes, or a file over
-    // kMaxFileSize bytes, is refused as kInvalid.
+    // Reads the file at path at once, following symbolic links. Only a regular file is
+    // opened: anything else is kNotRegularFile, so that no open blocks and no device is read.
+    // A path over kMaxPathLength bytes, or a file over kMaxFileSize bytes (told by its size,
+    // before a byte is read), is refused as kInvalid.
     explicit CDib(std::string_view path);
 
     // The same checks on the bytes of a whole file, held in memory (path stays empty).
@@ -69,6 +80,7 @@ public:
     DibStatus GetStatus() const { return status; }
     bool IsValid() const { return status == DibStatus::kValid; }
     bool IsNotBitmap() const { return status == DibStatus::kNotBitmap; }
+    std::uint64_t GetSerial() const { return serial; }
 
     std::int32_t GetWidth() const { return width; }
     std::int32_t GetHeight() const { return height; }  // negative for top-down rows
@@ -89,11 +101,12 @@ public:
 private:
     CDib() = default;
     void ReadFile();
-    void Load(std::span<const std::uint8_t> file);
+    void Load(std::vector<std::uint8_t> file);
     bool CheckBlock();
 
     std::string path;
     DibStatus status = DibStatus::kAbsent;
+    std::uint64_t serial = 0;
     std::vector<std::uint8_t> block;  // the file after its 14-byte file header
     std::size_t header = 0;           // offset of the info header: always 0
     std::size_t colorTable = 0;       // header + the header's size field

@@ -2,6 +2,7 @@
 #include "view/picture_set.h"
 
 #include "view/picture_files.h"
+#include "view/picture_notice.h"
 
 namespace zarkelon {
 
@@ -27,11 +28,14 @@ PagePictures PictureSet::Pages() const {
     return pages;
 }
 
-std::vector<std::string> PictureSet::NotBitmapPaths() const {
-    std::vector<std::string> paths;
-    for (const auto& picture : pictures_)
-        if (picture->IsNotBitmap()) paths.push_back(picture->GetPath());
-    return paths;
+std::vector<std::string> PictureSet::StartUpMessages() const {
+    std::vector<std::string> messages;
+    for (const auto& picture : pictures_) {
+        if (picture->IsNotBitmap()) messages.emplace_back(kNotBitmapMessage);
+        if (picture->GetStatus() == DibStatus::kNotRegularFile)
+            messages.push_back(NotRegularPictureMessage(picture->GetPath()));
+    }
+    return messages;
 }
 
 }  // namespace zarkelon

@@ -24,8 +24,10 @@ public:
     // The pictures by position group, borrowed from this set.
     PagePictures Pages() const;
 
-    // The files that exist but are not bitmaps, for the start-up message.
-    std::vector<std::string> NotBitmapPaths() const;
+    // The start-up messages, one for each picture in the order they are read: kNotBitmapMessage
+    // for a file that is not a bitmap, NotRegularPictureMessage for a name that is not a regular
+    // file. Missing, unreadable and unhandled pictures are not told.
+    std::vector<std::string> StartUpMessages() const;
 
 private:
     std::vector<std::unique_ptr<CDib>> pictures_;

@@ -240,6 +240,14 @@ TEST_F(PicturesTest, ViewCarriesPixelsAndPalette) {
     EXPECT_EQ(view.bits.size(), static_cast<std::size_t>(20 * 5));
     EXPECT_EQ(view.palette[3], (Rgb{3, 3, 3}));
     EXPECT_EQ(view.palette[4], kBlack);  // past the colour count
+    // The picture's serial is the view's identity: each picture its own, the same on every
+    // paint, none for an invalid picture.
+    EXPECT_NE(view.identity, 0u);
+    EXPECT_EQ(view.identity, floors[1].GetSerial());
+    EXPECT_EQ(MakePictureView(floors[1]).identity, view.identity);
+    EXPECT_NE(MakePictureView(floors[2]).identity, view.identity);
+    const std::vector<std::uint8_t> junk = {'B', 'M', 0, 0};
+    EXPECT_EQ(MakePictureView(CDib::FromFileBytes(junk)).identity, 0u);
 }
 
 TEST_F(PicturesTest, PaperPicturesAtMappedPositions) {

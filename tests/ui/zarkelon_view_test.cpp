@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 
+#include "bmp_builder.h"
 #include "core/capacity.h"
 #include "worked.h"
 
@@ -153,6 +154,38 @@ TEST_F(ViewTest, PrintoutFitsPaperNarrowerThanThePage) {
     const int right = printOn(4800);
     EXPECT_GT(right, 3000);
     EXPECT_LT(right, 4800 - 20);
+}
+
+// A valid 8-bit picture of the given size, grey, every pixel at palette entry 1.
+CDib GreyPicture(int width, int height) {
+    bmptest::BmpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.colorTable = bmptest::GreyTable(256);
+    layout.pixels.assign(static_cast<std::size_t>(PictureRowBytes(width, 8) * height), 1);
+    return CDib::FromFileBytes(bmptest::BuildBmp(layout));
+}
+
+TEST(ViewPicturesTest, EachPictureIsConvertedOnceForAllPaintsAndPrintouts) {
+    const CDib floor = GreyPicture(40, 30), mat = GreyPicture(50, 20);
+    PagePictures pictures;
+    pictures.floor[1] = &floor;
+    pictures.mat[1] = &mat;
+    JobRecord job;
+    JobList list;
+    CZarkelon1View view(job, list, pictures);
+    job = testing::EdgeJob();
+    job.pyramidView = true;
+    QImage image(950, 713, QImage::Format_RGB32);
+    for (int paint = 0; paint < 3; ++paint) {
+        QPainter painter(&image);
+        view.OnDraw(painter);
+    }
+    QImage paper(5000, 6800, QImage::Format_RGB32);
+    QPainter painter(&paper);
+    view.OnPrint(painter, 1);
+    painter.end();
+    EXPECT_EQ(view.PictureImages().Conversions(), 2u);
 }
 
 }  // namespace

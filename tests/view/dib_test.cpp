@@ -1,11 +1,10 @@
-// Reading pictures: offsets, colour counts, palette, and the files the reader refuses.
+// Reading pictures from their bytes: offsets, colour counts, palette, and the pictures the
+// reader refuses.
 #include "view/dib.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <filesystem>
-#include <string>
 
 #include "bmp_builder.h"
 
@@ -15,21 +14,6 @@ namespace {
 using bmptest::BmpLayout;
 using bmptest::BuildBmp;
 using bmptest::GreyTable;
-
-namespace fs = std::filesystem;
-
-class DibFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("dib_test_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
-};
 
 TEST(DibTest, EightBitWithoutColorsUsedHas256ColorsAndPixelsAfterTheTable) {
     BmpLayout layout;  // 3 × 2, rows of 4 bytes
@@ -115,6 +99,54 @@ TEST(DibTest, ExactFitsAreAccepted) {
     EXPECT_EQ(dib.GetBitsOffset(), 132u);
 }
 
+// A 1-bit picture of the given size with every row present: only its size can refuse it.
+BmpLayout OneBit(std::int32_t width, std::int32_t height) {
+    BmpLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.bitsPerPixel = 1;
+    layout.colorTable = GreyTable(2);
+    const std::size_t rows = static_cast<std::size_t>(height < 0 ? -height : height);
+    layout.pixels.assign(static_cast<std::size_t>((width + 31) / 32 * 4) * rows, 0x5A);
+    return layout;
+}
+
+TEST(DibTest, PicturesUpTo4096PixelsEachWayAreTakenLargerOnesAreRefused) {
+    const struct {
+        std::int32_t width;
+        std::int32_t height;
+        DibStatus status;
+    } cases[] = {
+        {4096, 4096, DibStatus::kValid},  {4096, -4096, DibStatus::kValid},
+        {4097, 1, DibStatus::kInvalid},   {1, 4097, DibStatus::kInvalid},
+        {1, -4097, DibStatus::kInvalid},  {4097, 4097, DibStatus::kInvalid},
+        {20000, 20, DibStatus::kInvalid},
+    };
+    for (const auto& c : cases) {
+        const CDib dib = CDib::FromFileBytes(BuildBmp(OneBit(c.width, c.height)));
+        EXPECT_EQ(dib.GetStatus(), c.status) << c.width << " x " << c.height;
+        EXPECT_EQ(dib.GetBits().empty(), c.status != DibStatus::kValid);
+    }
+}
+
+TEST(DibTest, EachValidPictureTakesItsOwnSerialNumberInvalidOnesNone) {
+    BmpLayout layout;
+    layout.colorTable = GreyTable(256);
+    layout.pixels.assign(8, 1);
+    const std::vector<std::uint8_t> bytes = BuildBmp(layout);
+    const CDib first = CDib::FromFileBytes(bytes);
+    const CDib second = CDib::FromFileBytes(bytes);  // the same bytes read again
+    EXPECT_NE(first.GetSerial(), 0u);
+    EXPECT_NE(second.GetSerial(), 0u);
+    EXPECT_NE(first.GetSerial(), second.GetSerial());
+    const CDib copy = first;  // the same pixels: the same serial
+    EXPECT_EQ(copy.GetSerial(), first.GetSerial());
+    const std::vector<std::uint8_t> text{'h', 'i'};
+    EXPECT_EQ(CDib::FromFileBytes(text).GetSerial(), 0u);
+    layout.height = 3;  // more rows than stored
+    EXPECT_EQ(CDib::FromFileBytes(BuildBmp(layout)).GetSerial(), 0u);
+}
+
 struct BrokenCase {
     const char* what;
     BmpLayout layout;
@@ -181,48 +213,6 @@ TEST(DibTest, RefusesBrokenFiles) {
         EXPECT_TRUE(dib.GetBits().empty()) << c.what;
         EXPECT_TRUE(dib.GetBitmapInfo().empty()) << c.what;
     }
-}
-
-TEST_F(DibFileTest, ReadsAFileAndKeepsItsPath) {
-    const fs::path file = dir / "floor,middle256.bmp";
-    bmptest::WriteFile(file, BuildBmp(Good()));
-    const CDib dib(file.string());
-    EXPECT_TRUE(dib.IsValid());
-    EXPECT_EQ(dib.GetPath(), file.string());
-    EXPECT_EQ(dib.GetBits().size(), 8u);
-}
-
-TEST_F(DibFileTest, TextFileUnderABmpNameIsNotABitmap) {
-    const fs::path file = dir / "mat,edge256.bmp";
-    const std::string text = "Это не картинка\n";
-    bmptest::WriteFile(file, std::vector<std::uint8_t>(text.begin(), text.end()));
-    const CDib dib(file.string());
-    EXPECT_EQ(dib.GetStatus(), DibStatus::kNotBitmap);
-    EXPECT_TRUE(dib.IsNotBitmap());
-    EXPECT_FALSE(dib.IsValid());
-    EXPECT_EQ(kNotBitmapMessage, "This isn't a bitmap file!");
-    EXPECT_EQ(CDib::FromFileBytes({}).GetStatus(), DibStatus::kNotBitmap);
-}
-
-TEST_F(DibFileTest, MissingOrUnreadableFileIsAbsent) {
-    EXPECT_EQ(CDib((dir / "none.bmp").string()).GetStatus(), DibStatus::kAbsent);
-    EXPECT_EQ(CDib(dir.string()).GetStatus(), DibStatus::kAbsent);  // a folder reads nothing
-}
-
-TEST_F(DibFileTest, PathOf255BytesIsReadAndLongerIsRefused) {
-    fs::path file = dir;
-    while (file.string().size() < 200) {
-        file /= "d";
-    }
-    fs::create_directories(file);
-    const std::size_t rest = 255 - file.string().size() - 1;
-    file /= std::string(rest - 4, 'p') + ".bmp";
-    ASSERT_EQ(file.string().size(), 255u);
-    bmptest::WriteFile(file, BuildBmp(Good()));
-    EXPECT_TRUE(CDib(file.string()).IsValid());
-    const std::string longer = file.string() + "x";
-    fs::copy_file(file, longer);
-    EXPECT_EQ(CDib(longer).GetStatus(), DibStatus::kInvalid);
 }
 
 }  // namespace

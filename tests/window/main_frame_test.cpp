@@ -1,7 +1,10 @@
 // The main window as the user meets it: size, title, menu, Calculate and closing.
 #include "app/main_frame.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -11,8 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "app/folder_browser.h"
 #include "app/zarkelon_app.h"
@@ -239,6 +244,51 @@ TEST(StartUpTest, PictureThatIsNotABitmapIsReportedOnce) {
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text, QStringLiteral("This isn't a bitmap file!"));
     EXPECT_EQ(messages.messages[0].caption, QStringLiteral("zarkelon1"));
+}
+
+// Runs start-up over the picture folder. A FIFO among the pictures would hold start-up in its
+// open for good: after two seconds its write end is opened and closed, which lets the reader
+// go on, and the test fails instead of hanging.
+bool StartsWithoutBlocking(CZarkelon1App& app, const std::filesystem::path& fifo) {
+    std::promise<void> started;
+    auto watch = std::async(std::launch::async, [&fifo, done = started.get_future()] {
+        if (done.wait_for(std::chrono::seconds(2)) == std::future_status::ready) return true;
+        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0) ::close(writer);
+        return false;
+    });
+    EXPECT_TRUE(app.InitInstance(QString()));
+    started.set_value();
+    return watch.get();
+}
+
+TEST(StartUpTest, PictureThatIsNotARegularFileIsToldByNameOnceEach) {
+    QTemporaryDir temp;
+    const std::filesystem::path folder = temp.path().toStdString();
+    std::filesystem::create_directory(folder / "floor,middle256.bmp");
+    ASSERT_EQ(::mkfifo((folder / "mat,edge256.bmp").c_str(), 0600), 0);
+    std::ofstream(folder / "floor,corner256.bmp") << "not a picture\n";
+    std::filesystem::create_symlink("/dev/zero", folder / "mat,corner256.bmp");
+    MessageCapture messages;
+    CZarkelon1App app(folder);
+    EXPECT_TRUE(StartsWithoutBlocking(app, folder / "mat,edge256.bmp"));
+    EXPECT_TRUE(app.Frame().isVisible());
+    // In the order the pictures are read; the missing ones say nothing.
+    const auto notRegular = [&folder](const char* name) {
+        return QStringLiteral("Рисунок «%1» не является обычным файлом.")
+            .arg(QString::fromStdString((folder / name).string()));
+    };
+    const std::vector<QString> expected{
+        notRegular("floor,middle256.bmp"),
+        notRegular("mat,edge256.bmp"),
+        QStringLiteral("This isn't a bitmap file!"),
+        notRegular("mat,corner256.bmp"),
+    };
+    ASSERT_EQ(messages.messages.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(messages.messages[i].text, expected[i]) << i;
+        EXPECT_EQ(messages.messages[i].caption, QStringLiteral("zarkelon1")) << i;
+    }
 }
 
 TEST(StartUpTest, JobFileOnTheCommandLine) {
