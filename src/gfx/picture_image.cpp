@@ -20,6 +20,12 @@ std::uint8_t IndexAt(const std::uint8_t* row, int x, int bitsPerPixel) {
     return static_cast<std::uint8_t>((byte >> shift) & ((1 << bitsPerPixel) - 1));
 }
 
+// The stored row that shows as row y from the top: rows run from the bottom of the picture up,
+// unless the picture is stored top-down.
+const std::uint8_t* StoredRow(const PictureView& p, std::int64_t rowBytes, int y) {
+    return p.bits.data() + (p.topDown ? y : p.height - 1 - y) * rowBytes;
+}
+
 // Palette pictures are looked up into direct colour at once: the painter would otherwise
 // convert an indexed image on every stretched draw, and the page draws on every paint.
 QImage IndexedImage(const PictureView& p, std::int64_t rowBytes) {
@@ -31,8 +37,7 @@ QImage IndexedImage(const PictureView& p, std::int64_t rowBytes) {
         colours[i] = qRgb(c.r, c.g, c.b);
     }
     for (int y = 0; y < p.height; ++y) {
-        // Stored rows run from the bottom of the picture up.
-        const std::uint8_t* row = p.bits.data() + (p.height - 1 - y) * rowBytes;
+        const std::uint8_t* row = StoredRow(p, rowBytes, y);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         if (p.bitsPerPixel == 8) {
             for (int x = 0; x < p.width; ++x) out[x] = colours[row[x]];
@@ -47,7 +52,7 @@ QImage DirectImage(const PictureView& p, std::int64_t rowBytes) {
     QImage image(p.width, p.height, QImage::Format_RGB32);
     if (image.isNull()) return image;
     for (int y = 0; y < p.height; ++y) {
-        const std::uint8_t* row = p.bits.data() + (p.height - 1 - y) * rowBytes;
+        const std::uint8_t* row = StoredRow(p, rowBytes, y);
         auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < p.width; ++x) {
             const std::uint8_t* px = row + 3 * x;  // blue, green, red

@@ -40,10 +40,10 @@ struct Point {
 };
 
 // A device-independent bitmap seen in place; the caller keeps the pixels alive while it is
-// drawn. Rows are stored bottom-up (the first row in memory is the picture's bottom row),
-// each padded to a multiple of 4 bytes. bitsPerPixel 1, 4 and 8 index the palette; 24 holds
-// blue, green, red bytes and ignores the palette. Palette entries past the picture's colour
-// count are black.
+// drawn. Rows are stored bottom-up (the first row in memory is the picture's bottom row), or
+// top-down when topDown is set (a BMP file says so by a negative height), each padded to a multiple
+// of 4 bytes. bitsPerPixel 1, 4 and 8 index the palette; 24 holds blue, green, red bytes and
+// ignores the palette. Palette entries past the picture's colour count are black.
 //
 // identity names what the view shows: two views with the same non-zero identity have the same
 // size, depth, pixels and palette, so a surface may keep what it made of one for the next
@@ -55,6 +55,7 @@ struct PictureView {
     std::span<const std::uint8_t> bits;
     std::array<Rgb, 256> palette{};
     std::uint64_t identity = 0;
+    bool topDown = false;
 };
 
 // Whether surfaces draw pictures of this depth: 1, 4, 8 and 24 bits per pixel.

@@ -135,6 +135,7 @@ PictureView MakePictureView(const CDib& dib) {
     view.bitsPerPixel = dib.GetBitsPerPixel();
     view.bits = dib.GetBits();
     view.identity = dib.GetSerial();
+    view.topDown = dib.GetHeight() < 0;
     const PicturePalette palette = MakePicturePalette(dib);
     for (std::size_t i = 0; i < palette.size(); ++i)
         view.palette[i] = Rgb{palette[i].red, palette[i].green, palette[i].blue};

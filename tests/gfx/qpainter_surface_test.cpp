@@ -114,26 +114,32 @@ TEST(QPainterSurface, CentredTextStraddlesItsPoint) {
 }
 
 // A 2 by 2 picture of 8 bits per pixel, rows bottom-up and padded to 4 bytes.
-TEST(QPainterSurface, PalettePictureIsStretchedWithItsColoursBottomRowFirst) {
-    const std::vector<std::uint8_t> bits{
-        0, 1, 0, 0,  // bottom row: red, green
-        2, 3, 0, 0,  // top row: blue, yellow
-    };
-    PictureView picture{2, 2, 8, bits, {}};
-    picture.palette[0] = {255, 0, 0};
-    picture.palette[1] = {0, 255, 0};
-    picture.palette[2] = {0, 0, 255};
-    picture.palette[3] = {255, 255, 0};
-    const QImage image =
-        Drawn([&](Surface& s) { s.DrawPicture(10, 10, 20, 20, picture); }, Canvas(40, 40));
-    EXPECT_EQ(image.pixel(10, 10), qRgb(0, 0, 255));
-    EXPECT_EQ(image.pixel(29, 10), qRgb(255, 255, 0));
-    EXPECT_EQ(image.pixel(10, 29), qRgb(255, 0, 0));
-    EXPECT_EQ(image.pixel(29, 29), qRgb(0, 255, 0));
-    EXPECT_EQ(image.pixel(19, 19), qRgb(0, 0, 255));
-    EXPECT_EQ(image.pixel(20, 20), qRgb(0, 255, 0));
-    EXPECT_EQ(image.pixel(30, 30), kBackground);
-    EXPECT_EQ(image.pixel(9, 9), kBackground);
+TEST(QPainterSurface, PalettePictureIsStretchedWithItsColoursInItsRowOrder) {
+    // The same picture stored bottom row first, as usual, and top row first.
+    for (const bool topDown : {false, true}) {
+        SCOPED_TRACE(topDown ? "top-down" : "bottom-up");
+        const std::vector<std::uint8_t> bottom{0, 1, 0, 0};  // red, green
+        const std::vector<std::uint8_t> top{2, 3, 0, 0};     // blue, yellow
+        std::vector<std::uint8_t> bits = topDown ? top : bottom;
+        const std::vector<std::uint8_t>& second = topDown ? bottom : top;
+        bits.insert(bits.end(), second.begin(), second.end());
+        PictureView picture{2, 2, 8, bits, {}};
+        picture.topDown = topDown;
+        picture.palette[0] = {255, 0, 0};
+        picture.palette[1] = {0, 255, 0};
+        picture.palette[2] = {0, 0, 255};
+        picture.palette[3] = {255, 255, 0};
+        const QImage image =
+            Drawn([&](Surface& s) { s.DrawPicture(10, 10, 20, 20, picture); }, Canvas(40, 40));
+        EXPECT_EQ(image.pixel(10, 10), qRgb(0, 0, 255));
+        EXPECT_EQ(image.pixel(29, 10), qRgb(255, 255, 0));
+        EXPECT_EQ(image.pixel(10, 29), qRgb(255, 0, 0));
+        EXPECT_EQ(image.pixel(29, 29), qRgb(0, 255, 0));
+        EXPECT_EQ(image.pixel(19, 19), qRgb(0, 0, 255));
+        EXPECT_EQ(image.pixel(20, 20), qRgb(0, 255, 0));
+        EXPECT_EQ(image.pixel(30, 30), kBackground);
+        EXPECT_EQ(image.pixel(9, 9), kBackground);
+    }
 }
 
 TEST(QPainterSurface, PictureWithTooFewBytesDrawsNothing) {

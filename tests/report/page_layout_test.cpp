@@ -248,6 +248,18 @@ TEST_F(PicturesTest, ViewCarriesPixelsAndPalette) {
     EXPECT_NE(MakePictureView(floors[2]).identity, view.identity);
     const std::vector<std::uint8_t> junk = {'B', 'M', 0, 0};
     EXPECT_EQ(MakePictureView(CDib::FromFileBytes(junk)).identity, 0u);
+    // A negative height in the file stores the rows top-down; the view's height is its size.
+    EXPECT_FALSE(view.topDown);
+    bmptest::BmpLayout layout;
+    layout.width = 4;
+    layout.height = -2;
+    layout.colorTable = bmptest::GreyTable(2);
+    layout.colorsUsed = 2;
+    layout.pixels.assign(8, 0);
+    const CDib topDown = CDib::FromFileBytes(bmptest::BuildBmp(layout));
+    ASSERT_TRUE(topDown.IsValid());
+    EXPECT_TRUE(MakePictureView(topDown).topDown);
+    EXPECT_EQ(MakePictureView(topDown).height, 2);
 }
 
 TEST_F(PicturesTest, PaperPicturesAtMappedPositions) {
