@@ -184,8 +184,10 @@ std::optional<std::string> WriteThroughTemporary(const SaveTarget& target,
     RemoveSaveLeftovers(folder, NameOf(target.path));
     std::optional<SaveTemporary> temporary = SaveTemporary::Create(folder, kind);
     if (!temporary) {
+        // The cause is taken first: naming the folder makes system calls of its own.
+        const std::string cause = SystemReason(errno);
         return "в папке " + Quoted(ShownFolder(folder)) +
-               " нельзя создать временный файл: " + SystemReason(errno);
+               " нельзя создать временный файл: " + cause;
     }
     // The old file's permissions carry over; a file system without them ignores this.
     if (target.exists) ::fchmod(temporary->Fd(), target.info.st_mode & 07777);
