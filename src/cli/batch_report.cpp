@@ -2,7 +2,9 @@
 #include "cli/batch_report.h"
 
 #include <charconv>
+#include <optional>
 #include <ostream>
+#include <sstream>
 
 #include "core/capacity.h"
 #include "jobs/job_file.h"
@@ -43,14 +45,100 @@ void AppendInteger(std::string& out, long long value) {
     out.append(buffer, result.ptr);
 }
 
-// Rough bytes per entry, so that the report's text grows without repeated copying.
-constexpr std::size_t kTextBytesPerEntry = 1400;
-constexpr std::size_t kCsvBytesPerEntry = 320;
-
 constexpr const char* kCsvHeader =
     "entry,title,position,slabKind,hasCapital,a_cm,b_cm,h0_cm,x0_cm,x1_cm,y0_cm,F_t,Mz_tm,My_tm,"
     "Rbt_kgf_cm2,Rsw_kgf_cm2,Fult_t,usage_pct,usage_max_pct,AswMax_cm2,AswMaxIntensity_cm2_m2,"
     "AswRec_cm2,AswRecIntensity_cm2_m2";
+
+void AppendTextEntry(std::string& out, const JobEntry& entry, std::size_t number, bool detailed) {
+    JobRecord job = LoadJobForReport(entry, detailed);
+    out += "Задание №";
+    AppendInteger(out, static_cast<long long>(number));
+    out += '\n';
+    for (const auto& line : PageLines(job)) AppendLine(out, line.text);
+    if (ShowsListingOnScreen(job)) {
+        for (const auto& line : PrepareListing(job)) AppendLine(out, line.text);
+    }
+    out += '\n';
+}
+
+void AppendCsvRow(std::string& out, const JobEntry& entry, std::size_t number) {
+    const JobRecord job = LoadJobForReport(entry, false);
+    AppendInteger(out, static_cast<long long>(number));
+    out += ',';
+    AppendCsvText(out, job.title);
+    for (long long v : {static_cast<long long>(job.position), static_cast<long long>(job.slabKind),
+                        static_cast<long long>(job.hasCapital)}) {
+        out += ',';
+        AppendInteger(out, v);
+    }
+    for (double v : {job.a, job.b, job.h0, job.x0, job.x1, job.y0, job.F / 1000, job.Mz / 100000,
+                     job.My / 100000, job.Rbt, job.Rsw})
+        AppendCsvNumber(out, v);
+    if (job.resultsValid) {
+        for (double v :
+             {job.Fult / 1000, job.F * 100 / job.Fult, job.F * 100 / job.Fult * 0.5, job.AswMax,
+              job.AswMaxIntensity * 10000, job.AswRec, job.AswRecIntensity * 10000})
+            AppendCsvNumber(out, v);
+    } else {
+        out += ",,,,,,,";
+    }
+    out += '\n';
+}
+
+// Collects the report's text and hands it to the stream a block at a time: one write per
+// block keeps the output fast, and one block is all that is ever held.
+class ReportWriter {
+public:
+    ReportWriter(std::ostream& out, bool detailed, bool csv)
+        : out_(out), detailed_(detailed), csv_(csv) {
+        held_.reserve(kBlockBytes + kBlockBytes / 4);
+    }
+
+    // The CSV's header row; the text report has none.
+    void Begin() {
+        if (csv_) AppendLine(held_, kCsvHeader);
+    }
+
+    // False once writing has failed, so that the reading stops.
+    bool Add(const JobEntry& entry, std::size_t number) {
+        if (csv_) {
+            AppendCsvRow(held_, entry, number);
+        } else {
+            AppendTextEntry(held_, entry, number, detailed_);
+        }
+        return held_.size() < kBlockBytes || WriteHeld();
+    }
+
+    // Writes what is still held and flushes; false when any write failed.
+    bool Finish() { return WriteHeld() && out_.flush(); }
+
+private:
+    static constexpr std::size_t kBlockBytes = 64 * 1024;
+
+    bool WriteHeld() {
+        if (!held_.empty() && out_) {
+            out_.write(held_.data(), static_cast<std::streamsize>(held_.size()));
+            held_.clear();
+        }
+        return static_cast<bool>(out_);
+    }
+
+    std::ostream& out_;
+    bool detailed_;
+    bool csv_;
+    std::string held_;
+};
+
+std::string WholeListReport(const JobList& list, bool detailed, bool csv) {
+    std::ostringstream out;
+    ReportWriter writer(out, detailed, csv);
+    writer.Begin();
+    std::size_t number = 0;
+    for (const auto& entry : list) writer.Add(entry, ++number);
+    writer.Finish();
+    return std::move(out).str();
+}
 
 }  // namespace
 
@@ -64,67 +152,32 @@ JobRecord LoadJobForReport(const JobEntry& entry, bool detailed) {
 }
 
 std::string TextReport(const JobList& list, bool detailed) {
-    std::string out;
-    out.reserve(list.Size() * kTextBytesPerEntry);
-    long long k = 0;
-    for (const auto& entry : list) {
-        JobRecord job = LoadJobForReport(entry, detailed);
-        out += "Задание №";
-        AppendInteger(out, ++k);
-        out += '\n';
-        for (const auto& line : PageLines(job)) AppendLine(out, line.text);
-        if (ShowsListingOnScreen(job)) {
-            for (const auto& line : PrepareListing(job)) AppendLine(out, line.text);
-        }
-        out += '\n';
-    }
-    return out;
+    return WholeListReport(list, detailed, false);
 }
 
 std::string CsvReport(const JobList& list) {
-    std::string out;
-    out.reserve(list.Size() * kCsvBytesPerEntry + 512);
-    out += kCsvHeader;
-    out += '\n';
-    long long k = 0;
-    for (const auto& entry : list) {
-        const JobRecord job = LoadJobForReport(entry, false);
-        AppendInteger(out, ++k);
-        out += ',';
-        AppendCsvText(out, job.title);
-        for (long long v :
-             {static_cast<long long>(job.position), static_cast<long long>(job.slabKind),
-              static_cast<long long>(job.hasCapital)}) {
-            out += ',';
-            AppendInteger(out, v);
-        }
-        for (double v : {job.a, job.b, job.h0, job.x0, job.x1, job.y0, job.F / 1000,
-                         job.Mz / 100000, job.My / 100000, job.Rbt, job.Rsw})
-            AppendCsvNumber(out, v);
-        if (job.resultsValid) {
-            for (double v :
-                 {job.Fult / 1000, job.F * 100 / job.Fult, job.F * 100 / job.Fult * 0.5, job.AswMax,
-                  job.AswMaxIntensity * 10000, job.AswRec, job.AswRecIntensity * 10000})
-                AppendCsvNumber(out, v);
-        } else {
-            out += ",,,,,,,";
-        }
-        out += '\n';
-    }
-    return out;
+    return WholeListReport(list, false, true);
 }
 
 int RunBatchReport(const std::string& path, bool detailed, bool csv, std::ostream& out,
                    std::ostream& err) {
-    JobList list;
-    if (auto reason = ReadJobFile(path, list)) {
+    ReportWriter writer(out, detailed, csv);
+    // The header waits for the count, so that a file refused before its entries writes nothing.
+    const JobCountCheck begin = [&writer](std::size_t) -> std::optional<JobFileRefusal> {
+        writer.Begin();
+        return std::nullopt;
+    };
+    const JobEntrySink add = [&writer](JobEntry&& entry, std::size_t number) {
+        return writer.Add(entry, number);
+    };
+    const std::optional<std::string> reason = VisitJobFile(path, begin, add);
+    // What was read before a failed read is still reported.
+    const bool written = writer.Finish();
+    if (reason) {
         err << "zarkelon: " << *reason << '\n';
         return 1;
     }
-    const std::string report = csv ? CsvReport(list) : TextReport(list, detailed);
-    out.write(report.data(), static_cast<std::streamsize>(report.size()));
-    out.flush();
-    return out ? 0 : 1;
+    return written ? 0 : 1;
 }
 
 }  // namespace zarkelon

@@ -20,8 +20,15 @@ std::string TextReport(const JobList& list, bool detailed);
 // One header row and one row per entry; result columns empty where the job was not computed.
 std::string CsvReport(const JobList& list);
 
-// Reads `path` and writes the report to `out`. An unreadable file writes one line naming the
-// file and the reason to `err`, nothing to `out`, and returns 1; success returns 0.
+// Reads `path` a piece of records at a time and writes the report of each entry as soon as
+// it is read: each entry is calculated as it comes and the text goes to `out` in blocks of
+// about 64 KB, so that memory stays the same whatever the file's size and the first jobs
+// come out at once. The text is that of TextReport or CsvReport of the whole file. Returns 0.
+// A file refused before its first entry (it cannot be opened, is no regular file, or its
+// count does not fit its size) writes one line naming the file and the reason to `err`,
+// nothing to `out`, and returns 1. A read that fails in the middle of the file (it shrank
+// while it was read, or an I/O error) comes after the report of the entries read before it:
+// one such line goes to `err` and the result is 1 as well.
 int RunBatchReport(const std::string& path, bool detailed, bool csv, std::ostream& out,
                    std::ostream& err);
 

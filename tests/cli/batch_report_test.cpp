@@ -2,13 +2,16 @@
 #include "cli/batch_report.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/command_line.h"
@@ -67,6 +70,77 @@ double Number(const std::string& text) {
     EXPECT_EQ(result.ptr, text.data() + text.size()) << text;
     return value;
 }
+
+// A folder of its own for one test, removed with it; the tests of a program run in parallel.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& name)
+        : path_(std::filesystem::temp_directory_path() /
+                ("zarkelon-cli-" + name + "-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The worked examples, then `count` entries made from them: loads scaled up and down across
+// the recommendation's bounds, capitals switched, incomplete and unknown-position jobs, and
+// titles with the CSV's separator and quote.
+JobList VariedList(std::size_t count) {
+    JobList worked;
+    EXPECT_EQ(ReadJobFile(ZARKELON_EXAMPLE_FILE, worked), std::nullopt);
+    JobList list = worked;
+    for (std::size_t i = 0; i < count; ++i) {
+        JobEntry e = worked.At(i % worked.Size());
+        e.F *= 0.2 + 0.15 * static_cast<double>(i % 13);
+        e.Mz *= static_cast<double>(i % 3);
+        if (i % 4 == 1) e.hasCapital = !e.hasCapital;
+        if (i % 7 == 3) e.a = 0;
+        if (i % 11 == 5) e.position = 0;
+        e.title = i % 17 == 0 ? "Колонна \"К-" + std::to_string(i) + "\", ось 3"
+                              : (i % 2 ? "" : "К-" + std::to_string(i));
+        list.Append(e);
+    }
+    return list;
+}
+
+// The report of `path` as RunBatchReport writes it, with its status and error lines.
+struct RunResult {
+    int status;
+    std::string out, err;
+};
+
+RunResult RunReport(const std::string& path, bool detailed, bool csv) {
+    std::ostringstream out, err;
+    const int status = RunBatchReport(path, detailed, csv, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// Keeps what it is given, after calling `onFirstWrite` before its first bytes.
+class FirstWriteHook : public std::stringbuf {
+public:
+    explicit FirstWriteHook(std::function<void()> onFirstWrite)
+        : onFirstWrite_(std::move(onFirstWrite)) {}
+
+protected:
+    std::streamsize xsputn(const char* text, std::streamsize n) override {
+        Fire();
+        return std::stringbuf::xsputn(text, n);
+    }
+    int_type overflow(int_type c) override {
+        Fire();
+        return std::stringbuf::overflow(c);
+    }
+
+private:
+    void Fire() {
+        if (onFirstWrite_) std::exchange(onFirstWrite_, nullptr)();
+    }
+    std::function<void()> onFirstWrite_;
+};
 
 TEST(BatchReportTest, TextReportOfEachEntryInOrder) {
     JobList list;
@@ -159,6 +233,65 @@ TEST(BatchReportTest, CsvColumnsInShownUnits) {
     const auto empty = SplitCsv(rows[2]);
     ASSERT_EQ(empty.size(), 23u);
     for (std::size_t i = 16; i < 23; ++i) EXPECT_EQ(empty[i], "") << i;
+}
+
+TEST(BatchReportTest, StreamedFileReadsAsTheWholeListReport) {
+    // More entries than two pieces of the reader and many blocks of output, so that every
+    // seam between pieces and blocks is crossed.
+    const JobList list = VariedList(9000);
+    const TempFolder folder("streamed");
+    const std::string path = folder.File("varied.zrk");
+    ASSERT_EQ(WriteJobFile(path, list), std::nullopt);
+    struct Mode {
+        bool detailed, csv;
+        std::string whole;
+    } modes[] = {
+        {false, false, TextReport(list, false)},
+        {true, false, TextReport(list, true)},
+        {false, true, CsvReport(list)},
+    };
+    for (const Mode& mode : modes) {
+        const RunResult run = RunReport(path, mode.detailed, mode.csv);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(run.out == mode.whole) << mode.detailed << mode.csv;
+    }
+    // The worked examples' own file, and an empty file: the CSV is its header alone.
+    const std::string empty = folder.File("empty.zrk");
+    std::ofstream(empty, std::ios::binary).close();
+    JobList worked;
+    ASSERT_EQ(ReadJobFile(ZARKELON_EXAMPLE_FILE, worked), std::nullopt);
+    EXPECT_EQ(RunReport(ZARKELON_EXAMPLE_FILE, true, false).out, TextReport(worked, true));
+    EXPECT_EQ(RunReport(ZARKELON_EXAMPLE_FILE, false, true).out, CsvReport(worked));
+    EXPECT_EQ(RunReport(empty, false, true).out, CsvReport(JobList{}));
+    EXPECT_EQ(RunReport(empty, false, false).out, "");
+}
+
+TEST(BatchReportTest, FirstJobsComeOutBeforeTheFileIsRead) {
+    // The file loses all but its first piece of records the moment the first text is written:
+    // a report that waits for the whole list reads it all before and reports every job; the
+    // streamed one has written the first piece's jobs and then finds the file cut short.
+    constexpr std::size_t kPiece = 4096;
+    const JobList list = VariedList(3 * kPiece);
+    JobList firstPiece;
+    for (std::size_t i = 0; i < kPiece; ++i) firstPiece.Append(list.At(i));
+    const TempFolder folder("first-jobs");
+    const std::string path = folder.File("shrinking.zrk");
+    for (const bool csv : {false, true}) {
+        ASSERT_EQ(WriteJobFile(path, list), std::nullopt);
+        FirstWriteHook buffer(
+            [&path] { std::filesystem::resize_file(path, kCountBytes + kPiece * kEntryBytes); });
+        std::ostream out(&buffer);
+        std::ostringstream err;
+        EXPECT_EQ(RunBatchReport(path, false, csv, out, err), 1) << csv;
+        EXPECT_TRUE(buffer.str() == (csv ? CsvReport(firstPiece) : TextReport(firstPiece, false)))
+            << csv;
+        const auto lines = SplitLines(err.str());
+        ASSERT_EQ(lines.size(), 1u) << err.str();
+        EXPECT_NE(lines[0].find("«" + path + "»: файл стал короче во время чтения"),
+                  std::string::npos)
+            << lines[0];
+    }
 }
 
 TEST(BatchReportTest, UnreadableFileWritesOneLineToErrorsOnly) {
