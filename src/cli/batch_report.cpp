@@ -1,6 +1,7 @@
 // The batch report: every job of a job file calculated and written as text or CSV.
 #include "cli/batch_report.h"
 
+#include <cerrno>
 #include <charconv>
 #include <optional>
 #include <ostream>
@@ -8,6 +9,7 @@
 
 #include "core/capacity.h"
 #include "jobs/job_file.h"
+#include "platform/system_reason.h"
 #include "report/listing.h"
 #include "report/number_format.h"
 #include "report/page_text.h"
@@ -110,17 +112,24 @@ public:
         return held_.size() < kBlockBytes || WriteHeld();
     }
 
-    // Writes what is still held and flushes; false when any write failed.
-    bool Finish() { return WriteHeld() && out_.flush(); }
+    // Writes what is still held; false when any write failed.
+    bool Finish() { return WriteHeld(); }
+
+    // The errno of the failed write, 0 when the stream told none.
+    int WriteError() const { return writeError_; }
 
 private:
     static constexpr std::size_t kBlockBytes = 64 * 1024;
 
+    // Each block is flushed as well, so that it reaches the reader at once and a failing
+    // write is seen with the errno it left.
     bool WriteHeld() {
-        if (!held_.empty() && out_) {
-            out_.write(held_.data(), static_cast<std::streamsize>(held_.size()));
-            held_.clear();
-        }
+        if (!out_) return false;
+        errno = 0;
+        out_.write(held_.data(), static_cast<std::streamsize>(held_.size()));
+        out_.flush();
+        held_.clear();
+        if (!out_) writeError_ = errno;
         return static_cast<bool>(out_);
     }
 
@@ -128,7 +137,14 @@ private:
     bool detailed_;
     bool csv_;
     std::string held_;
+    int writeError_ = 0;
 };
+
+std::string WriteFailure(int error) {
+    std::string text = "не удается записать результаты в стандартный вывод";
+    if (error != 0) text += ": " + SystemReason(error);
+    return text;
+}
 
 std::string WholeListReport(const JobList& list, bool detailed, bool csv) {
     std::ostringstream out;
@@ -171,13 +187,18 @@ int RunBatchReport(const std::string& path, bool detailed, bool csv, std::ostrea
         return writer.Add(entry, number);
     };
     const std::optional<std::string> reason = VisitJobFile(path, begin, add);
-    // What was read before a failed read is still reported.
+    // What was read before a failed read is still reported. Of a read and a write that both
+    // fail, the read came first: a failed write stops the reading.
     const bool written = writer.Finish();
     if (reason) {
         err << "zarkelon: " << *reason << '\n';
         return 1;
     }
-    return written ? 0 : 1;
+    if (!written) {
+        err << "zarkelon: " << WriteFailure(writer.WriteError()) << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace zarkelon

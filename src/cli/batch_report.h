@@ -28,7 +28,9 @@ std::string CsvReport(const JobList& list);
 // count does not fit its size) writes one line naming the file and the reason to `err`,
 // nothing to `out`, and returns 1. A read that fails in the middle of the file (it shrank
 // while it was read, or an I/O error) comes after the report of the entries read before it:
-// one such line goes to `err` and the result is 1 as well.
+// one such line goes to `err` and the result is 1 as well. `out` is the standard output: when
+// writing to it fails, the reading stops and the one line on `err` says so, with the system's
+// cause where the stream left one in errno ("...: на диске нет места"); the result is 1.
 int RunBatchReport(const std::string& path, bool detailed, bool csv, std::ostream& out,
                    std::ostream& err);
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -140,6 +142,36 @@ private:
         if (onFirstWrite_) std::exchange(onFirstWrite_, nullptr)();
     }
     std::function<void()> onFirstWrite_;
+};
+
+// Takes `room` bytes, then refuses every write, leaving `error` in errno as a full disk does
+// (0: a stream that tells no cause); counts the writes offered after the first refusal.
+class FullOutput : public std::streambuf {
+public:
+    FullOutput(std::size_t room, int error) : room_(room), error_(error) {}
+    int writesAfterRefusal = 0;
+
+protected:
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        if (refused_) ++writesAfterRefusal;
+        const auto taken = std::min(room_, static_cast<std::size_t>(n));
+        room_ -= taken;
+        if (taken < static_cast<std::size_t>(n)) Refuse();
+        return static_cast<std::streamsize>(taken);
+    }
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        return xsputn(nullptr, 1) == 1 ? c : traits_type::eof();
+    }
+
+private:
+    void Refuse() {
+        refused_ = true;
+        errno = error_;
+    }
+    std::size_t room_;
+    int error_;
+    bool refused_ = false;
 };
 
 TEST(BatchReportTest, TextReportOfEachEntryInOrder) {
@@ -291,6 +323,34 @@ TEST(BatchReportTest, FirstJobsComeOutBeforeTheFileIsRead) {
         EXPECT_NE(lines[0].find("«" + path + "»: файл стал короче во время чтения"),
                   std::string::npos)
             << lines[0];
+    }
+}
+
+TEST(BatchReportTest, FailedOutputStopsWithOneLineNamingTheStandardOutput) {
+    const TempFolder folder("full-output");
+    const std::string path = folder.File("jobs.zrk");
+    ASSERT_EQ(WriteJobFile(path, VariedList(9000)), std::nullopt);
+    const std::string refused = "zarkelon: не удается записать результаты в стандартный вывод";
+    struct Case {
+        std::size_t room;  // bytes taken before the refusal
+        int error;
+        std::string file, line;
+    } cases[] = {
+        {0, ENOSPC, path, refused + ": на диске нет места"},
+        {200000, ENOSPC, path, refused + ": на диске нет места"},
+        {200000, 0, path, refused},
+        {100, EIO, ZARKELON_EXAMPLE_FILE, refused + ": ошибка ввода-вывода"},
+    };
+    for (const Case& c : cases) {
+        for (const bool csv : {false, true}) {
+            FullOutput buffer(c.room, c.error);
+            std::ostream out(&buffer);
+            std::ostringstream err;
+            EXPECT_EQ(RunBatchReport(c.file, false, csv, out, err), 1) << c.room << csv;
+            EXPECT_EQ(err.str(), c.line + "\n") << c.room << csv;
+            // Nothing more is calculated or offered once the output is lost.
+            EXPECT_EQ(buffer.writesAfterRefusal, 0) << c.room << csv;
+        }
     }
 }
 
