@@ -1,11 +1,13 @@
 // The batch report: every job of a job file calculated and written as text or CSV.
 #include "cli/batch_report.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <vector>
 
 #include "core/capacity.h"
 #include "jobs/job_file.h"
@@ -52,6 +54,24 @@ constexpr const char* kCsvHeader =
     "Rbt_kgf_cm2,Rsw_kgf_cm2,Fult_t,usage_pct,usage_max_pct,AswMax_cm2,AswMaxIntensity_cm2_m2,"
     "AswRec_cm2,AswRecIntensity_cm2_m2";
 
+// The CSV's result columns in their order, each with the page line that shows its value: a
+// column is filled exactly when the page shows that line, so that the table never tells what
+// the page holds back (a recommendation the page does not give, results of an incomplete job).
+struct ResultColumn {
+    PageLineId line;
+    double (*value)(const JobRecord& job);
+};
+
+constexpr ResultColumn kResultColumns[] = {
+    {PageLineId::Fult, [](const JobRecord& job) { return job.Fult / 1000; }},
+    {PageLineId::Usage, [](const JobRecord& job) { return job.F * 100 / job.Fult; }},
+    {PageLineId::UsageMax, [](const JobRecord& job) { return job.F * 100 / job.Fult * 0.5; }},
+    {PageLineId::AswMax, [](const JobRecord& job) { return job.AswMax; }},
+    {PageLineId::AswMaxIntensity, [](const JobRecord& job) { return job.AswMaxIntensity * 10000; }},
+    {PageLineId::AswRec, [](const JobRecord& job) { return job.AswRec; }},
+    {PageLineId::AswRecIntensity, [](const JobRecord& job) { return job.AswRecIntensity * 10000; }},
+};
+
 void AppendTextEntry(std::string& out, const JobEntry& entry, std::size_t number, bool detailed) {
     JobRecord job = LoadJobForReport(entry, detailed);
     out += "Задание №";
@@ -77,13 +97,12 @@ void AppendCsvRow(std::string& out, const JobEntry& entry, std::size_t number) {
     for (double v : {job.a, job.b, job.h0, job.x0, job.x1, job.y0, job.F / 1000, job.Mz / 100000,
                      job.My / 100000, job.Rbt, job.Rsw})
         AppendCsvNumber(out, v);
-    if (job.resultsValid) {
-        for (double v :
-             {job.Fult / 1000, job.F * 100 / job.Fult, job.F * 100 / job.Fult * 0.5, job.AswMax,
-              job.AswMaxIntensity * 10000, job.AswRec, job.AswRecIntensity * 10000})
-            AppendCsvNumber(out, v);
-    } else {
-        out += ",,,,,,,";
+    // The ids the page's lines are made from: the same decision, without making the texts.
+    const std::vector<PageLineId> shown = PageLineIds(job);
+    for (const ResultColumn& column : kResultColumns) {
+        out += ',';
+        if (std::find(shown.begin(), shown.end(), column.line) != shown.end())
+            AppendShortest(out, column.value(job));
     }
     out += '\n';
 }

@@ -17,7 +17,9 @@ JobRecord LoadJobForReport(const JobEntry& entry, bool detailed);
 // the listing when `detailed` and the screen would show it), then an empty line.
 std::string TextReport(const JobList& list, bool detailed);
 
-// One header row and one row per entry; result columns empty where the job was not computed.
+// One header row and one row per entry. Each result column is filled exactly when the page
+// shows its line: all are empty for a job that was not computed, the recommendation's two
+// when the page gives no recommendation.
 std::string CsvReport(const JobList& list);
 
 // Reads `path` a piece of records at a time and writes the report of each entry as soon as

@@ -267,6 +267,47 @@ TEST(BatchReportTest, CsvColumnsInShownUnits) {
     for (std::size_t i = 16; i < 23; ++i) EXPECT_EQ(empty[i], "") << i;
 }
 
+TEST(BatchReportTest, CsvResultColumnsHoldWhatThePageShows) {
+    JobList worked;
+    ASSERT_EQ(ReadJobFile(ZARKELON_EXAMPLE_FILE, worked), std::nullopt);
+    JobEntry spare = MiddleEntry();  // F = 10 t, no moment: 19.5 % used, AswRec = -17.83 cm²
+    spare.F = 10000;
+    spare.Mz = 0;
+    JobEntry incomplete = MiddleEntry();
+    incomplete.a = 0;
+    JobEntry unknown = MiddleEntry();
+    unknown.position = 0;
+    // Fult_t, usage_pct, usage_max_pct, AswMax_cm2, AswMaxIntensity_cm2_m2, AswRec_cm2,
+    // AswRecIntensity_cm2_m2: 1 where the page shows the line, and the column is filled.
+    struct Case {
+        const char* name;
+        JobEntry entry;
+        std::string filled;
+    } cases[] = {
+        {"examples entry 1", worked.At(0), "1111111"},
+        {"spare capacity", spare, "1111100"},
+        {"examples entry 4: F over 2·Fult", worked.At(3), "1111100"},
+        {"examples entry 5: F over 2·Fult, AswRec 85.73", worked.At(4), "1111100"},
+        {"incomplete", incomplete, "0000000"},
+        {"no column position", unknown, "0000000"},
+    };
+    JobList list;
+    for (const Case& c : cases) list.Append(c.entry);
+    const auto rows = SplitLines(CsvReport(list));
+    ASSERT_EQ(rows.size(), 1 + std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto row = SplitCsv(rows[i + 1]);
+        ASSERT_EQ(row.size(), 23u) << cases[i].name;
+        std::string filled;
+        for (std::size_t k = 16; k < 23; ++k) filled += row[k].empty() ? '0' : '1';
+        EXPECT_EQ(filled, cases[i].filled) << cases[i].name;
+    }
+    // What the hidden recommendations would have said.
+    EXPECT_NEAR(Number(SplitCsv(rows[2])[17]), 19.5, 0.05);
+    EXPECT_NEAR(LoadJobForReport(spare, false).AswRec, -17.83, 5e-3);
+    EXPECT_NEAR(LoadJobForReport(worked.At(4), false).AswRec, 85.73, 5e-3);
+}
+
 TEST(BatchReportTest, StreamedFileReadsAsTheWholeListReport) {
     // More entries than two pieces of the reader and many blocks of output, so that every
     // seam between pieces and blocks is crossed.
