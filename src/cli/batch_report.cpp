@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "core/capacity.h"
@@ -25,8 +26,8 @@ void AppendLine(std::string& out, const std::string& text) {
 }
 
 // A CSV field is quoted when it holds a separator, a quote or a line break.
-void AppendCsvText(std::string& out, const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+void AppendCsvText(std::string& out, std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
         out += text;
         return;
     }
@@ -36,6 +37,39 @@ void AppendCsvText(std::string& out, const std::string& text) {
         out += c;
     }
     out += '"';
+}
+
+// A title that a spreadsheet would take for a formula (=, +, -, @, or a tab or carriage
+// return before one, which some spreadsheets skip) gets an apostrophe in front, which they
+// read as "text follows"; then it is quoted as any field.
+void AppendCsvTitle(std::string& out, const std::string& title) {
+    constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+    if (!title.empty() && kFormulaStarts.find(title.front()) != std::string_view::npos) {
+        AppendCsvText(out, "'" + title);
+    } else {
+        AppendCsvText(out, title);
+    }
+}
+
+// The title line of the text report, which goes to a terminal or a file read line by line:
+// every control character of the title (C0, DEL and C1, such as a foreign file's line breaks
+// and escape sequences, or the byte 0x98, which the code page leaves undefined and the
+// decoder keeps as U+0098) is shown as U+FFFD, so that one title can neither add lines nor
+// drive the terminal. The title is UTF-8; C1 characters are the pairs C2 80 to C2 9F.
+void AppendTitleLine(std::string& out, std::string_view title) {
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    for (std::size_t i = 0; i < title.size(); ++i) {
+        const auto c = static_cast<unsigned char>(title[i]);
+        const auto next = i + 1 < title.size() ? static_cast<unsigned char>(title[i + 1]) : 0;
+        const bool c1 = c == 0xC2 && next >= 0x80 && next <= 0x9F;
+        if (c < 0x20 || c == 0x7F || c1) {
+            out += kReplacement;
+            if (c1) ++i;
+        } else {
+            out += title[i];
+        }
+    }
+    out += '\n';
 }
 
 void AppendCsvNumber(std::string& out, double value) {
@@ -77,7 +111,13 @@ void AppendTextEntry(std::string& out, const JobEntry& entry, std::size_t number
     out += "Задание №";
     AppendInteger(out, static_cast<long long>(number));
     out += '\n';
-    for (const auto& line : PageLines(job)) AppendLine(out, line.text);
+    for (const auto& line : PageLines(job)) {
+        if (line.id == PageLineId::Title) {
+            AppendTitleLine(out, line.text);
+        } else {
+            AppendLine(out, line.text);
+        }
+    }
     if (ShowsListingOnScreen(job)) {
         for (const auto& line : PrepareListing(job)) AppendLine(out, line.text);
     }
@@ -88,7 +128,7 @@ void AppendCsvRow(std::string& out, const JobEntry& entry, std::size_t number) {
     const JobRecord job = LoadJobForReport(entry, false);
     AppendInteger(out, static_cast<long long>(number));
     out += ',';
-    AppendCsvText(out, job.title);
+    AppendCsvTitle(out, job.title);
     for (long long v : {static_cast<long long>(job.position), static_cast<long long>(job.slabKind),
                         static_cast<long long>(job.hasCapital)}) {
         out += ',';

@@ -14,12 +14,16 @@ namespace zarkelon {
 JobRecord LoadJobForReport(const JobEntry& entry, bool detailed);
 
 // The text report: for each entry "Задание №k", the page's lines in production order (with
-// the listing when `detailed` and the screen would show it), then an empty line.
+// the listing when `detailed` and the screen would show it), then an empty line. In the
+// title line each control character (U+0000 to U+001F, U+007F, U+0080 to U+009F) reads
+// U+FFFD, so that a title keeps to its one line and never reaches the terminal as a command.
 std::string TextReport(const JobList& list, bool detailed);
 
 // One header row and one row per entry. Each result column is filled exactly when the page
 // shows its line: all are empty for a job that was not computed, the recommendation's two
-// when the page gives no recommendation.
+// when the page gives no recommendation. A title starting with =, +, -, @, a tab or a
+// carriage return is written with an apostrophe before it, so that a spreadsheet takes it
+// as text, not as a formula; a field holding a comma, a quote or a line break is quoted.
 std::string CsvReport(const JobList& list);
 
 // Reads `path` a piece of records at a time and writes the report of each entry as soon as

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -306,6 +307,68 @@ TEST(BatchReportTest, CsvResultColumnsHoldWhatThePageShows) {
     EXPECT_NEAR(Number(SplitCsv(rows[2])[17]), 19.5, 0.05);
     EXPECT_NEAR(LoadJobForReport(spare, false).AswRec, -17.83, 5e-3);
     EXPECT_NEAR(LoadJobForReport(worked.At(4), false).AswRec, 85.73, 5e-3);
+}
+
+// A job file of MiddleEntry jobs whose title fields hold the given Windows-1251 bytes, as a
+// file from elsewhere may: control characters, the undefined byte 0x98.
+void WriteTitleFixture(const std::string& path, const std::vector<std::string>& titles) {
+    std::string bytes(kCountBytes, '\0');
+    bytes[0] = static_cast<char>(titles.size());
+    for (const std::string& title : titles) {
+        unsigned char record[kEntryBytes];
+        ASSERT_EQ(EncodeJobRecord(MiddleEntry(), 1, record), std::nullopt);
+        ASSERT_LT(title.size(), kTitleBytes);
+        std::memcpy(record + kTitleOffset, title.data(), title.size());
+        bytes.append(reinterpret_cast<const char*>(record), kEntryBytes);
+    }
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(BatchReportTest, TitlesKeepToTheirLineAndOutOfFormulas) {
+    struct Case {
+        std::string bytes;  // Windows-1251, as in the file
+        std::string textLine;
+        std::string csvField;  // as written, with its quotes
+    } cases[] = {
+        // A line break would add a line of its own, here one that looks like the next job.
+        {"\xCA-1\n\xC7\xE0\xE4\xE0\xED\xE8\xE5 \xB9"
+         "99",
+         "К-1�Задание №99", "\"К-1\nЗадание №99\""},
+        {"\x1B[2J\x1B]0;x\x07\xCA-2", "�[2J�]0;x�К-2", "\x1B[2J\x1B]0;x\x07К-2"},
+        {"A\rB\tC\x7F", "A�B�C�", "\"A\rB\tC\x7F\""},
+        // 0x98 decodes to the C1 control U+0098; « », the no-break space, „ and — do not.
+        {"\x98\xAB\xCA\xBB\xA0\x84\x97", "�«К»\xC2\xA0„—", "\xC2\x98«К»\xC2\xA0„—"},
+        {"=HYPERLINK(\"x\",\"y\")", "=HYPERLINK(\"x\",\"y\")",
+         "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+        {"+1", "+1", "'+1"},
+        {"-2 \xFD\xF2\xE0\xE6", "-2 этаж", "'-2 этаж"},
+        {"@SUM(A1)", "@SUM(A1)", "'@SUM(A1)"},
+        {"\t=1", "�=1", "'\t=1"},
+        {"\r=1", "�=1", "\"'\r=1\""},
+        {"\xCA=1, \xEE\xF1\xFC 3", "К=1, ось 3", "\"К=1, ось 3\""},
+    };
+    std::vector<std::string> titles;
+    for (const Case& c : cases) titles.push_back(c.bytes);
+    const TempFolder folder("titles");
+    const std::string path = folder.File("titles.zrk");
+    WriteTitleFixture(path, titles);
+
+    const RunResult text = RunReport(path, false, false);
+    ASSERT_EQ(text.status, 0) << text.err;
+    const auto lines = SplitLines(text.out);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("Задание №", 0) == 0; }),
+              std::ssize(cases));
+    const RunResult csv = RunReport(path, false, true);
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string heading = "Задание №" + std::to_string(i + 1);
+        const auto at = std::find(lines.begin(), lines.end(), heading);
+        ASSERT_LT(at + 1, lines.end()) << heading;
+        EXPECT_EQ(at[1], cases[i].textLine) << heading;
+        const std::string row = "\n" + std::to_string(i + 1) + "," + cases[i].csvField + ",1,";
+        EXPECT_NE(csv.out.find(row), std::string::npos) << heading;
+    }
 }
 
 TEST(BatchReportTest, StreamedFileReadsAsTheWholeListReport) {
