@@ -1,11 +1,18 @@
 // The batch report: every job of a job file calculated and written as text or CSV.
 #include "cli/batch_report.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <optional>
 #include <ostream>
+#include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "core/capacity.h"
 #include "jobs/job_file.h"
+#include "platform/system_reason.h"
 #include "report/listing.h"
 #include "report/number_format.h"
 #include "report/page_text.h"
@@ -19,8 +26,8 @@ void AppendLine(std::string& out, const std::string& text) {
 }
 
 // A CSV field is quoted when it holds a separator, a quote or a line break.
-void AppendCsvText(std::string& out, const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+void AppendCsvText(std::string& out, std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
         out += text;
         return;
     }
@@ -30,6 +37,39 @@ void AppendCsvText(std::string& out, const std::string& text) {
         out += c;
     }
     out += '"';
+}
+
+// A title that a spreadsheet would take for a formula (=, +, -, @, or a tab or carriage
+// return before one, which some spreadsheets skip) gets an apostrophe in front, which they
+// read as "text follows"; then it is quoted as any field.
+void AppendCsvTitle(std::string& out, const std::string& title) {
+    constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+    if (!title.empty() && kFormulaStarts.find(title.front()) != std::string_view::npos) {
+        AppendCsvText(out, "'" + title);
+    } else {
+        AppendCsvText(out, title);
+    }
+}
+
+// The title line of the text report, which goes to a terminal or a file read line by line:
+// every control character of the title (C0, DEL and C1, such as a foreign file's line breaks
+// and escape sequences, or the byte 0x98, which the code page leaves undefined and the
+// decoder keeps as U+0098) is shown as U+FFFD, so that one title can neither add lines nor
+// drive the terminal. The title is UTF-8; C1 characters are the pairs C2 80 to C2 9F.
+void AppendTitleLine(std::string& out, std::string_view title) {
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    for (std::size_t i = 0; i < title.size(); ++i) {
+        const auto c = static_cast<unsigned char>(title[i]);
+        const auto next = i + 1 < title.size() ? static_cast<unsigned char>(title[i + 1]) : 0;
+        const bool c1 = c == 0xC2 && next >= 0x80 && next <= 0x9F;
+        if (c < 0x20 || c == 0x7F || c1) {
+            out += kReplacement;
+            if (c1) ++i;
+        } else {
+            out += title[i];
+        }
+    }
+    out += '\n';
 }
 
 void AppendCsvNumber(std::string& out, double value) {
@@ -43,14 +83,137 @@ void AppendInteger(std::string& out, long long value) {
     out.append(buffer, result.ptr);
 }
 
-// Rough bytes per entry, so that the report's text grows without repeated copying.
-constexpr std::size_t kTextBytesPerEntry = 1400;
-constexpr std::size_t kCsvBytesPerEntry = 320;
-
 constexpr const char* kCsvHeader =
     "entry,title,position,slabKind,hasCapital,a_cm,b_cm,h0_cm,x0_cm,x1_cm,y0_cm,F_t,Mz_tm,My_tm,"
     "Rbt_kgf_cm2,Rsw_kgf_cm2,Fult_t,usage_pct,usage_max_pct,AswMax_cm2,AswMaxIntensity_cm2_m2,"
     "AswRec_cm2,AswRecIntensity_cm2_m2";
+
+// The CSV's result columns in their order, each with the page line that shows its value: a
+// column is filled exactly when the page shows that line, so that the table never tells what
+// the page holds back (a recommendation the page does not give, results of an incomplete job).
+struct ResultColumn {
+    PageLineId line;
+    double (*value)(const JobRecord& job);
+};
+
+constexpr ResultColumn kResultColumns[] = {
+    {PageLineId::Fult, [](const JobRecord& job) { return job.Fult / 1000; }},
+    {PageLineId::Usage, [](const JobRecord& job) { return job.F * 100 / job.Fult; }},
+    {PageLineId::UsageMax, [](const JobRecord& job) { return job.F * 100 / job.Fult * 0.5; }},
+    {PageLineId::AswMax, [](const JobRecord& job) { return job.AswMax; }},
+    {PageLineId::AswMaxIntensity, [](const JobRecord& job) { return job.AswMaxIntensity * 10000; }},
+    {PageLineId::AswRec, [](const JobRecord& job) { return job.AswRec; }},
+    {PageLineId::AswRecIntensity, [](const JobRecord& job) { return job.AswRecIntensity * 10000; }},
+};
+
+void AppendTextEntry(std::string& out, const JobEntry& entry, std::size_t number, bool detailed) {
+    JobRecord job = LoadJobForReport(entry, detailed);
+    out += "Задание №";
+    AppendInteger(out, static_cast<long long>(number));
+    out += '\n';
+    for (const auto& line : PageLines(job)) {
+        if (line.id == PageLineId::Title) {
+            AppendTitleLine(out, line.text);
+        } else {
+            AppendLine(out, line.text);
+        }
+    }
+    if (ShowsListingOnScreen(job)) {
+        for (const auto& line : PrepareListing(job)) AppendLine(out, line.text);
+    }
+    out += '\n';
+}
+
+void AppendCsvRow(std::string& out, const JobEntry& entry, std::size_t number) {
+    const JobRecord job = LoadJobForReport(entry, false);
+    AppendInteger(out, static_cast<long long>(number));
+    out += ',';
+    AppendCsvTitle(out, job.title);
+    for (long long v : {static_cast<long long>(job.position), static_cast<long long>(job.slabKind),
+                        static_cast<long long>(job.hasCapital)}) {
+        out += ',';
+        AppendInteger(out, v);
+    }
+    for (double v : {job.a, job.b, job.h0, job.x0, job.x1, job.y0, job.F / 1000, job.Mz / 100000,
+                     job.My / 100000, job.Rbt, job.Rsw})
+        AppendCsvNumber(out, v);
+    // The ids the page's lines are made from: the same decision, without making the texts.
+    const std::vector<PageLineId> shown = PageLineIds(job);
+    for (const ResultColumn& column : kResultColumns) {
+        out += ',';
+        if (std::find(shown.begin(), shown.end(), column.line) != shown.end())
+            AppendShortest(out, column.value(job));
+    }
+    out += '\n';
+}
+
+// Collects the report's text and hands it to the stream a block at a time: one write per
+// block keeps the output fast, and one block is all that is ever held.
+class ReportWriter {
+public:
+    ReportWriter(std::ostream& out, bool detailed, bool csv)
+        : out_(out), detailed_(detailed), csv_(csv) {
+        held_.reserve(kBlockBytes + kBlockBytes / 4);
+    }
+
+    // The CSV's header row; the text report has none.
+    void Begin() {
+        if (csv_) AppendLine(held_, kCsvHeader);
+    }
+
+    // False once writing has failed, so that the reading stops.
+    bool Add(const JobEntry& entry, std::size_t number) {
+        if (csv_) {
+            AppendCsvRow(held_, entry, number);
+        } else {
+            AppendTextEntry(held_, entry, number, detailed_);
+        }
+        return held_.size() < kBlockBytes || WriteHeld();
+    }
+
+    // Writes what is still held; false when any write failed.
+    bool Finish() { return WriteHeld(); }
+
+    // The errno of the failed write, 0 when the stream told none.
+    int WriteError() const { return writeError_; }
+
+private:
+    static constexpr std::size_t kBlockBytes = 64 * 1024;
+
+    // Each block is flushed as well, so that it reaches the reader at once and a failing
+    // write is seen with the errno it left.
+    bool WriteHeld() {
+        if (!out_) return false;
+        errno = 0;
+        out_.write(held_.data(), static_cast<std::streamsize>(held_.size()));
+        out_.flush();
+        held_.clear();
+        if (!out_) writeError_ = errno;
+        return static_cast<bool>(out_);
+    }
+
+    std::ostream& out_;
+    bool detailed_;
+    bool csv_;
+    std::string held_;
+    int writeError_ = 0;
+};
+
+std::string WriteFailure(int error) {
+    std::string text = "не удается записать результаты в стандартный вывод";
+    if (error != 0) text += ": " + SystemReason(error);
+    return text;
+}
+
+std::string WholeListReport(const JobList& list, bool detailed, bool csv) {
+    std::ostringstream out;
+    ReportWriter writer(out, detailed, csv);
+    writer.Begin();
+    std::size_t number = 0;
+    for (const auto& entry : list) writer.Add(entry, ++number);
+    writer.Finish();
+    return std::move(out).str();
+}
 
 }  // namespace
 
@@ -64,67 +227,37 @@ JobRecord LoadJobForReport(const JobEntry& entry, bool detailed) {
 }
 
 std::string TextReport(const JobList& list, bool detailed) {
-    std::string out;
-    out.reserve(list.Size() * kTextBytesPerEntry);
-    long long k = 0;
-    for (const auto& entry : list) {
-        JobRecord job = LoadJobForReport(entry, detailed);
-        out += "Задание №";
-        AppendInteger(out, ++k);
-        out += '\n';
-        for (const auto& line : PageLines(job)) AppendLine(out, line.text);
-        if (ShowsListingOnScreen(job)) {
-            for (const auto& line : PrepareListing(job)) AppendLine(out, line.text);
-        }
-        out += '\n';
-    }
-    return out;
+    return WholeListReport(list, detailed, false);
 }
 
 std::string CsvReport(const JobList& list) {
-    std::string out;
-    out.reserve(list.Size() * kCsvBytesPerEntry + 512);
-    out += kCsvHeader;
-    out += '\n';
-    long long k = 0;
-    for (const auto& entry : list) {
-        const JobRecord job = LoadJobForReport(entry, false);
-        AppendInteger(out, ++k);
-        out += ',';
-        AppendCsvText(out, job.title);
-        for (long long v :
-             {static_cast<long long>(job.position), static_cast<long long>(job.slabKind),
-              static_cast<long long>(job.hasCapital)}) {
-            out += ',';
-            AppendInteger(out, v);
-        }
-        for (double v : {job.a, job.b, job.h0, job.x0, job.x1, job.y0, job.F / 1000,
-                         job.Mz / 100000, job.My / 100000, job.Rbt, job.Rsw})
-            AppendCsvNumber(out, v);
-        if (job.resultsValid) {
-            for (double v :
-                 {job.Fult / 1000, job.F * 100 / job.Fult, job.F * 100 / job.Fult * 0.5, job.AswMax,
-                  job.AswMaxIntensity * 10000, job.AswRec, job.AswRecIntensity * 10000})
-                AppendCsvNumber(out, v);
-        } else {
-            out += ",,,,,,,";
-        }
-        out += '\n';
-    }
-    return out;
+    return WholeListReport(list, false, true);
 }
 
 int RunBatchReport(const std::string& path, bool detailed, bool csv, std::ostream& out,
                    std::ostream& err) {
-    JobList list;
-    if (auto reason = ReadJobFile(path, list)) {
+    ReportWriter writer(out, detailed, csv);
+    // The header waits for the count, so that a file refused before its entries writes nothing.
+    const JobCountCheck begin = [&writer](std::size_t) -> std::optional<JobFileRefusal> {
+        writer.Begin();
+        return std::nullopt;
+    };
+    const JobEntrySink add = [&writer](JobEntry&& entry, std::size_t number) {
+        return writer.Add(entry, number);
+    };
+    const std::optional<std::string> reason = VisitJobFile(path, begin, add);
+    // What was read before a failed read is still reported. Of a read and a write that both
+    // fail, the read came first: a failed write stops the reading.
+    const bool written = writer.Finish();
+    if (reason) {
         err << "zarkelon: " << *reason << '\n';
         return 1;
     }
-    const std::string report = csv ? CsvReport(list) : TextReport(list, detailed);
-    out.write(report.data(), static_cast<std::streamsize>(report.size()));
-    out.flush();
-    return out ? 0 : 1;
+    if (!written) {
+        err << "zarkelon: " << WriteFailure(writer.WriteError()) << '\n';
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace zarkelon

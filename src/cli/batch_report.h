@@ -14,14 +14,29 @@ namespace zarkelon {
 JobRecord LoadJobForReport(const JobEntry& entry, bool detailed);
 
 // The text report: for each entry "Задание №k", the page's lines in production order (with
-// the listing when `detailed` and the screen would show it), then an empty line.
+// the listing when `detailed` and the screen would show it), then an empty line. In the
+// title line each control character (U+0000 to U+001F, U+007F, U+0080 to U+009F) reads
+// U+FFFD, so that a title keeps to its one line and never reaches the terminal as a command.
 std::string TextReport(const JobList& list, bool detailed);
 
-// One header row and one row per entry; result columns empty where the job was not computed.
+// One header row and one row per entry. Each result column is filled exactly when the page
+// shows its line: all are empty for a job that was not computed, the recommendation's two
+// when the page gives no recommendation. A title starting with =, +, -, @, a tab or a
+// carriage return is written with an apostrophe before it, so that a spreadsheet takes it
+// as text, not as a formula; a field holding a comma, a quote or a line break is quoted.
 std::string CsvReport(const JobList& list);
 
-// Reads `path` and writes the report to `out`. An unreadable file writes one line naming the
-// file and the reason to `err`, nothing to `out`, and returns 1; success returns 0.
+// Reads `path` a piece of records at a time and writes the report of each entry as soon as
+// it is read: each entry is calculated as it comes and the text goes to `out` in blocks of
+// about 64 KB, so that memory stays the same whatever the file's size and the first jobs
+// come out at once. The text is that of TextReport or CsvReport of the whole file. Returns 0.
+// A file refused before its first entry (it cannot be opened, is no regular file, or its
+// count does not fit its size) writes one line naming the file and the reason to `err`,
+// nothing to `out`, and returns 1. A read that fails in the middle of the file (it shrank
+// while it was read, or an I/O error) comes after the report of the entries read before it:
+// one such line goes to `err` and the result is 1 as well. `out` is the standard output: when
+// writing to it fails, the reading stops and the one line on `err` says so, with the system's
+// cause where the stream left one in errno ("...: на диске нет места"); the result is 1.
 int RunBatchReport(const std::string& path, bool detailed, bool csv, std::ostream& out,
                    std::ostream& err);
 

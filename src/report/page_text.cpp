@@ -138,44 +138,90 @@ bool ShowsRecommendation(const JobRecord& job) {
     return 2 * job.Fult > job.F && job.AswRec > 0;
 }
 
-std::vector<PageLine> InputLines(const JobRecord& job) {
-    const int m = TitleOffset(job);
-    std::vector<PageLine> lines;
-    if (!job.title.empty()) {
-        const int n = static_cast<int>(Utf8Length(job.title));
-        lines.push_back({PageLineId::Title, job.title, kBlue, 800 - 8 * n, 7});
-    }
-    lines.push_back({PageLineId::Materials, MaterialsLine(job), kBlack, 7, m + 7});
+std::vector<PageLineId> InputLineIds(const JobRecord& job) {
+    std::vector<PageLineId> ids;
+    if (!job.title.empty()) ids.push_back(PageLineId::Title);
+    ids.push_back(PageLineId::Materials);
     if (job.position >= kPositionMiddle && job.position <= kPositionAsymCorner)
-        lines.push_back({PageLineId::Geometry, GeometryLine(job), kBlack, 7, m + 37});
-    lines.push_back({PageLineId::Loads, LoadsLine(job), kBlack, 7, m + 67});
-    if (!IsInputComplete(job))
-        lines.push_back({PageLineId::Incomplete, kIncompleteText, kBlack, 350, m + 440});
+        ids.push_back(PageLineId::Geometry);
+    ids.push_back(PageLineId::Loads);
+    if (!IsInputComplete(job)) ids.push_back(PageLineId::Incomplete);
+    return ids;
+}
+
+std::vector<PageLineId> ResultLineIds(const JobRecord& job) {
+    if (!job.resultsValid) return {};
+    std::vector<PageLineId> ids = {PageLineId::Fult, PageLineId::Usage, PageLineId::UsageMax,
+                                   PageLineId::AswMax, PageLineId::AswMaxIntensity};
+    if (ShowsRecommendation(job)) {
+        ids.push_back(PageLineId::AswRec);
+        ids.push_back(PageLineId::AswRecIntensity);
+    }
+    return ids;
+}
+
+std::vector<PageLineId> PageLineIds(const JobRecord& job) {
+    std::vector<PageLineId> ids = InputLineIds(job);
+    if (!HasGeometry(job)) return ids;
+    for (PageLineId id : ResultLineIds(job)) ids.push_back(id);
+    return ids;
+}
+
+namespace {
+
+// Each line's text, colour and place; everything below the title moves down by its offset.
+PageLine MakePageLine(const JobRecord& job, PageLineId id) {
+    const int m = TitleOffset(job);
+    switch (id) {
+        case PageLineId::Title: {
+            const int n = static_cast<int>(Utf8Length(job.title));
+            return {id, job.title, kBlue, 800 - 8 * n, 7};
+        }
+        case PageLineId::Materials:
+            return {id, MaterialsLine(job), kBlack, 7, m + 7};
+        case PageLineId::Geometry:
+            return {id, GeometryLine(job), kBlack, 7, m + 37};
+        case PageLineId::Loads:
+            return {id, LoadsLine(job), kBlack, 7, m + 67};
+        case PageLineId::Incomplete:
+            return {id, kIncompleteText, kBlack, 350, m + 440};
+        case PageLineId::Fult:
+            return {id, FultLine(job), kBlack, 7, m + 440};
+        case PageLineId::Usage:
+            return {id, UsageLine(job), kBlack, 7, m + 470};
+        case PageLineId::UsageMax:
+            return {id, UsageMaxLine(job), kBlack, 437, m + 490};
+        case PageLineId::AswMax:
+            return {id, AswMaxLine(job), kBlack, 7, m + 520};
+        case PageLineId::AswMaxIntensity:
+            return {id, AswMaxIntensityLine(job), kBlack, 307, m + 540};
+        case PageLineId::AswRec:
+            return {id, AswRecLine(job), kBlack, 7, m + 560};
+        case PageLineId::AswRecIntensity:
+            return {id, AswRecIntensityLine(job), kBlack, 307, m + 580};
+    }
+    return {id, {}, kBlack, 0, 0};
+}
+
+std::vector<PageLine> MakePageLines(const JobRecord& job, const std::vector<PageLineId>& ids) {
+    std::vector<PageLine> lines;
+    lines.reserve(ids.size());
+    for (PageLineId id : ids) lines.push_back(MakePageLine(job, id));
     return lines;
+}
+
+}  // namespace
+
+std::vector<PageLine> InputLines(const JobRecord& job) {
+    return MakePageLines(job, InputLineIds(job));
 }
 
 std::vector<PageLine> ResultLines(const JobRecord& job) {
-    std::vector<PageLine> lines;
-    if (!job.resultsValid) return lines;
-    const int m = TitleOffset(job);
-    lines.push_back({PageLineId::Fult, FultLine(job), kBlack, 7, m + 440});
-    lines.push_back({PageLineId::Usage, UsageLine(job), kBlack, 7, m + 470});
-    lines.push_back({PageLineId::UsageMax, UsageMaxLine(job), kBlack, 437, m + 490});
-    lines.push_back({PageLineId::AswMax, AswMaxLine(job), kBlack, 7, m + 520});
-    lines.push_back({PageLineId::AswMaxIntensity, AswMaxIntensityLine(job), kBlack, 307, m + 540});
-    if (ShowsRecommendation(job)) {
-        lines.push_back({PageLineId::AswRec, AswRecLine(job), kBlack, 7, m + 560});
-        lines.push_back(
-            {PageLineId::AswRecIntensity, AswRecIntensityLine(job), kBlack, 307, m + 580});
-    }
-    return lines;
+    return MakePageLines(job, ResultLineIds(job));
 }
 
 std::vector<PageLine> PageLines(const JobRecord& job) {
-    std::vector<PageLine> lines = InputLines(job);
-    if (!HasGeometry(job)) return lines;
-    for (auto& line : ResultLines(job)) lines.push_back(std::move(line));
-    return lines;
+    return MakePageLines(job, PageLineIds(job));
 }
 
 }  // namespace zarkelon

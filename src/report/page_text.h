@@ -10,7 +10,6 @@
 
 namespace zarkelon {
 
-
 enum class PageLineId {
     Title,
     Materials,
@@ -67,5 +66,12 @@ bool ShowsRecommendation(const JobRecord& job);
 // Every line in production order: the input lines, then, unless HasGeometry fails, the
 // result lines.
 std::vector<PageLine> PageLines(const JobRecord& job);
+
+// The ids of InputLines, ResultLines and PageLines, in the same order, without making the
+// texts: the lines are made from these lists, so a reader of the ids (the CSV's result
+// columns) always agrees with the page.
+std::vector<PageLineId> InputLineIds(const JobRecord& job);
+std::vector<PageLineId> ResultLineIds(const JobRecord& job);
+std::vector<PageLineId> PageLineIds(const JobRecord& job);
 
 }  // namespace zarkelon

@@ -2,13 +2,19 @@
 #include "cli/batch_report.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/command_line.h"
@@ -67,6 +73,107 @@ double Number(const std::string& text) {
     EXPECT_EQ(result.ptr, text.data() + text.size()) << text;
     return value;
 }
+
+// A folder of its own for one test, removed with it; the tests of a program run in parallel.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& name)
+        : path_(std::filesystem::temp_directory_path() /
+                ("zarkelon-cli-" + name + "-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path_);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The worked examples, then `count` entries made from them: loads scaled up and down across
+// the recommendation's bounds, capitals switched, incomplete and unknown-position jobs, and
+// titles with the CSV's separator and quote.
+JobList VariedList(std::size_t count) {
+    JobList worked;
+    EXPECT_EQ(ReadJobFile(ZARKELON_EXAMPLE_FILE, worked), std::nullopt);
+    JobList list = worked;
+    for (std::size_t i = 0; i < count; ++i) {
+        JobEntry e = worked.At(i % worked.Size());
+        e.F *= 0.2 + 0.15 * static_cast<double>(i % 13);
+        e.Mz *= static_cast<double>(i % 3);
+        if (i % 4 == 1) e.hasCapital = !e.hasCapital;
+        if (i % 7 == 3) e.a = 0;
+        if (i % 11 == 5) e.position = 0;
+        e.title = i % 17 == 0 ? "Колонна \"К-" + std::to_string(i) + "\", ось 3"
+                              : (i % 2 ? "" : "К-" + std::to_string(i));
+        list.Append(e);
+    }
+    return list;
+}
+
+// The report of `path` as RunBatchReport writes it, with its status and error lines.
+struct RunResult {
+    int status;
+    std::string out, err;
+};
+
+RunResult RunReport(const std::string& path, bool detailed, bool csv) {
+    std::ostringstream out, err;
+    const int status = RunBatchReport(path, detailed, csv, out, err);
+    return {status, out.str(), err.str()};
+}
+
+// Keeps what it is given, after calling `onFirstWrite` before its first bytes.
+class FirstWriteHook : public std::stringbuf {
+public:
+    explicit FirstWriteHook(std::function<void()> onFirstWrite)
+        : onFirstWrite_(std::move(onFirstWrite)) {}
+
+protected:
+    std::streamsize xsputn(const char* text, std::streamsize n) override {
+        Fire();
+        return std::stringbuf::xsputn(text, n);
+    }
+    int_type overflow(int_type c) override {
+        Fire();
+        return std::stringbuf::overflow(c);
+    }
+
+private:
+    void Fire() {
+        if (onFirstWrite_) std::exchange(onFirstWrite_, nullptr)();
+    }
+    std::function<void()> onFirstWrite_;
+};
+
+// Takes `room` bytes, then refuses every write, leaving `error` in errno as a full disk does
+// (0: a stream that tells no cause); counts the writes offered after the first refusal.
+class FullOutput : public std::streambuf {
+public:
+    FullOutput(std::size_t room, int error) : room_(room), error_(error) {}
+    int writesAfterRefusal = 0;
+
+protected:
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        if (refused_) ++writesAfterRefusal;
+        const auto taken = std::min(room_, static_cast<std::size_t>(n));
+        room_ -= taken;
+        if (taken < static_cast<std::size_t>(n)) Refuse();
+        return static_cast<std::streamsize>(taken);
+    }
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        return xsputn(nullptr, 1) == 1 ? c : traits_type::eof();
+    }
+
+private:
+    void Refuse() {
+        refused_ = true;
+        errno = error_;
+    }
+    std::size_t room_;
+    int error_;
+    bool refused_ = false;
+};
 
 TEST(BatchReportTest, TextReportOfEachEntryInOrder) {
     JobList list;
@@ -159,6 +266,196 @@ TEST(BatchReportTest, CsvColumnsInShownUnits) {
     const auto empty = SplitCsv(rows[2]);
     ASSERT_EQ(empty.size(), 23u);
     for (std::size_t i = 16; i < 23; ++i) EXPECT_EQ(empty[i], "") << i;
+}
+
+TEST(BatchReportTest, CsvResultColumnsHoldWhatThePageShows) {
+    JobList worked;
+    ASSERT_EQ(ReadJobFile(ZARKELON_EXAMPLE_FILE, worked), std::nullopt);
+    JobEntry spare = MiddleEntry();  // F = 10 t, no moment: 19.5 % used, AswRec = -17.83 cm²
+    spare.F = 10000;
+    spare.Mz = 0;
+    JobEntry incomplete = MiddleEntry();
+    incomplete.a = 0;
+    JobEntry unknown = MiddleEntry();
+    unknown.position = 0;
+    // Fult_t, usage_pct, usage_max_pct, AswMax_cm2, AswMaxIntensity_cm2_m2, AswRec_cm2,
+    // AswRecIntensity_cm2_m2: 1 where the page shows the line, and the column is filled.
+    struct Case {
+        const char* name;
+        JobEntry entry;
+        std::string filled;
+    } cases[] = {
+        {"examples entry 1", worked.At(0), "1111111"},
+        {"spare capacity", spare, "1111100"},
+        {"examples entry 4: F over 2·Fult", worked.At(3), "1111100"},
+        {"examples entry 5: F over 2·Fult, AswRec 85.73", worked.At(4), "1111100"},
+        {"incomplete", incomplete, "0000000"},
+        {"no column position", unknown, "0000000"},
+    };
+    JobList list;
+    for (const Case& c : cases) list.Append(c.entry);
+    const auto rows = SplitLines(CsvReport(list));
+    ASSERT_EQ(rows.size(), 1 + std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto row = SplitCsv(rows[i + 1]);
+        ASSERT_EQ(row.size(), 23u) << cases[i].name;
+        std::string filled;
+        for (std::size_t k = 16; k < 23; ++k) filled += row[k].empty() ? '0' : '1';
+        EXPECT_EQ(filled, cases[i].filled) << cases[i].name;
+    }
+    // What the hidden recommendations would have said.
+    EXPECT_NEAR(Number(SplitCsv(rows[2])[17]), 19.5, 0.05);
+    EXPECT_NEAR(LoadJobForReport(spare, false).AswRec, -17.83, 5e-3);
+    EXPECT_NEAR(LoadJobForReport(worked.At(4), false).AswRec, 85.73, 5e-3);
+}
+
+// A job file of MiddleEntry jobs whose title fields hold the given Windows-1251 bytes, as a
+// file from elsewhere may: control characters, the undefined byte 0x98.
+void WriteTitleFixture(const std::string& path, const std::vector<std::string>& titles) {
+    std::string bytes(kCountBytes, '\0');
+    bytes[0] = static_cast<char>(titles.size());
+    for (const std::string& title : titles) {
+        unsigned char record[kEntryBytes];
+        ASSERT_EQ(EncodeJobRecord(MiddleEntry(), 1, record), std::nullopt);
+        ASSERT_LT(title.size(), kTitleBytes);
+        std::memcpy(record + kTitleOffset, title.data(), title.size());
+        bytes.append(reinterpret_cast<const char*>(record), kEntryBytes);
+    }
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(BatchReportTest, TitlesKeepToTheirLineAndOutOfFormulas) {
+    struct Case {
+        std::string bytes;  // Windows-1251, as in the file
+        std::string textLine;
+        std::string csvField;  // as written, with its quotes
+    } cases[] = {
+        // A line break would add a line of its own, here one that looks like the next job.
+        {"\xCA-1\n\xC7\xE0\xE4\xE0\xED\xE8\xE5 \xB9"
+         "99",
+         "К-1�Задание №99", "\"К-1\nЗадание №99\""},
+        {"\x1B[2J\x1B]0;x\x07\xCA-2", "�[2J�]0;x�К-2", "\x1B[2J\x1B]0;x\x07К-2"},
+        {"A\rB\tC\x7F", "A�B�C�", "\"A\rB\tC\x7F\""},
+        // 0x98 decodes to the C1 control U+0098; « », the no-break space, „ and — do not.
+        {"\x98\xAB\xCA\xBB\xA0\x84\x97", "�«К»\xC2\xA0„—", "\xC2\x98«К»\xC2\xA0„—"},
+        {"=HYPERLINK(\"x\",\"y\")", "=HYPERLINK(\"x\",\"y\")",
+         "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+        {"+1", "+1", "'+1"},
+        {"-2 \xFD\xF2\xE0\xE6", "-2 этаж", "'-2 этаж"},
+        {"@SUM(A1)", "@SUM(A1)", "'@SUM(A1)"},
+        {"\t=1", "�=1", "'\t=1"},
+        {"\r=1", "�=1", "\"'\r=1\""},
+        {"\xCA=1, \xEE\xF1\xFC 3", "К=1, ось 3", "\"К=1, ось 3\""},
+    };
+    std::vector<std::string> titles;
+    for (const Case& c : cases) titles.push_back(c.bytes);
+    const TempFolder folder("titles");
+    const std::string path = folder.File("titles.zrk");
+    WriteTitleFixture(path, titles);
+
+    const RunResult text = RunReport(path, false, false);
+    ASSERT_EQ(text.status, 0) << text.err;
+    const auto lines = SplitLines(text.out);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("Задание №", 0) == 0; }),
+              std::ssize(cases));
+    const RunResult csv = RunReport(path, false, true);
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const std::string heading = "Задание №" + std::to_string(i + 1);
+        const auto at = std::find(lines.begin(), lines.end(), heading);
+        ASSERT_LT(at + 1, lines.end()) << heading;
+        EXPECT_EQ(at[1], cases[i].textLine) << heading;
+        const std::string row = "\n" + std::to_string(i + 1) + "," + cases[i].csvField + ",1,";
+        EXPECT_NE(csv.out.find(row), std::string::npos) << heading;
+    }
+}
+
+TEST(BatchReportTest, StreamedFileReadsAsTheWholeListReport) {
+    // More entries than two pieces of the reader and many blocks of output, so that every
+    // seam between pieces and blocks is crossed.
+    const JobList list = VariedList(9000);
+    const TempFolder folder("streamed");
+    const std::string path = folder.File("varied.zrk");
+    ASSERT_EQ(WriteJobFile(path, list), std::nullopt);
+    struct Mode {
+        bool detailed, csv;
+        std::string whole;
+    } modes[] = {
+        {false, false, TextReport(list, false)},
+        {true, false, TextReport(list, true)},
+        {false, true, CsvReport(list)},
+    };
+    for (const Mode& mode : modes) {
+        const RunResult run = RunReport(path, mode.detailed, mode.csv);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_TRUE(run.out == mode.whole) << mode.detailed << mode.csv;
+    }
+    // The worked examples' own file, and an empty file: the CSV is its header alone.
+    const std::string empty = folder.File("empty.zrk");
+    std::ofstream(empty, std::ios::binary).close();
+    JobList worked;
+    ASSERT_EQ(ReadJobFile(ZARKELON_EXAMPLE_FILE, worked), std::nullopt);
+    EXPECT_EQ(RunReport(ZARKELON_EXAMPLE_FILE, true, false).out, TextReport(worked, true));
+    EXPECT_EQ(RunReport(ZARKELON_EXAMPLE_FILE, false, true).out, CsvReport(worked));
+    EXPECT_EQ(RunReport(empty, false, true).out, CsvReport(JobList{}));
+    EXPECT_EQ(RunReport(empty, false, false).out, "");
+}
+
+TEST(BatchReportTest, FirstJobsComeOutBeforeTheFileIsRead) {
+    // The file loses all but its first piece of records the moment the first text is written:
+    // a report that waits for the whole list reads it all before and reports every job; the
+    // streamed one has written the first piece's jobs and then finds the file cut short.
+    constexpr std::size_t kPiece = 4096;
+    const JobList list = VariedList(3 * kPiece);
+    JobList firstPiece;
+    for (std::size_t i = 0; i < kPiece; ++i) firstPiece.Append(list.At(i));
+    const TempFolder folder("first-jobs");
+    const std::string path = folder.File("shrinking.zrk");
+    for (const bool csv : {false, true}) {
+        ASSERT_EQ(WriteJobFile(path, list), std::nullopt);
+        FirstWriteHook buffer(
+            [&path] { std::filesystem::resize_file(path, kCountBytes + kPiece * kEntryBytes); });
+        std::ostream out(&buffer);
+        std::ostringstream err;
+        EXPECT_EQ(RunBatchReport(path, false, csv, out, err), 1) << csv;
+        EXPECT_TRUE(buffer.str() == (csv ? CsvReport(firstPiece) : TextReport(firstPiece, false)))
+            << csv;
+        const auto lines = SplitLines(err.str());
+        ASSERT_EQ(lines.size(), 1u) << err.str();
+        EXPECT_NE(lines[0].find("«" + path + "»: файл стал короче во время чтения"),
+                  std::string::npos)
+            << lines[0];
+    }
+}
+
+TEST(BatchReportTest, FailedOutputStopsWithOneLineNamingTheStandardOutput) {
+    const TempFolder folder("full-output");
+    const std::string path = folder.File("jobs.zrk");
+    ASSERT_EQ(WriteJobFile(path, VariedList(9000)), std::nullopt);
+    const std::string refused = "zarkelon: не удается записать результаты в стандартный вывод";
+    struct Case {
+        std::size_t room;  // bytes taken before the refusal
+        int error;
+        std::string file, line;
+    } cases[] = {
+        {0, ENOSPC, path, refused + ": на диске нет места"},
+        {200000, ENOSPC, path, refused + ": на диске нет места"},
+        {200000, 0, path, refused},
+        {100, EIO, ZARKELON_EXAMPLE_FILE, refused + ": ошибка ввода-вывода"},
+    };
+    for (const Case& c : cases) {
+        for (const bool csv : {false, true}) {
+            FullOutput buffer(c.room, c.error);
+            std::ostream out(&buffer);
+            std::ostringstream err;
+            EXPECT_EQ(RunBatchReport(c.file, false, csv, out, err), 1) << c.room << csv;
+            EXPECT_EQ(err.str(), c.line + "\n") << c.room << csv;
+            // Nothing more is calculated or offered once the output is lost.
+            EXPECT_EQ(buffer.writesAfterRefusal, 0) << c.room << csv;
+        }
+    }
 }
 
 TEST(BatchReportTest, UnreadableFileWritesOneLineToErrorsOnly) {
