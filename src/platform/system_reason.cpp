@@ -36,6 +36,8 @@ std::string SystemReason(int error) {
         case EMFILE:
         case ENFILE:
             return "открыто слишком много файлов";
+        case EPIPE:
+            return "читающая сторона канала закрыта";
         case EBUSY:
         case ETXTBSY:
             return "файл занят";
