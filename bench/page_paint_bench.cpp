@@ -12,9 +12,9 @@
 
 #include "bmp_builder.h"
 #include "core/capacity.h"
+#include "pictures/picture_files.h"
+#include "pictures/picture_set.h"
 #include "ui/zarkelon_view.h"
-#include "view/picture_files.h"
-#include "view/picture_set.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "view/dib.h"
+#include "pictures/dib.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const zarkelon::CDib dib = zarkelon::CDib::FromFileBytes(std::span(data, size));

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "pictures/picture_files.h"
 #include "raster_canvas.h"
-#include "view/picture_files.h"
 
 namespace zarkelon::tools {
 namespace {

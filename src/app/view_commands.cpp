@@ -6,9 +6,9 @@
 #include "dialogs/list_dialog.h"
 #include "dialogs/loads_dialog.h"
 #include "dialogs/materials_dialog.h"
+#include "pictures/picture_set.h"
 #include "ui/message_box.h"
 #include "ui/zarkelon_view.h"
-#include "view/picture_set.h"
 
 namespace zarkelon {
 

@@ -5,10 +5,10 @@
 
 #include "app/main_frame.h"
 #include "app/zarkelon_doc.h"
+#include "pictures/picture_files.h"
+#include "pictures/picture_set.h"
 #include "ui/message_box.h"
 #include "ui/zarkelon_view.h"
-#include "view/picture_files.h"
-#include "view/picture_set.h"
 
 namespace zarkelon {
 

@@ -15,13 +15,13 @@
 
 #include "cli/batch_report.h"
 #include "jobs/job_file.h"
+#include "pictures/picture_files.h"
+#include "pictures/picture_notice.h"
+#include "pictures/picture_set.h"
 #include "platform/file_write.h"
 #include "platform/memory_file.h"
 #include "platform/system_reason.h"
 #include "ui/zarkelon_view.h"
-#include "view/picture_files.h"
-#include "view/picture_notice.h"
-#include "view/picture_set.h"
 
 namespace zarkelon {
 namespace {

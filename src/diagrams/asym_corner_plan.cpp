@@ -7,7 +7,6 @@
 #include "diagrams/plan_canvas.h"
 #include "diagrams/plan_elements.h"
 #include "diagrams/plans.h"
-#include "report/page_text.h"
 
 namespace zarkelon {
 
@@ -22,8 +21,9 @@ double FigureExtent(double side, double toEdge, double h0) {
 
 }  // namespace
 
-void DrawAsymCornerPlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job) {
-    const double t = TitleOffset(job);
+void DrawAsymCornerPlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
+                        int titleOffset) {
+    const double t = titleOffset;
     const double wx = FigureExtent(job.b, job.x0, job.h0);
     const double wy = FigureExtent(job.a, job.y0, job.h0);
     const double s = PlanScale(wx, wy);

@@ -7,7 +7,6 @@
 #include "diagrams/plan_canvas.h"
 #include "diagrams/plan_elements.h"
 #include "diagrams/plans.h"
-#include "report/page_text.h"
 
 namespace zarkelon {
 
@@ -27,8 +26,9 @@ double CornerFigureSide(const JobRecord& job) {
 
 }  // namespace
 
-void DrawEdgePlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job) {
-    const double t = TitleOffset(job);
+void DrawEdgePlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
+                  int titleOffset) {
+    const double t = titleOffset;
     const double wx = EdgeFigureWidth(job);
     const double s = PlanScale(wx, 1.5 * job.a + job.h0);
     ColumnFrame f = ColumnFrame::Scaled(s, job.a, job.b, job.h0);
@@ -58,8 +58,9 @@ void DrawEdgePlan(Surface& surface, const DiagramTransform& transform, const Job
     DrawColumnDimensions(canvas, f, "b", DepthSide::Above);
 }
 
-void DrawCornerPlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job) {
-    const double t = TitleOffset(job);
+void DrawCornerPlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
+                    int titleOffset) {
+    const double t = titleOffset;
     const double w = CornerFigureSide(job);
     const double s = PlanScale(w, w);
     ColumnFrame f = ColumnFrame::Scaled(s, job.a, job.a, job.h0);

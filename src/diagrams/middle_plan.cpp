@@ -6,12 +6,12 @@
 #include "diagrams/plan_canvas.h"
 #include "diagrams/plan_elements.h"
 #include "diagrams/plans.h"
-#include "report/page_text.h"
 
 namespace zarkelon {
 
-void DrawMiddlePlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job) {
-    const double t = TitleOffset(job);
+void DrawMiddlePlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
+                    int titleOffset) {
+    const double t = titleOffset;
     const double s = PlanScale(job.b + job.h0, job.a + job.h0);
     ColumnFrame f = ColumnFrame::Scaled(s, job.a, job.b, job.h0);
     // Centred so that the column's centre lies at (455, 260 + t) whatever the inputs.

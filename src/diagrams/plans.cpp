@@ -3,19 +3,20 @@
 
 namespace zarkelon {
 
-void DrawPlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job) {
+void DrawPlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
+              int titleOffset) {
     switch (job.position) {
         case kPositionMiddle:
-            DrawMiddlePlan(surface, transform, job);
+            DrawMiddlePlan(surface, transform, job, titleOffset);
             break;
         case kPositionEdge:
-            DrawEdgePlan(surface, transform, job);
+            DrawEdgePlan(surface, transform, job, titleOffset);
             break;
         case kPositionCorner:
-            DrawCornerPlan(surface, transform, job);
+            DrawCornerPlan(surface, transform, job, titleOffset);
             break;
         case kPositionAsymCorner:
-            DrawAsymCornerPlan(surface, transform, job);
+            DrawAsymCornerPlan(surface, transform, job, titleOffset);
             break;
         default:
             break;

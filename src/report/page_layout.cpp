@@ -6,9 +6,10 @@
 
 #include "diagrams/diagram_conventions.h"
 #include "diagrams/plans.h"
+#include "pictures/dib.h"
+#include "pictures/picture_placement.h"
 #include "report/listing.h"
 #include "report/page_text.h"
-#include "view/picture_placement.h"
 
 namespace zarkelon {
 namespace {
@@ -85,7 +86,7 @@ void DrawPageBody(Surface& surface, const PageMapping& mapping, const JobRecord&
     if (job.pyramidView) DrawPictures(surface, mapping, job, pictures);
     for (; next != inputs.end(); ++next) DrawLine(surface, mapping, *next);
     if (!HasGeometry(job)) return;
-    DrawPlan(surface, mapping.Transform(), job);
+    DrawPlan(surface, mapping.Transform(), job, TitleOffset(job));
     if (!job.resultsValid) return;
     // The plan leaves its label colour set.
     surface.SetTextColor(kBlack);
@@ -112,20 +113,6 @@ void PrintSecondPage(Surface& surface, const PageMapping& mapping, JobRecord& jo
 }
 
 }  // namespace
-
-int PictureGroup(ColumnPosition position) {
-    switch (position) {
-        case kPositionMiddle:
-            return 0;
-        case kPositionEdge:
-            return 1;
-        case kPositionCorner:
-        case kPositionAsymCorner:
-            return 2;
-        default:
-            return -1;
-    }
-}
 
 PictureView MakePictureView(const CDib& dib) {
     PictureView view;

@@ -3,21 +3,11 @@
 
 #include "core/job_record.h"
 #include "gfx/surface.h"
-#include "view/dib.h"
+#include "pictures/page_pictures.h"
 
 namespace zarkelon {
 
-// The pyramid pictures by position group: 0 middle, 1 edge, 2 corner (positions 3 and 4 both
-// use the corner pair). The pointers are borrowed and may be null; a null or invalid picture
-// is skipped.
-struct PagePictures {
-    const CDib* floor[3] = {nullptr, nullptr, nullptr};  // drawn at the left
-    const CDib* mat[3] = {nullptr, nullptr, nullptr};    // drawn at the right
-};
-
-// The picture group a position's page draws: 0 middle, 1 edge, 2 both corners; -1 for a
-// position without pictures.
-int PictureGroup(ColumnPosition position);
+class CDib;
 
 // The picture as the surface draws it: pixel size (the height's magnitude), depth, pixel rows,
 // palette and the picture's serial number as its identity. The view borrows the picture's

@@ -5,6 +5,7 @@
 
 #include "diagrams/plans.h"
 #include "expected_calls.h"
+#include "report/page_text.h"
 
 namespace zarkelon {
 namespace {
@@ -30,7 +31,7 @@ JobRecord AsymJob() {
 
 TEST(AsymCornerPlan, OnScreen) {
     RecordingSurface surface;
-    DrawAsymCornerPlan(surface, kIdentityTransform, AsymJob());
+    DrawAsymCornerPlan(surface, kIdentityTransform, AsymJob(), 0);
     // clang-format off
     const std::vector<Expected> expected{
         Rect({373, 174, 602, W(305)}, kOutline),
@@ -69,8 +70,8 @@ TEST(AsymCornerPlan, SquareCaseMatchesTheCornerPlan) {
     asym.y0 = 30;
 
     RecordingSurface cornerSurface, asymSurface;
-    DrawCornerPlan(cornerSurface, kIdentityTransform, corner);
-    DrawAsymCornerPlan(asymSurface, kIdentityTransform, asym);
+    DrawCornerPlan(cornerSurface, kIdentityTransform, corner, TitleOffset(corner));
+    DrawAsymCornerPlan(asymSurface, kIdentityTransform, asym, TitleOffset(asym));
     std::vector<RecordedCall> fromAsym = asymSurface.DrawingCalls();
     const auto y0Label = std::find_if(fromAsym.begin(), fromAsym.end(),
                                       [](const RecordedCall& c) { return c.text == "y0"; });

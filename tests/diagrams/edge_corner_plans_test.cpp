@@ -5,6 +5,7 @@
 
 #include "diagrams/plans.h"
 #include "expected_calls.h"
+#include "report/page_text.h"
 
 namespace zarkelon {
 namespace {
@@ -29,7 +30,7 @@ JobRecord EdgeJob() {
 
 TEST(EdgePlan, WithCapitalOnScreen) {
     RecordingSurface surface;
-    DrawEdgePlan(surface, kIdentityTransform, EdgeJob());
+    DrawEdgePlan(surface, kIdentityTransform, EdgeJob(), 0);
     // clang-format off
     const std::vector<Expected> expected{
         Rect({375, 196, 566, 323}, kOutline),
@@ -67,7 +68,7 @@ TEST(EdgePlan, WithoutCapitalTheLoadSitsOnTheCentreAndX1IsNotDimensioned) {
     job.hasCapital = 0;
     job.x1 = job.x0;
     RecordingSurface surface;
-    DrawEdgePlan(surface, kIdentityTransform, job);
+    DrawEdgePlan(surface, kIdentityTransform, job, TitleOffset(job));
     const auto ellipses = CallsOfKind(surface, CallKind::Ellipse);
     ASSERT_FALSE(ellipses.empty());
     EXPECT_EQ(ellipses[0].args, (std::vector<int>{461, 250, 481, 270}));
@@ -82,7 +83,7 @@ TEST(EdgePlan, SlabEdgeCrossingTheColumnStillClosesTheContourSides) {
     job.x0 = 20;  // inside the column, which is 60 wide
     job.x1 = 20;
     RecordingSurface surface;
-    DrawEdgePlan(surface, kIdentityTransform, job);
+    DrawEdgePlan(surface, kIdentityTransform, job, TitleOffset(job));
     const auto calls = surface.DrawingCalls();
     const int right = calls[0].args[2];
     const int edge = calls[1].args[0];  // the slab edge's MoveTo
@@ -110,7 +111,7 @@ JobRecord CornerJob() {
 
 TEST(CornerPlan, WithCapitalOnScreen) {
     RecordingSurface surface;
-    DrawCornerPlan(surface, kIdentityTransform, CornerJob());
+    DrawCornerPlan(surface, kIdentityTransform, CornerJob(), 0);
     // clang-format off
     const std::vector<Expected> expected{
         Rect({403, 162, 552, 311}, kOutline),
@@ -143,7 +144,7 @@ TEST(CornerPlan, EdgesCrossingTheColumnPutItsTopFaceAtTheBoxTop) {
     for (const auto& [title, top] : {std::pair{"", 125}, std::pair{"Т", 155}}) {
         job.title = title;
         RecordingSurface surface;
-        DrawCornerPlan(surface, kIdentityTransform, job);
+        DrawCornerPlan(surface, kIdentityTransform, job, TitleOffset(job));
         const auto rects = CallsOfKind(surface, CallKind::Rectangle);
         ASSERT_EQ(rects.size(), 1u);
         EXPECT_EQ(rects[0].args[1], top) << title;
@@ -152,11 +153,11 @@ TEST(CornerPlan, EdgesCrossingTheColumnPutItsTopFaceAtTheBoxTop) {
 
 TEST(CornerPlan, IgnoresB) {
     RecordingSurface without;
-    DrawCornerPlan(without, kIdentityTransform, CornerJob());
+    DrawCornerPlan(without, kIdentityTransform, CornerJob(), 0);
     JobRecord job = CornerJob();
     job.b = 300;
     RecordingSurface with;
-    DrawCornerPlan(with, kIdentityTransform, job);
+    DrawCornerPlan(with, kIdentityTransform, job, TitleOffset(job));
     ASSERT_EQ(with.Calls().size(), without.Calls().size());
     for (std::size_t i = 0; i < with.Calls().size(); ++i) {
         EXPECT_EQ(with.Calls()[i].args, without.Calls()[i].args) << i;

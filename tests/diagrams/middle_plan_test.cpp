@@ -3,6 +3,7 @@
 
 #include "diagrams/plans.h"
 #include "expected_calls.h"
+#include "report/page_text.h"
 
 namespace zarkelon {
 namespace {
@@ -89,7 +90,7 @@ std::vector<Expected> Joined(std::initializer_list<std::vector<Expected>> parts)
 
 TEST(MiddlePlan, FloorSlabOnScreen) {
     RecordingSurface surface;
-    DrawMiddlePlan(surface, kIdentityTransform, MiddleJob(kSlabFloor));
+    DrawMiddlePlan(surface, kIdentityTransform, MiddleJob(kSlabFloor), 0);
     ExpectDrawing(surface,
                   Joined({MiddleColumnAndContour(), FloorSymbolAtMiddle(), MiddleDimensions()}));
 }
@@ -98,7 +99,7 @@ TEST(MiddlePlan, TitleMovesEveryYDownBy30) {
     JobRecord job = MiddleJob(kSlabFloor);
     job.title = "Колонна К-1";
     RecordingSurface surface;
-    DrawMiddlePlan(surface, kIdentityTransform, job);
+    DrawMiddlePlan(surface, kIdentityTransform, job, TitleOffset(job));
     ExpectDrawing(
         surface,
         ShiftedDown(Joined({MiddleColumnAndContour(), FloorSymbolAtMiddle(), MiddleDimensions()}),
@@ -109,7 +110,7 @@ TEST(MiddlePlan, FoundationMatTurnsTheSymbolOnly) {
     for (SlabKind kind : {kSlabMat, SlabKind{2}}) {
         SCOPED_TRACE(static_cast<int>(kind));
         RecordingSurface surface;
-        DrawMiddlePlan(surface, kIdentityTransform, MiddleJob(kind));
+        DrawMiddlePlan(surface, kIdentityTransform, MiddleJob(kind), 0);
         ExpectDrawing(surface,
                       Joined({MiddleColumnAndContour(), MatSymbolAtMiddle(), MiddleDimensions()}));
     }
@@ -121,7 +122,7 @@ TEST(MiddlePlan, LoadValuesDoNotChangeTheFigure) {
     loaded.Mz = 1e7;
     loaded.My = -3e6;
     RecordingSurface surface;
-    DrawMiddlePlan(surface, kIdentityTransform, loaded);
+    DrawMiddlePlan(surface, kIdentityTransform, loaded, TitleOffset(loaded));
     ExpectDrawing(surface,
                   Joined({MiddleColumnAndContour(), FloorSymbolAtMiddle(), MiddleDimensions()}));
 }

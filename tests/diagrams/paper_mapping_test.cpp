@@ -73,7 +73,7 @@ TEST(PaperMapping, PrintTransformHasOneInchAndPointEightInchMargins) {
 // A 600-dpi printer and a 96-dpi screen.
 TEST(PaperMapping, MiddlePlanAt600DpiKeepsItsPhysicalSize) {
     RecordingSurface surface;
-    DrawMiddlePlan(surface, PrintTransform(6.25f, 6.25f, 600, 600), MiddleJob());
+    DrawMiddlePlan(surface, PrintTransform(6.25f, 6.25f, 600, 600), MiddleJob(), 0);
     const auto calls = surface.DrawingCalls();
     EXPECT_EQ(NthOfKind(calls, CallKind::Rectangle, 0).args,
               (std::vector<int>{2664, 1585, 4222, 2624}));
@@ -100,7 +100,7 @@ TEST(PaperMapping, MiddlePlanAt600DpiKeepsItsPhysicalSize) {
 // x → 1.5·x + 10, y → 1.25·y + 20.
 TEST(PaperMapping, UnequalScalesMapEachDirectionByItsOwnFactor) {
     RecordingSurface surface;
-    DrawMiddlePlan(surface, DiagramTransform{1.5f, 1.25f, 10, 20}, MiddleJob());
+    DrawMiddlePlan(surface, DiagramTransform{1.5f, 1.25f, 10, 20}, MiddleJob(), 0);
     const auto calls = surface.DrawingCalls();
 
     const RecordedCall& column = NthOfKind(calls, CallKind::Rectangle, 0);

@@ -21,7 +21,7 @@ JobRecord JobAt(ColumnPosition position) {
     return job;
 }
 
-using PlanFunction = void (*)(Surface&, const DiagramTransform&, const JobRecord&);
+using PlanFunction = void (*)(Surface&, const DiagramTransform&, const JobRecord&, int);
 
 struct PlanCase {
     ColumnPosition position;
@@ -43,7 +43,7 @@ TEST(PlanState, EntryPenAndBrushAreSelectedBackAndTheTextStateIsLeftForDimension
         RecordingSurface surface;
         surface.SelectPen(entryPen);
         surface.SelectBrush(entryBrush);
-        plan.draw(surface, kIdentityTransform, JobAt(plan.position));
+        plan.draw(surface, kIdentityTransform, JobAt(plan.position), 0);
 
         EXPECT_EQ(surface.CurrentPen(), entryPen);
         EXPECT_EQ(surface.CurrentBrush(), entryBrush);
@@ -61,7 +61,7 @@ TEST(PlanState, EntryPenAndBrushAreSelectedBackAndTheTextStateIsLeftForDimension
 TEST(PlanState, LabelsOnAnEntryTransparentBackgroundStayTransparent) {
     RecordingSurface surface;
     surface.SetBkMode(BkMode::Transparent);
-    DrawEdgePlan(surface, kIdentityTransform, JobAt(kPositionEdge));
+    DrawEdgePlan(surface, kIdentityTransform, JobAt(kPositionEdge), 0);
     for (const RecordedCall& call : surface.DrawingCalls()) {
         if (call.kind == CallKind::TextOut) {
             EXPECT_EQ(call.bkMode, BkMode::Transparent) << call.text;
@@ -73,8 +73,8 @@ TEST(DrawPlan, DrawsThePlanOfThePosition) {
     for (const PlanCase& plan : kPlans) {
         SCOPED_TRACE(plan.position);
         RecordingSurface direct, dispatched;
-        plan.draw(direct, kIdentityTransform, JobAt(plan.position));
-        DrawPlan(dispatched, kIdentityTransform, JobAt(plan.position));
+        plan.draw(direct, kIdentityTransform, JobAt(plan.position), 0);
+        DrawPlan(dispatched, kIdentityTransform, JobAt(plan.position), 0);
         ASSERT_EQ(dispatched.Calls().size(), direct.Calls().size());
         for (std::size_t i = 0; i < direct.Calls().size(); ++i) {
             EXPECT_EQ(dispatched.Calls()[i].kind, direct.Calls()[i].kind);
@@ -86,7 +86,7 @@ TEST(DrawPlan, DrawsThePlanOfThePosition) {
 TEST(DrawPlan, NothingOutsideTheFourPositions) {
     for (ColumnPosition position : {kPositionNone, ColumnPosition{5}, ColumnPosition{-1}}) {
         RecordingSurface surface;
-        DrawPlan(surface, kIdentityTransform, JobAt(position));
+        DrawPlan(surface, kIdentityTransform, JobAt(position), 0);
         EXPECT_TRUE(surface.Calls().empty()) << position;
     }
 }
@@ -97,7 +97,7 @@ TEST(DrawPlan, DegenerateExtentsDoNotFail) {
         job.h0 = -2 * job.b;  // the figure's extents come out zero or negative
         job.x0 = -1e300;
         RecordingSurface surface;
-        plan.draw(surface, kIdentityTransform, job);
+        plan.draw(surface, kIdentityTransform, job, 0);
         EXPECT_FALSE(surface.DrawingCalls().empty()) << plan.position;
     }
 }

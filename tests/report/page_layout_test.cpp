@@ -10,6 +10,7 @@
 #include "bmp_builder.h"
 #include "core/capacity.h"
 #include "gfx/recording_surface.h"
+#include "pictures/dib.h"
 #include "report/listing.h"
 #include "report/page_text.h"
 #include "worked.h"

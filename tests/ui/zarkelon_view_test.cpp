@@ -10,6 +10,7 @@
 
 #include "bmp_builder.h"
 #include "core/capacity.h"
+#include "pictures/dib.h"
 #include "worked.h"
 
 namespace zarkelon {

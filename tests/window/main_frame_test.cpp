@@ -22,9 +22,9 @@
 #include "app/folder_browser.h"
 #include "app/zarkelon_app.h"
 #include "app/zarkelon_doc.h"
+#include "pictures/picture_set.h"
 #include "ui/message_box.h"
 #include "ui/zarkelon_view.h"
-#include "view/picture_set.h"
 #include "worked.h"
 
 namespace zarkelon {

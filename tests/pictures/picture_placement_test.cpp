@@ -1,5 +1,5 @@
 // Picture sizes and positions on the screen page and on paper.
-#include "view/picture_placement.h"
+#include "pictures/picture_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Reading pictures from their bytes: offsets, colour counts, palette, and the pictures the
 // reader refuses.
-#include "view/dib.h"
+#include "pictures/dib.h"
 
 #include <gtest/gtest.h>
 

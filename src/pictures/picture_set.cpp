@@ -1,8 +1,8 @@
 // The six pyramid pictures and the program folder they are read from.
-#include "view/picture_set.h"
+#include "pictures/picture_set.h"
 
-#include "view/picture_files.h"
-#include "view/picture_notice.h"
+#include "pictures/picture_files.h"
+#include "pictures/picture_notice.h"
 
 namespace zarkelon {
 

@@ -1,12 +1,12 @@
 // The pictures drawn at build time read back as 8-bit, 256-colour pictures.
-#include "view/picture_files.h"
+#include "pictures/picture_files.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "view/dib.h"
-#include "view/picture_placement.h"
+#include "pictures/dib.h"
+#include "pictures/picture_placement.h"
 
 namespace zarkelon {
 namespace {

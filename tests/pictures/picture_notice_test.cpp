@@ -1,6 +1,6 @@
 // What the program tells about pictures it cannot draw: one reason per status, and the
 // export's warnings for exactly the pictures of the drawn job's pair.
-#include "view/picture_notice.h"
+#include "pictures/picture_notice.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bmp_builder.h"
-#include "view/picture_set.h"
+#include "pictures/picture_set.h"
 
 namespace zarkelon {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "bmp_builder.h"
-#include "view/dib.h"
+#include "pictures/dib.h"
 
 namespace zarkelon {
 namespace {

@@ -1,5 +1,5 @@
 // Reading and checking BMP pictures, and their drawing palette.
-#include "view/dib.h"
+#include "pictures/dib.h"
 
 #include <atomic>
 #include <cerrno>

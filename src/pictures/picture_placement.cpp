@@ -1,5 +1,5 @@
 // Placement arithmetic of the pictures: truncation toward zero after each product.
-#include "view/picture_placement.h"
+#include "pictures/picture_placement.h"
 
 #include <cmath>
 #include <limits>

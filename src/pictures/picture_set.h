@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "report/page_layout.h"
-#include "view/dib.h"
+#include "pictures/dib.h"
+#include "pictures/page_pictures.h"
 
 namespace zarkelon {
 

@@ -1,6 +1,8 @@
 // What the program tells about a pyramid picture it cannot draw.
-#include "view/picture_notice.h"
+#include "pictures/picture_notice.h"
 
+#include "gfx/surface.h"
+#include "pictures/dib.h"
 #include "platform/posix_file.h"
 
 namespace zarkelon {
