@@ -14,7 +14,7 @@
 #include "core/capacity.h"
 #include "pictures/picture_files.h"
 #include "pictures/picture_set.h"
-#include "ui/zarkelon_view.h"
+#include "view/zarkelon_view.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "app/main_frame.h"
 #include "app/zarkelon_app.h"
-#include "ui/zarkelon_view.h"
+#include "view/zarkelon_view.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "app/icon_drawing.h"
+#include "gfx/icon_drawing.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "cli/command_line.h"
 #include "cli/page_export.h"
 #include "platform/file_size_signal.h"
-#include "ui/message_box.h"
+#include "widgets/message_box.h"
 
 int main(int argc, char** argv) {
     // A save past the file-size limit must fail and be reported, not end the program.

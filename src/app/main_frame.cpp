@@ -7,11 +7,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "app/about_dialog.h"
-#include "app/app_icons.h"
 #include "app/recent_files.h"
+#include "app/view_commands.h"
 #include "app/zarkelon_doc.h"
-#include "ui/zarkelon_view.h"
+#include "dialogs/about_dialog.h"
+#include "gfx/app_icons.h"
+#include "view/zarkelon_view.h"
 
 namespace zarkelon {
 
@@ -53,7 +54,7 @@ void CMainFrame::BuildMenu() {
     AddItem(fileMenu_, QStringLiteral("Сохранить &Как..."), "actionSaveAs", 57604,
             [this] { doc_.OnFileSaveAs(); });
     AddItem(fileMenu_, QStringLiteral("О файловых операциях"), "actionFileNote", 32783, [this] {
-        view_->OnFileNote();
+        OnFileNote(*view_);
     })->setIcon(FileNoteIcon());
     fileMenu_->addSeparator();
     AddItem(fileMenu_, QStringLiteral("Печать"), "actionPrint", 57607, [this] {
@@ -69,30 +70,29 @@ void CMainFrame::BuildMenu() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("Помощь"));
     help->setObjectName(QStringLiteral("menuHelp"));
     AddItem(help, QStringLiteral("Открыть папку файлов помощи"), "actionHelpFolder", 32781,
-            [this] { view_->OnHelpFolder(); });
+            [this] { OnHelpFolder(*view_); });
     AddItem(help, QStringLiteral("&О программе \"Zarkelon\"..."), "actionAbout", 57664,
             [this] { ShowAboutDialog(this); });
 
     AddItem(nullptr, QStringLiteral("Материалы"), "actionMaterials", 32773,
-            [this] { view_->OnMaterials(); });
+            [this] { OnMaterials(*view_); });
     QMenu* geometry = menuBar()->addMenu(QStringLiteral("Геометрия"));
     geometry->setObjectName(QStringLiteral("menuGeometry"));
     AddItem(geometry, QStringLiteral("Колонна внутри плана"), "actionGeometryMiddle", 32775,
-            [this] { view_->OnGeometryMiddle(); });
+            [this] { OnGeometryMiddle(*view_); });
     AddItem(geometry, QStringLiteral("Колонна на ребре"), "actionGeometryEdge", 32771,
-            [this] { view_->OnGeometryEdge(); });
+            [this] { OnGeometryEdge(*view_); });
     AddItem(geometry, QStringLiteral("Колонна на углу"), "actionGeometryCorner", 32776,
-            [this] { view_->OnGeometryCorner(); });
+            [this] { OnGeometryCorner(*view_); });
     AddItem(geometry, QStringLiteral("Колонна на асим. углу"), "actionGeometryAsymCorner", 32784,
-            [this] { view_->OnGeometryAsymCorner(); });
-    AddItem(nullptr, QStringLiteral("Нагрузки"), "actionLoads", 32774,
-            [this] { view_->OnLoads(); });
+            [this] { OnGeometryAsymCorner(*view_); });
+    AddItem(nullptr, QStringLiteral("Нагрузки"), "actionLoads", 32774, [this] { OnLoads(*view_); });
     AddItem(nullptr, QStringLiteral("Расчет"), "actionCalculate", 32772,
             [this] { view_->OnCalculate(); });
     AddItem(nullptr, QStringLiteral("Интерфейс"), "actionInterface", 32778,
-            [this] { view_->OnInterface(); });
+            [this] { OnInterface(*view_); });
     AddItem(nullptr, QStringLiteral("Список"), "actionList", 32779, [this] {
-        if (view_->OnList()) doc_.SetModifiedFlag();
+        if (OnList(*view_)) doc_.SetModifiedFlag();
     });
 }
 

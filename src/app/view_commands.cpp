@@ -1,5 +1,6 @@
-// The result view's menu commands that open dialogs, notes and the help folder.
-#include "app/folder_browser.h"
+// The menu commands that open dialogs, notes and the help folder over the result view.
+#include "app/view_commands.h"
+
 #include "dialogs/geometry_dialogs.h"
 #include "dialogs/help_notes.h"
 #include "dialogs/interface_dialog.h"
@@ -7,62 +8,63 @@
 #include "dialogs/loads_dialog.h"
 #include "dialogs/materials_dialog.h"
 #include "pictures/picture_set.h"
-#include "ui/message_box.h"
-#include "ui/zarkelon_view.h"
+#include "view/zarkelon_view.h"
+#include "widgets/folder_browser.h"
+#include "widgets/message_box.h"
 
 namespace zarkelon {
 
 // The geometry dialogs belong to the main window; the others to the view.
-void CZarkelon1View::OnGeometryMiddle() {
-    if (RunMiddleGeometryDialog(window(), job_)) Repaint();
+void OnGeometryMiddle(CZarkelon1View& view) {
+    if (RunMiddleGeometryDialog(view.window(), view.Job())) view.Repaint();
 }
 
-void CZarkelon1View::OnGeometryEdge() {
-    if (RunEdgeGeometryDialog(window(), job_)) Repaint();
+void OnGeometryEdge(CZarkelon1View& view) {
+    if (RunEdgeGeometryDialog(view.window(), view.Job())) view.Repaint();
 }
 
-void CZarkelon1View::OnGeometryCorner() {
-    if (RunCornerGeometryDialog(window(), job_)) Repaint();
+void OnGeometryCorner(CZarkelon1View& view) {
+    if (RunCornerGeometryDialog(view.window(), view.Job())) view.Repaint();
 }
 
-void CZarkelon1View::OnGeometryAsymCorner() {
-    if (RunAsymCornerGeometryDialog(window(), job_)) Repaint();
+void OnGeometryAsymCorner(CZarkelon1View& view) {
+    if (RunAsymCornerGeometryDialog(view.window(), view.Job())) view.Repaint();
 }
 
-void CZarkelon1View::OnLoads() {
-    if (RunLoadsDialog(this, job_)) Repaint();
+void OnLoads(CZarkelon1View& view) {
+    if (RunLoadsDialog(&view, view.Job())) view.Repaint();
 }
 
-void CZarkelon1View::OnMaterials() {
-    if (RunMaterialsDialog(this, job_)) Repaint();
+void OnMaterials(CZarkelon1View& view) {
+    if (RunMaterialsDialog(&view, view.Job())) view.Repaint();
 }
 
-void CZarkelon1View::OnInterface() {
-    if (RunInterfaceDialog(this, job_)) Repaint();
+void OnInterface(CZarkelon1View& view) {
+    if (RunInterfaceDialog(&view, view.Job())) view.Repaint();
 }
 
-bool CZarkelon1View::OnList() {
+bool OnList(CZarkelon1View& view) {
     // Each loaded entry is calculated as the menu's Calculate does and the page redrawn, also
     // when its inputs are incomplete and its results stay invalid.
-    const ListCommandResult result = RunListCommand(this, list_, job_, [this] {
-        OnCalculate();
-        Repaint();
+    const ListCommandResult result = RunListCommand(&view, view.List(), view.Job(), [&view] {
+        view.OnCalculate();
+        view.Repaint();
     });
-    Repaint();
+    view.Repaint();
     return result.listChanged;
 }
 
-void CZarkelon1View::OnFileNote() {
-    CHelpFile note(this);
+void OnFileNote(CZarkelon1View& view) {
+    CHelpFile note(&view);
     note.exec();
 }
 
-void CZarkelon1View::OnHelpFolder() {
+void OnHelpFolder(CZarkelon1View& view) {
     // The desktop's file browser opens the program's own Help/ folder; the path goes to it as
     // a URL, never through a shell.
     const auto folder = ProgramFolder() / "Help";
     if (!OpenFolderInBrowser(QString::fromStdString(folder.string())))
-        ShowMessage(this, QString::fromLatin1(kApplicationCaption),
+        ShowMessage(&view, QString::fromLatin1(kApplicationCaption),
                     QStringLiteral("Can't get registry value \"SystemRoot\""));
 }
 

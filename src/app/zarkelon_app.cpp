@@ -7,8 +7,8 @@
 #include "app/zarkelon_doc.h"
 #include "pictures/picture_files.h"
 #include "pictures/picture_set.h"
-#include "ui/message_box.h"
-#include "ui/zarkelon_view.h"
+#include "view/zarkelon_view.h"
+#include "widgets/message_box.h"
 
 namespace zarkelon {
 

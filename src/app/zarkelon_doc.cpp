@@ -3,11 +3,11 @@
 
 #include <QFileInfo>
 
-#include "app/file_dialogs.h"
 #include "app/recent_files.h"
 #include "jobs/job_file.h"
-#include "ui/message_box.h"
-#include "ui/zarkelon_view.h"
+#include "view/zarkelon_view.h"
+#include "widgets/file_dialogs.h"
+#include "widgets/message_box.h"
 
 namespace zarkelon {
 namespace {

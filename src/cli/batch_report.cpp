@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/capacity.h"
+#include "core/units.h"
 #include "jobs/job_file.h"
 #include "platform/system_reason.h"
 #include "report/listing.h"
@@ -97,13 +98,15 @@ struct ResultColumn {
 };
 
 constexpr ResultColumn kResultColumns[] = {
-    {PageLineId::Fult, [](const JobRecord& job) { return job.Fult / 1000; }},
+    {PageLineId::Fult, [](const JobRecord& job) { return ToTonnes(job.Fult); }},
     {PageLineId::Usage, [](const JobRecord& job) { return job.F * 100 / job.Fult; }},
     {PageLineId::UsageMax, [](const JobRecord& job) { return job.F * 100 / job.Fult * 0.5; }},
     {PageLineId::AswMax, [](const JobRecord& job) { return job.AswMax; }},
-    {PageLineId::AswMaxIntensity, [](const JobRecord& job) { return job.AswMaxIntensity * 10000; }},
+    {PageLineId::AswMaxIntensity,
+     [](const JobRecord& job) { return ToPerSquareMetre(job.AswMaxIntensity); }},
     {PageLineId::AswRec, [](const JobRecord& job) { return job.AswRec; }},
-    {PageLineId::AswRecIntensity, [](const JobRecord& job) { return job.AswRecIntensity * 10000; }},
+    {PageLineId::AswRecIntensity,
+     [](const JobRecord& job) { return ToPerSquareMetre(job.AswRecIntensity); }},
 };
 
 void AppendTextEntry(std::string& out, const JobEntry& entry, std::size_t number, bool detailed) {
@@ -134,8 +137,8 @@ void AppendCsvRow(std::string& out, const JobEntry& entry, std::size_t number) {
         out += ',';
         AppendInteger(out, v);
     }
-    for (double v : {job.a, job.b, job.h0, job.x0, job.x1, job.y0, job.F / 1000, job.Mz / 100000,
-                     job.My / 100000, job.Rbt, job.Rsw})
+    for (double v : {job.a, job.b, job.h0, job.x0, job.x1, job.y0, ToTonnes(job.F),
+                     ToTonneMetres(job.Mz), ToTonneMetres(job.My), job.Rbt, job.Rsw})
         AppendCsvNumber(out, v);
     // The ids the page's lines are made from: the same decision, without making the texts.
     const std::vector<PageLineId> shown = PageLineIds(job);

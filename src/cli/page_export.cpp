@@ -21,7 +21,7 @@
 #include "platform/file_write.h"
 #include "platform/memory_file.h"
 #include "platform/system_reason.h"
-#include "ui/zarkelon_view.h"
+#include "view/zarkelon_view.h"
 
 namespace zarkelon {
 namespace {

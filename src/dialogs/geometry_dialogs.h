@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/job_record.h"
-#include "dialogs/dialog_template.h"
+#include "widgets/dialog_template.h"
 
 class QWidget;
 

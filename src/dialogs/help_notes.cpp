@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "ui/dialog_units.h"
+#include "widgets/dialog_units.h"
 
 namespace zarkelon {
 namespace {

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <utility>
 
-#include "dialogs/group_frame.h"
 #include "dialogs/help_icon.h"
 #include "dialogs/help_notes.h"
-#include "ui/dialog_units.h"
-#include "ui/message_box.h"
+#include "widgets/dialog_units.h"
+#include "widgets/group_frame.h"
+#include "widgets/message_box.h"
 
 namespace zarkelon {
 namespace {

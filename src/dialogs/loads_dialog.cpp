@@ -8,16 +8,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "dialogs/group_frame.h"
+#include "core/units.h"
 #include "dialogs/loads_pictures.h"
-#include "dialogs/number_field_reader.h"
-#include "ui/dialog_units.h"
+#include "widgets/dialog_units.h"
+#include "widgets/group_frame.h"
+#include "widgets/number_field_reader.h"
 
 namespace zarkelon {
 namespace {
-
-constexpr double kKgfPerTonne = 1000;
-constexpr double kKgfCmPerTonneMetre = 100000;
 
 // The picture sits at a fixed pixel position below the fields, whatever the font.
 constexpr int kPictureX = 10;
@@ -134,18 +132,18 @@ void CLoadsDlg::ShowBitmap(int bitmap) {
 
 bool RunLoadsDialog(QWidget* parent, JobRecord& job) {
     CLoadsDlg dialog(parent);
-    dialog.F = job.F / kKgfPerTonne;
-    dialog.Mz = job.Mz / kKgfCmPerTonneMetre;
-    dialog.My = job.My / kKgfCmPerTonneMetre;
+    dialog.F = ToTonnes(job.F);
+    dialog.Mz = ToTonneMetres(job.Mz);
+    dialog.My = ToTonneMetres(job.My);
     const bool floor = IsFloorSlab(job.slabKind);
     dialog.floorState = floor ? 0 : -1;
     dialog.matState = floor ? -1 : 0;
     if (dialog.exec() != QDialog::Accepted) return false;
-    job.F = dialog.F * kKgfPerTonne;
+    job.F = FromTonnes(dialog.F);
     job.slabKind = dialog.floorState == 0 ? kSlabFloor : kSlabMat;
     job.resultsValid = false;
-    job.Mz = dialog.Mz * kKgfCmPerTonneMetre;
-    job.My = dialog.My * kKgfCmPerTonneMetre;
+    job.Mz = FromTonneMetres(dialog.Mz);
+    job.My = FromTonneMetres(dialog.My);
     return true;
 }
 

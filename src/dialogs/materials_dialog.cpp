@@ -8,8 +8,8 @@
 #include <array>
 #include <charconv>
 
-#include "dialogs/number_field_reader.h"
-#include "ui/dialog_units.h"
+#include "widgets/dialog_units.h"
+#include "widgets/number_field_reader.h"
 
 namespace zarkelon {
 namespace {

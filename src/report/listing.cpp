@@ -2,6 +2,7 @@
 #include "report/listing.h"
 
 #include "core/capacity.h"
+#include "core/units.h"
 #include "report/line_buffer.h"
 #include "report/number_format.h"
 #include "report/page_text.h"
@@ -89,7 +90,7 @@ std::string AsymInertiaLine(const ContourProps& p) {
 
 std::string FbLine(const JobRecord& job) {
     LineBuffer line;
-    line << "Fb = " << F1(job.Fb / 1000) << " т.";
+    line << "Fb = " << F1(ToTonnes(job.Fb)) << " т.";
     return line.Take();
 }
 

@@ -1,15 +1,12 @@
 // The text lines of the result page: which lines, their texts, colours and places.
 #include "report/page_text.h"
 
+#include "core/units.h"
 #include "report/line_buffer.h"
 #include "report/number_format.h"
 
 namespace zarkelon {
 namespace {
-
-constexpr double kTonne = 1000;            // kgf per tonne
-constexpr double kTonneMetre = 100000;     // kgf·cm per tonne-metre
-constexpr double kPerSquareMetre = 10000;  // cm² per m²
 
 std::string G(double v) {
     return FormatGeneral(v);
@@ -77,8 +74,8 @@ std::string GeometryLine(const JobRecord& job) {
 
 std::string LoadsLine(const JobRecord& job) {
     LineBuffer line;
-    line << "Нагрузки:  F = " << G(job.F / kTonne) << " т,  Mz = " << G(job.Mz / kTonneMetre)
-         << " т*м,  My = " << G(job.My / kTonneMetre) << " т*м."
+    line << "Нагрузки:  F = " << G(ToTonnes(job.F)) << " т,  Mz = " << G(ToTonneMetres(job.Mz))
+         << " т*м,  My = " << G(ToTonneMetres(job.My)) << " т*м."
          << (IsFloorSlab(job.slabKind) ? "  - Приложены к колонне со стороны перекрытия."
                                        : "  - Приложены к колонне со стороны фундамента.");
     return line.Take();
@@ -87,7 +84,7 @@ std::string LoadsLine(const JobRecord& job) {
 std::string FultLine(const JobRecord& job) {
     LineBuffer line;
     line << "Допускаемая продавливающая сила (при фиксированном эксцентриситете)  Fult = "
-         << F1(job.Fult / kTonne) << " т.";
+         << F1(ToTonnes(job.Fult)) << " т.";
     return line.Take();
 }
 
@@ -116,7 +113,7 @@ std::string AswMaxLine(const JobRecord& job) {
 std::string AswMaxIntensityLine(const JobRecord& job) {
     LineBuffer line;
     line << "- соответствующая интенсивность арматуры  "
-         << F1(job.AswMaxIntensity * kPerSquareMetre) << " см2/м2.";
+         << F1(ToPerSquareMetre(job.AswMaxIntensity)) << " см2/м2.";
     return line.Take();
 }
 
@@ -130,7 +127,7 @@ std::string AswRecLine(const JobRecord& job) {
 std::string AswRecIntensityLine(const JobRecord& job) {
     LineBuffer line;
     line << "- соответствующая интенсивность арматуры составляет  "
-         << F1(job.AswRecIntensity * kPerSquareMetre) << " см2/м2.";
+         << F1(ToPerSquareMetre(job.AswRecIntensity)) << " см2/м2.";
     return line.Take();
 }
 

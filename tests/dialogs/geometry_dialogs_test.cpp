@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "dialogs/geometry_pictures.h"
-#include "ui/dialog_units.h"
-#include "ui/message_box.h"
+#include "widgets/dialog_units.h"
+#include "widgets/message_box.h"
 
 namespace zarkelon {
 namespace {

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <memory>
 
-#include "ui/dialog_units.h"
+#include "widgets/dialog_units.h"
 
 namespace zarkelon {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "dialog_test_support.h"
 #include "dialogs/help_notes.h"
-#include "ui/message_box.h"
+#include "widgets/message_box.h"
 
 namespace zarkelon {
 namespace {

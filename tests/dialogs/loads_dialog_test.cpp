@@ -14,7 +14,7 @@
 
 #include "dialog_test_support.h"
 #include "dialogs/loads_pictures.h"
-#include "ui/message_box.h"
+#include "widgets/message_box.h"
 
 namespace zarkelon {
 namespace {

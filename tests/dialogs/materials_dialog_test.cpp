@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "dialog_test_support.h"
-#include "ui/message_box.h"
+#include "widgets/message_box.h"
 
 namespace zarkelon {
 namespace {

@@ -1,0 +1,25 @@
+// The menu commands that open the input dialogs, the job list, the file-operations note and
+// the help folder over the result view, and repaint it when they change what it shows.
+#pragma once
+
+namespace zarkelon {
+
+class CZarkelon1View;
+
+// The input dialogs work on copies of the view's job and repaint after OK.
+void OnGeometryMiddle(CZarkelon1View& view);
+void OnGeometryEdge(CZarkelon1View& view);
+void OnGeometryCorner(CZarkelon1View& view);
+void OnGeometryAsymCorner(CZarkelon1View& view);
+void OnLoads(CZarkelon1View& view);
+void OnMaterials(CZarkelon1View& view);
+void OnInterface(CZarkelon1View& view);
+
+// The list dialog over the view's list; repaints however it ends. True when the list changed
+// (an entry added, or the list cleared).
+bool OnList(CZarkelon1View& view);
+
+void OnFileNote(CZarkelon1View& view);
+void OnHelpFolder(CZarkelon1View& view);
+
+}  // namespace zarkelon

@@ -1,0 +1,188 @@
+// The result view: paint, scroll extent and printing.
+#include "view/zarkelon_view.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "core/capacity.h"
+#include "gfx/qpainter_surface.h"
+
+namespace zarkelon {
+namespace {
+
+int PageCount(const JobRecord& job) {
+    return job.detailedOutput ? 2 : 1;
+}
+
+// Fills a zero component as the scrolling view does by default.
+int OrDefault(int value, int fallback) {
+    return value != 0 ? value : fallback;
+}
+
+// The screen page's lines reach about 850 units across (the title ends at 800, the
+// reinforcement lines a little further). Printed at the printer-to-screen scale after a
+// one-inch margin, that is wider than A4 or Letter: the printout is shrunk evenly, plan
+// included, until that width fits the printable area, so that no line is cut at the paper's
+// edge. Pages that fit are printed at full size.
+constexpr double kPrintedPageWidth = 880;
+
+double PaperFit(int printableWidth, const PrintSetup& setup) {
+    const double needed = setup.dpiX + kPrintedPageWidth * setup.scaleX;
+    return needed > printableWidth && needed > 0 ? printableWidth / needed : 1.0;
+}
+
+}  // namespace
+
+CZarkelon1View::CZarkelon1View(JobRecord& job, JobList& list, const PagePictures& pictures,
+                               QWidget* parent)
+    : QAbstractScrollArea(parent), job_(job), list_(list), pictures_(pictures) {
+    ResetJobInputs(job_);
+    screenDpiX = logicalDpiX();
+    screenDpiY = logicalDpiY();
+    viewport()->setBackgroundRole(QPalette::Base);
+    QPalette ground = viewport()->palette();
+    ground.setColor(QPalette::Base, Qt::white);
+    viewport()->setPalette(ground);
+    viewport()->setAutoFillBackground(true);
+    setFrameShape(QFrame::NoFrame);
+    ApplyExtent();
+}
+
+void CZarkelon1View::OnInitialUpdate() {
+    Repaint();
+    SetScrollSizes(ScrollExtent{});
+}
+
+void CZarkelon1View::Repaint() {
+    viewport()->update();
+}
+
+void CZarkelon1View::OnCalculate() {
+    if (Calculate(job_)) Repaint();
+}
+
+void CZarkelon1View::SetScrollSizes(const ScrollExtent& extent) {
+    ScrollExtent filled = extent;
+    filled.page = {OrDefault(extent.page.width(), extent.total.width() / 10),
+                   OrDefault(extent.page.height(), extent.total.height() / 10)};
+    filled.line = {OrDefault(extent.line.width(), filled.page.width() / 10),
+                   OrDefault(extent.line.height(), filled.page.height() / 10)};
+    if (filled.total == extent_.total && filled.page == extent_.page && filled.line == extent_.line)
+        return;
+    extent_ = filled;
+    ApplyExtent();
+}
+
+void CZarkelon1View::ApplyExtent() {
+    const QSize client = viewport()->size();
+    QScrollBar* h = horizontalScrollBar();
+    QScrollBar* v = verticalScrollBar();
+    h->setRange(0, std::max(0, extent_.total.width() - client.width()));
+    v->setRange(0, std::max(0, extent_.total.height() - client.height()));
+    h->setPageStep(extent_.page.width());
+    v->setPageStep(extent_.page.height());
+    h->setSingleStep(extent_.line.width());
+    v->setSingleStep(extent_.line.height());
+}
+
+void CZarkelon1View::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    ApplyExtent();
+}
+
+void CZarkelon1View::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    OnDraw(painter);
+}
+
+void CZarkelon1View::OnDraw(QPainter& painter) {
+    pictureScale = 0.6f;
+    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    QPainterSurface surface(painter, &pictureImages_);
+    const ScrollSizes sizes = DrawScreenPage(surface, job_, pictures_);
+    ScrollExtent extent;
+    extent.total = {sizes.totalWidth, sizes.totalHeight};
+    if (sizes.listing) {
+        // The page is the client area; the arrows move 30 pixels down and (as a zero asks)
+        // a tenth of the page across.
+        extent.page = viewport()->size();
+        extent.line = {0, 30};
+    }
+    SetScrollSizes(extent);
+}
+
+void CZarkelon1View::OnPreparePrinting(QPrinter& printer) const {
+    printer.setFromTo(1, PageCount(job_));
+}
+
+void CZarkelon1View::OnBeginPrinting(const QPrinter& printer) {
+    SetPrintResolution(printer.logicalDpiX(), printer.logicalDpiY());
+}
+
+void CZarkelon1View::SetPrintResolution(int dpiX, int dpiY) {
+    printDpiX = dpiX;
+    printDpiY = dpiY;
+    printScaleX = static_cast<float>(static_cast<double>(printDpiX) / screenDpiX);
+    printScaleY = static_cast<float>(static_cast<double>(printDpiY) / screenDpiY);
+}
+
+PrintSetup CZarkelon1View::CurrentPrintSetup() const {
+    return PrintSetup{printDpiX, printDpiY, printScaleX, printScaleY};
+}
+
+void CZarkelon1View::OnPrint(QPainter& painter, int page) {
+    const double fit = PaperFit(painter.device()->width(), CurrentPrintSetup());
+    painter.scale(fit, fit);
+    QPainterSurface surface(painter, &pictureImages_);
+    PrintPage(surface, job_, pictures_, CurrentPrintSetup(), page);
+}
+
+bool CZarkelon1View::PrintPages(QPrinter& printer) {
+    OnBeginPrinting(printer);
+    int first = 1;
+    int last = PageCount(job_);
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = std::max(first, printer.fromPage());
+        last = std::min(last, printer.toPage());
+    }
+    if (first > last) return true;
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    for (int page = first; page <= last; ++page) {
+        if (page != first) printer.newPage();
+        painter.save();
+        OnPrint(painter, page);
+        painter.restore();
+    }
+    painter.end();
+    OnEndPrinting();
+    return true;
+}
+
+void CZarkelon1View::OnFilePrint() {
+    QPrinter printer(QPrinter::HighResolution);
+    OnPreparePrinting(printer);
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, PageCount(job_));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    if (dialog.exec() != QDialog::Accepted) return;
+    PrintPages(printer);
+}
+
+void CZarkelon1View::OnFilePrintPreview() {
+    QPrinter printer(QPrinter::HighResolution);
+    OnPreparePrinting(printer);
+    QPrintPreviewDialog preview(&printer, this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        OnPreparePrinting(*target);
+        PrintPages(*target);
+    });
+    preview.exec();
+}
+
+}  // namespace zarkelon

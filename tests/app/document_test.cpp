@@ -1,0 +1,286 @@
+// The document's file commands: reset, Open, Save, Save As, recent files and the save question.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "app/recent_files.h"
+#include "app/zarkelon_doc.h"
+#include "jobs/job_file.h"
+#include "platform/file_size_signal.h"
+#include "view/zarkelon_view.h"
+#include "widgets/file_dialogs.h"
+#include "widgets/message_box.h"
+#include "worked.h"
+
+namespace zarkelon {
+namespace {
+
+class DocumentTest : public ::testing::Test {
+protected:
+    DocumentTest() {
+        QSettings(QString::fromLatin1(kSettingsOrganisation),
+                  QString::fromLatin1(kSettingsApplication))
+            .clear();
+        recent = std::make_unique<RecentFiles>();
+        doc = std::make_unique<CZarkelon1Doc>(list, job, view, *recent);
+    }
+
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    void AddCurrentJob() {
+        list.Append(EntryFromJob(job));
+        doc->SetModifiedFlag();
+    }
+
+    QByteArray Bytes(const QString& path) const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    JobRecord job;
+    JobList list;
+    CZarkelon1View view{job, list, PagePictures{}};
+    std::unique_ptr<RecentFiles> recent;
+    std::unique_ptr<CZarkelon1Doc> doc;
+    MessageCapture messages;
+    FileDialogScript files;
+};
+
+TEST_F(DocumentTest, SaveAsAddsTheExtensionAndOpenReadsTheListBack) {
+    job = testing::EdgeJob();
+    job.title = "Колонна Б-3";
+    AddCurrentJob();
+    job = testing::CornerJob();
+    AddCurrentJob();
+    files.answers.push_back(Path("two"));
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    EXPECT_EQ(doc->GetPathName(), Path("two.zrk"));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(Bytes(Path("two.zrk")).size(), 4 + 2 * 152);
+
+    ASSERT_TRUE(doc->OnFileNew());
+    EXPECT_TRUE(list.Empty());
+    EXPECT_TRUE(doc->GetPathName().isEmpty());
+    EXPECT_EQ(job.a, 0);
+    EXPECT_EQ(job.position, kPositionCorner);  // New keeps position and title
+
+    files.answers.push_back(Path("two.zrk"));
+    ASSERT_TRUE(doc->OnFileOpen());
+    ASSERT_EQ(list.Size(), 2u);
+    EXPECT_EQ(list.At(0).title, "Колонна Б-3");
+    EXPECT_EQ(list.At(1).position, kPositionCorner);
+    EXPECT_EQ(job.F, 0);  // the job itself is not loaded by Open
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(DocumentTest, SaveWithoutANameAsksForOne) {
+    files.answers.push_back(QString());  // the user cancels Save As
+    EXPECT_FALSE(doc->OnFileSave());
+    EXPECT_EQ(files.opened, 1);
+    files.answers.push_back(Path("empty.zrk"));
+    ASSERT_TRUE(doc->OnFileSave());
+    EXPECT_EQ(Bytes(Path("empty.zrk")), QByteArray(4, '\0'));
+    ASSERT_TRUE(doc->OnFileSave());  // now it has a name: no dialog
+    EXPECT_EQ(files.opened, 2);
+}
+
+TEST_F(DocumentTest, UnreadableFileChangesNothingAndIsNamed) {
+    job = testing::EdgeJob();
+    AddCurrentJob();
+    files.answers.push_back(Path("kept.zrk"));
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    AddCurrentJob();
+    const JobRecord before = job;
+
+    QFile broken(Path("broken.zrk"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\x01\x02", 2);
+    broken.close();
+    // A FIFO would hold a blocking open forever; a sparse file of 2^31 - 1 records (326 GB that
+    // take no disk) cannot fit in memory.
+    ASSERT_EQ(mkfifo(Path("fifo.zrk").toLocal8Bit().constData(), 0600), 0);
+    QFile huge(Path("huge.zrk"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write("\xFF\xFF\xFF\x7F", 4);
+    ASSERT_TRUE(huge.resize(4 + 152 * qint64{0x7FFFFFFF}));
+    huge.close();
+    doc->SetModifiedFlag(false);
+    const struct {
+        const char* name;
+        const char* why;
+    } cases[] = {
+        {"broken.zrk", "не является файлом работ"},
+        {"missing.zrk", "не существует"},
+        {"fifo.zrk", "не является обычным файлом"},
+        {"huge.zrk", "недостаточно памяти для 2147483647 работ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.messages.clear();
+        EXPECT_FALSE(doc->OpenDocumentFile(Path(c.name)));
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_TRUE(messages.messages[0].text.contains(Path(c.name)));
+        EXPECT_TRUE(messages.messages[0].text.contains(QString::fromUtf8(c.why)))
+            << messages.messages[0].text.toStdString();
+        EXPECT_EQ(list.Size(), 2u);
+        EXPECT_EQ(job.a, before.a);
+        EXPECT_EQ(doc->GetPathName(), Path("kept.zrk"));
+    }
+    EXPECT_EQ(recent->Files(), QStringList{Path("kept.zrk")});
+}
+
+TEST_F(DocumentTest, OpeningTheCurrentFileAgainDoesNothingUntilNew) {
+    files.answers.push_back(Path("a.zrk"));
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    job = testing::MiddleJob();
+    list.Append(EntryFromJob(job));  // not yet saved
+    EXPECT_TRUE(doc->OpenDocumentFile(Path("a.zrk")));
+    EXPECT_EQ(list.Size(), 1u);
+    doc->SetModifiedFlag(false);
+    ASSERT_TRUE(doc->OnFileNew());
+    list.Append(EntryFromJob(job));
+    ASSERT_TRUE(doc->OpenDocumentFile(Path("a.zrk")));
+    EXPECT_TRUE(list.Empty());  // the saved, empty list
+}
+
+TEST_F(DocumentTest, ZeroByteFileIsAnEmptyList) {
+    QFile empty(Path("empty.zrk"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    AddCurrentJob();
+    doc->SetModifiedFlag(false);
+    ASSERT_TRUE(doc->OpenDocumentFile(Path("empty.zrk")));
+    EXPECT_TRUE(list.Empty());
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+// Writes fail past `bytes` bytes in this process while it lives, as on a full disk. The signal
+// of the limit is ignored by the program's own start-up step: without it SIGXFSZ would end the
+// program with its unsaved list.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        IgnoreFileSizeSignal();
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
+TEST_F(DocumentTest, InterruptedSaveKeepsTheOldFile) {
+    AddCurrentJob();
+    files.answers.push_back(Path("kept.zrk"));
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    const QByteArray old = Bytes(Path("kept.zrk"));
+    for (int i = 0; i < 100; ++i) AddCurrentJob();
+    {
+        const FileSizeLimit full(4096);  // the new list needs 15,356 bytes
+        EXPECT_FALSE(doc->OnFileSave());
+    }
+    ASSERT_EQ(messages.messages.size(), 1u);
+    // The first line names the file, the next one the cause.
+    EXPECT_EQ(messages.messages[0].text,
+              QStringLiteral("Файл работ \"%1\" не сохранен.\nНе удается записать файл работ "
+                             "«%1»: превышен допустимый размер файла.")
+                  .arg(Path("kept.zrk")));
+    EXPECT_EQ(Bytes(Path("kept.zrk")), old);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"kept.zrk"});  // no leftovers
+}
+
+TEST_F(DocumentTest, FailedSaveIsReportedAndKeepsTheMark) {
+    QFile plain(Path("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    AddCurrentJob();
+    files.answers.push_back(Path("plain/inside.zrk"));  // a file is no folder
+    EXPECT_FALSE(doc->OnFileSaveAs());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].text.contains(Path("plain/inside.zrk")));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(doc->GetPathName().isEmpty());
+}
+
+TEST_F(DocumentTest, ModifiedListAsksBeforeItIsDiscarded) {
+    struct Case {
+        SaveChoice answer;
+        bool goesOn;
+        bool saved;
+    } cases[] = {
+        {SaveChoice::Cancel, false, false},
+        {SaveChoice::Discard, true, false},
+        {SaveChoice::Save, true, true},
+    };
+    for (const auto& c : cases) {
+        list.Clear();
+        job = testing::MiddleJob();
+        AddCurrentJob();
+        messages.questions.clear();
+        messages.answer = c.answer;
+        const QString target = Path(c.saved ? "saved.zrk" : "never.zrk");
+        files.answers.push_back(target);
+        EXPECT_EQ(doc->OnFileNew(), c.goesOn);
+        EXPECT_EQ(messages.questions.size(), 1u);
+        EXPECT_EQ(list.Empty(), c.goesOn);
+        EXPECT_EQ(QFile::exists(target), c.saved);
+        files.answers.clear();
+        if (c.saved) {
+            EXPECT_EQ(Bytes(target).size(), 4 + 152);
+        }
+    }
+    // Right after a save or a New nothing is asked.
+    messages.questions.clear();
+    EXPECT_TRUE(doc->OnFileNew());
+    EXPECT_TRUE(messages.questions.empty());
+}
+
+TEST_F(DocumentTest, OpenAsksTooAndCancelKeepsTheList) {
+    files.answers.push_back(Path("other.zrk"));
+    ASSERT_TRUE(doc->OnFileSaveAs());  // an empty list to open later
+    ASSERT_TRUE(doc->OnFileNew());
+    AddCurrentJob();
+    messages.answer = SaveChoice::Cancel;
+    EXPECT_FALSE(doc->OpenDocumentFile(Path("other.zrk")));
+    EXPECT_EQ(messages.questions.size(), 1u);
+    EXPECT_EQ(list.Size(), 1u);
+    EXPECT_TRUE(doc->IsModified());
+    messages.answer = SaveChoice::Discard;
+    EXPECT_TRUE(doc->OpenDocumentFile(Path("other.zrk")));
+    EXPECT_TRUE(list.Empty());
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST_F(DocumentTest, RecentFilesKeepFourLatestFirstAcrossRuns) {
+    for (const char* name : {"1.zrk", "2.zrk", "3.zrk", "4.zrk", "5.zrk"}) {
+        files.answers.push_back(Path(name));
+        ASSERT_TRUE(doc->OnFileSaveAs());
+    }
+    const QStringList expected{Path("5.zrk"), Path("4.zrk"), Path("3.zrk"), Path("2.zrk")};
+    EXPECT_EQ(recent->Files(), expected);
+    EXPECT_EQ(RecentFiles().Files(), expected);  // as the next run reads them
+    ASSERT_TRUE(doc->OnFileNew());
+    ASSERT_TRUE(doc->OpenDocumentFile(Path("3.zrk")));
+    EXPECT_EQ(RecentFiles().Files().front(), Path("3.zrk"));
+}
+
+TEST(FileNameTest, JobFileExtensionOnlyWhenNoneIsTyped) {
+    EXPECT_EQ(WithJobFileExtension(QStringLiteral("/t/jobs")), QStringLiteral("/t/jobs.zrk"));
+    EXPECT_EQ(WithJobFileExtension(QStringLiteral("/t/jobs.")), QStringLiteral("/t/jobs.zrk"));
+    EXPECT_EQ(WithJobFileExtension(QStringLiteral("/t/jobs.dat")), QStringLiteral("/t/jobs.dat"));
+    EXPECT_EQ(WithJobFileExtension(QStringLiteral("/t.d/jobs")), QStringLiteral("/t.d/jobs.zrk"));
+}
+
+}  // namespace
+}  // namespace zarkelon

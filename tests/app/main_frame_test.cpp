@@ -1,0 +1,311 @@
+// The main window as the user meets it: size, title, menu, Calculate and closing.
+#include "app/main_frame.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
+
+#include "app/zarkelon_app.h"
+#include "app/zarkelon_doc.h"
+#include "pictures/picture_set.h"
+#include "view/zarkelon_view.h"
+#include "widgets/folder_browser.h"
+#include "widgets/message_box.h"
+#include "worked.h"
+
+namespace zarkelon {
+namespace {
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(app.InitInstance(QString())); }
+
+    QAction* Action(const char* name) {
+        return app.Frame().findChild<QAction*>(QString::fromLatin1(name));
+    }
+
+    // A first run: no recent files in the settings.
+    struct ClearSettings {
+        ClearSettings() {
+            QSettings(QString::fromLatin1(kSettingsOrganisation),
+                      QString::fromLatin1(kSettingsApplication))
+                .clear();
+        }
+    } clearSettings;
+    MessageCapture messages;
+    CZarkelon1App app;
+};
+
+TEST_F(MainFrameTest, FixedWindowTitledZarkelon) {
+    CMainFrame& frame = app.Frame();
+    EXPECT_TRUE(frame.isVisible());
+    EXPECT_EQ(frame.size(), QSize(950, 713));
+    EXPECT_EQ(frame.minimumSize(), frame.maximumSize());
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Zarkelon"));
+    const Qt::WindowFlags flags = frame.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(frame.centralWidget(), &app.View());
+}
+
+TEST_F(MainFrameTest, MenuBarReadsAsDesigned) {
+    QStringList bar;
+    for (QAction* action : app.Frame().menuBar()->actions()) bar << action->text();
+    EXPECT_EQ(bar, (QStringList{"Файл", "Помощь", "Материалы", "Геометрия", "Нагрузки", "Расчет",
+                                "Интерфейс", "Список"}));
+
+    auto* file = app.Frame().findChild<QMenu*>(QStringLiteral("menuFile"));
+    ASSERT_NE(file, nullptr);
+    QStringList items;
+    for (QAction* action : file->actions()) {
+        QString text = action->isSeparator() ? QStringLiteral("-") : action->text();
+        if (!action->shortcut().isEmpty())
+            text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::PortableText);
+        items << text;
+    }
+    EXPECT_EQ(items,
+              (QStringList{"&Новый\tCtrl+N", "&Открыть...\tCtrl+O", "&Сохранить\tCtrl+S",
+                           "Сохранить &Как...", "О файловых операциях", "-", "Печать\tCtrl+P",
+                           "Предв. просмотр", "-", "Последние файлы", "-", "&Выход"}));
+    EXPECT_FALSE(Action("actionRecentPlaceholder")->isEnabled());
+
+    // Each command carries its number.
+    const std::pair<const char*, int> commands[] = {
+        {"actionNew", 57600},
+        {"actionOpen", 57601},
+        {"actionSave", 57603},
+        {"actionSaveAs", 57604},
+        {"actionFileNote", 32783},
+        {"actionPrint", 57607},
+        {"actionPreview", 57609},
+        {"actionRecentPlaceholder", 57616},
+        {"actionExit", 57665},
+        {"actionHelpFolder", 32781},
+        {"actionAbout", 57664},
+        {"actionMaterials", 32773},
+        {"actionGeometryMiddle", 32775},
+        {"actionGeometryEdge", 32771},
+        {"actionGeometryCorner", 32776},
+        {"actionGeometryAsymCorner", 32784},
+        {"actionLoads", 32774},
+        {"actionCalculate", 32772},
+        {"actionInterface", 32778},
+        {"actionList", 32779},
+    };
+    for (const auto& [name, id] : commands) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(Action(name), nullptr);
+        EXPECT_EQ(Action(name)->data().toInt(), id);
+    }
+    QStringList geometry;
+    for (QAction* action : app.Frame().findChild<QMenu*>(QStringLiteral("menuGeometry"))->actions())
+        geometry << action->text();
+    EXPECT_EQ(geometry, (QStringList{"Колонна внутри плана", "Колонна на ребре", "Колонна на углу",
+                                     "Колонна на асим. углу"}));
+    QStringList help;
+    for (QAction* action : app.Frame().findChild<QMenu*>(QStringLiteral("menuHelp"))->actions())
+        help << action->text();
+    EXPECT_EQ(help, (QStringList{"Открыть папку файлов помощи", "&О программе \"Zarkelon\"..."}));
+
+    // Only the file-operations note has a picture.
+    for (QAction* action : app.Frame().findChildren<QAction*>()) {
+        SCOPED_TRACE(action->objectName().toStdString());
+        EXPECT_EQ(!action->icon().isNull(), action->objectName() == "actionFileNote");
+    }
+}
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(MainFrameTest, CalculateComputesCompleteInputsOnly) {
+    PaintCounter counter;
+    app.View().viewport()->installEventFilter(&counter);
+    QTest::qWait(20);
+    counter.paints = 0;
+    Action("actionCalculate")->trigger();
+    QTest::qWait(20);
+    EXPECT_FALSE(app.Job().resultsValid);
+    EXPECT_EQ(counter.paints, 0);  // incomplete inputs: nothing happens
+    const JobRecord edge = testing::EdgeJob();
+    JobRecord& job = app.Job();
+    job.position = edge.position;
+    job.a = edge.a;
+    job.b = edge.b;
+    job.x0 = edge.x0;
+    job.x1 = edge.x1;
+    job.h0 = edge.h0;
+    job.F = edge.F;
+    Action("actionCalculate")->trigger();
+    EXPECT_TRUE(app.Job().resultsValid);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 1000));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(MainFrameTest, EachCommandOpensItsDialogAndEscapeChangesNothing) {
+    const struct {
+        const char* action;
+        const char* title;
+    } commands[] = {
+        {"actionGeometryMiddle", "Колонна внутри плана плиты"},
+        {"actionGeometryEdge", "Колонна на ребре плиты"},
+        {"actionGeometryCorner", "Колонна на углу плиты"},
+        {"actionGeometryAsymCorner", "Колонна на углу плиты (асимметричный случай)"},
+        {"actionLoads", "Нагрузки на колонну со стороны плиты"},
+        {"actionMaterials", "Расчетные сопротивления материала"},
+        {"actionInterface", "Интерфейс приложения"},
+        {"actionList", "Управление списком"},
+        {"actionFileNote", "Помощь в файловых операциях"},
+        {"actionAbout", "О программе \"Zarkelon\""},
+    };
+    app.Job().title = "Перекрытие";
+    app.Job().position = kPositionEdge;
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.action);
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            shown = modal->windowTitle();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        Action(c.action)->trigger();
+        EXPECT_EQ(shown, QString::fromUtf8(c.title));
+        EXPECT_EQ(app.Job().position, kPositionEdge);
+        EXPECT_EQ(app.Job().title, "Перекрытие");
+        EXPECT_TRUE(app.List().Empty());
+        EXPECT_FALSE(app.Doc().IsModified());
+    }
+}
+
+TEST_F(MainFrameTest, HelpFolderOpensBesideTheProgram) {
+    FolderBrowserScript browser;
+    Action("actionHelpFolder")->trigger();
+    ASSERT_EQ(browser.opened.size(), 1);
+    EXPECT_EQ(browser.opened[0], QString::fromStdString((ProgramFolder() / "Help").string()));
+    EXPECT_TRUE(messages.messages.empty());
+
+    browser.starts = false;
+    Action("actionHelpFolder")->trigger();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, QStringLiteral("Can't get registry value \"SystemRoot\""));
+    EXPECT_EQ(messages.messages[0].caption, QStringLiteral("zarkelon1"));
+}
+
+TEST_F(MainFrameTest, ClosingWithAModifiedListAsks) {
+    app.List().Append(EntryFromJob(app.Job()));
+    app.Doc().SetModifiedFlag();
+    messages.answer = SaveChoice::Cancel;
+    EXPECT_FALSE(app.Frame().close());
+    EXPECT_TRUE(app.Frame().isVisible());
+    EXPECT_EQ(app.List().Size(), 1u);
+    EXPECT_EQ(messages.questions.size(), 1u);
+
+    messages.answer = SaveChoice::Discard;
+    EXPECT_TRUE(app.Frame().close());
+    EXPECT_TRUE(app.List().Empty());
+}
+
+}  // namespace
+}  // namespace zarkelon
+
+namespace zarkelon {
+namespace {
+
+TEST(StartUpTest, PictureThatIsNotABitmapIsReportedOnce) {
+    QTemporaryDir folder;
+    std::ofstream(std::filesystem::path(folder.path().toStdString()) / "mat,edge256.bmp")
+        << "not a picture\n";
+    MessageCapture messages;
+    CZarkelon1App app(folder.path().toStdString());
+    EXPECT_TRUE(app.InitInstance(QString()));
+    EXPECT_TRUE(app.Frame().isVisible());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, QStringLiteral("This isn't a bitmap file!"));
+    EXPECT_EQ(messages.messages[0].caption, QStringLiteral("zarkelon1"));
+}
+
+// Runs start-up over the picture folder. A FIFO among the pictures would hold start-up in its
+// open for good: after two seconds its write end is opened and closed, which lets the reader
+// go on, and the test fails instead of hanging.
+bool StartsWithoutBlocking(CZarkelon1App& app, const std::filesystem::path& fifo) {
+    std::promise<void> started;
+    auto watch = std::async(std::launch::async, [&fifo, done = started.get_future()] {
+        if (done.wait_for(std::chrono::seconds(2)) == std::future_status::ready) return true;
+        const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0) ::close(writer);
+        return false;
+    });
+    EXPECT_TRUE(app.InitInstance(QString()));
+    started.set_value();
+    return watch.get();
+}
+
+TEST(StartUpTest, PictureThatIsNotARegularFileIsToldByNameOnceEach) {
+    QTemporaryDir temp;
+    const std::filesystem::path folder = temp.path().toStdString();
+    std::filesystem::create_directory(folder / "floor,middle256.bmp");
+    ASSERT_EQ(::mkfifo((folder / "mat,edge256.bmp").c_str(), 0600), 0);
+    std::ofstream(folder / "floor,corner256.bmp") << "not a picture\n";
+    std::filesystem::create_symlink("/dev/zero", folder / "mat,corner256.bmp");
+    MessageCapture messages;
+    CZarkelon1App app(folder);
+    EXPECT_TRUE(StartsWithoutBlocking(app, folder / "mat,edge256.bmp"));
+    EXPECT_TRUE(app.Frame().isVisible());
+    // In the order the pictures are read; the missing ones say nothing.
+    const auto notRegular = [&folder](const char* name) {
+        return QStringLiteral("Рисунок «%1» не является обычным файлом.")
+            .arg(QString::fromStdString((folder / name).string()));
+    };
+    const std::vector<QString> expected{
+        notRegular("floor,middle256.bmp"),
+        notRegular("mat,edge256.bmp"),
+        QStringLiteral("This isn't a bitmap file!"),
+        notRegular("mat,corner256.bmp"),
+    };
+    ASSERT_EQ(messages.messages.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(messages.messages[i].text, expected[i]) << i;
+        EXPECT_EQ(messages.messages[i].caption, QStringLiteral("zarkelon1")) << i;
+    }
+}
+
+TEST(StartUpTest, JobFileOnTheCommandLine) {
+    MessageCapture messages;
+    {
+        CZarkelon1App app;
+        const QString missing = QStringLiteral("/nonexistent/jobs.zrk");
+        EXPECT_FALSE(app.InitInstance(missing));  // the program then ends
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_TRUE(messages.messages[0].text.contains(missing));
+    }
+    CZarkelon1App app;
+    ASSERT_TRUE(app.InitInstance(QStringLiteral(ZARKELON_EXAMPLE_FILE)));
+    EXPECT_EQ(app.List().Size(), 5u);
+    EXPECT_TRUE(app.Frame().isVisible());
+    EXPECT_EQ(app.Job().F, 0);  // the list is read; no job is loaded from it
+}
+
+}  // namespace
+}  // namespace zarkelon

@@ -1,0 +1,179 @@
+// The road of a typical job through the real main window: geometry, loads, Calculate, the
+// list, save, New, open, browse back, and a print preview printed to a PDF.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/main_frame.h"
+#include "app/recent_files.h"
+#include "app/zarkelon_app.h"
+#include "app/zarkelon_doc.h"
+#include "dialog_test_support.h"
+#include "view/zarkelon_view.h"
+#include "widgets/file_dialogs.h"
+#include "widgets/message_box.h"
+
+namespace zarkelon {
+namespace {
+
+// Runs `action` on the modal dialog that `open` brings up, from inside its event loop.
+void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& action) {
+    bool acted = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        action(modal);
+        acted = true;
+    });
+    open();
+    EXPECT_TRUE(acted);
+}
+
+class TypicalJobTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QSettings(QString::fromLatin1(kSettingsOrganisation),
+                  QString::fromLatin1(kSettingsApplication))
+            .clear();
+        app = std::make_unique<CZarkelon1App>();
+        ASSERT_TRUE(app->InitInstance(QString()));
+    }
+
+    void Trigger(const char* action) {
+        auto* item = app->Frame().findChild<QAction*>(QString::fromLatin1(action));
+        ASSERT_NE(item, nullptr) << action;
+        item->trigger();
+    }
+
+    QTemporaryDir dir;
+    MessageCapture messages;
+    FileDialogScript files;
+    std::unique_ptr<CZarkelon1App> app;
+};
+
+TEST_F(TypicalJobTest, EdgeColumnFromInputToPaper) {
+    JobRecord& job = app->Job();
+
+    // 1–2: the edge column's geometry; the page shows the plan, inputs still incomplete.
+    WithModal([&] { Trigger("actionGeometryEdge"); },
+              [](QWidget* d) {
+                  Type(d, "edit1002", "40");
+                  Type(d, "edit1003", "40");
+                  Type(d, "edit1004", "30");
+                  Type(d, "edit1000", "20");
+                  Click(d, "ok");
+              });
+    EXPECT_EQ(job.position, kPositionEdge);
+    EXPECT_EQ(job.x1, 30);  // no capital: x1 follows x0
+    EXPECT_FALSE(IsInputComplete(job));
+
+    // 3: loads in tonnes and tonne-metres.
+    WithModal([&] { Trigger("actionLoads"); },
+              [](QWidget* d) {
+                  Type(d, "edit1007", "50");
+                  Type(d, "edit1008", "10");
+                  Type(d, "edit1009", "5");
+                  Click(d, "ok");
+              });
+    EXPECT_EQ(job.F, 50000);
+    EXPECT_EQ(job.Mz, 1000000);
+    EXPECT_EQ(job.My, 500000);
+
+    // 4: Calculate gives the worked edge example's capacity.
+    Trigger("actionCalculate");
+    ASSERT_TRUE(job.resultsValid);
+    const double fult = job.Fult;
+    EXPECT_NEAR(fult / 1000, 31.7, 0.05);
+
+    // A title and the listing, through the interface dialog.
+    WithModal([&] { Trigger("actionInterface"); },
+              [](QWidget* d) {
+                  Type(d, "edit1036", "Колонна Б-2");
+                  d->findChild<QCheckBox*>(QStringLiteral("check1042"))->setChecked(true);
+                  Click(d, "ok");
+              });
+    EXPECT_FALSE(job.resultsValid);
+    Trigger("actionCalculate");
+    ASSERT_TRUE(job.resultsValid);
+
+    // 6: into the list, then saved.
+    WithModal([&] { Trigger("actionList"); },
+              [](QWidget* d) {
+                  Click(d, "add1026");
+                  Click(d, "hide");
+              });
+    ASSERT_EQ(app->List().Size(), 1u);
+    EXPECT_TRUE(app->Doc().IsModified());
+    const QString path = dir.filePath(QStringLiteral("edge"));
+    files.answers.push_back(path);
+    Trigger("actionSave");
+    EXPECT_EQ(QFile(path + ".zrk").size(), 4 + 152);
+    EXPECT_FALSE(app->Doc().IsModified());
+
+    // New asks nothing after the save and resets the inputs.
+    Trigger("actionNew");
+    EXPECT_TRUE(messages.questions.empty());
+    EXPECT_TRUE(app->List().Empty());
+    EXPECT_EQ(job.F, 0);
+    EXPECT_FALSE(job.resultsValid);
+
+    // Open the saved file and browse back to the job: its results come back at once.
+    files.answers.push_back(path + ".zrk");
+    Trigger("actionOpen");
+    ASSERT_EQ(app->List().Size(), 1u);
+    WithModal([&] { Trigger("actionList"); },
+              [](QWidget* d) {
+                  Click(d, "forward1034");
+                  Click(d, "hide");
+              });
+    EXPECT_TRUE(job.resultsValid);
+    EXPECT_EQ(job.title, "Колонна Б-2");
+    EXPECT_EQ(app->Frame().windowTitle(), QStringLiteral("Zarkelon"));  // whatever file is open
+    EXPECT_EQ(job.Fult, fult);
+    EXPECT_TRUE(messages.messages.empty());
+
+    // 7: the print preview, printed from the preview window to a PDF.
+    const QString pdf = dir.filePath(QStringLiteral("preview.pdf"));
+    WithModal([&] { Trigger("actionPreview"); },
+              [&](QWidget* d) {
+                  auto* preview = qobject_cast<QPrintPreviewDialog*>(d);
+                  ASSERT_NE(preview, nullptr);
+                  auto* pages = preview->findChild<QPrintPreviewWidget*>();
+                  ASSERT_NE(pages, nullptr);
+                  EXPECT_EQ(pages->pageCount(), 2);  // the listing prints on a second page
+                  preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+                  preview->printer()->setOutputFileName(pdf);
+                  pages->print();
+                  preview->reject();
+              });
+    ASSERT_TRUE(QFile::exists(pdf));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* line :
+         {"Колонна Б-2", "Fult = 31.7 т", "Вывод промежуточных результатов:", "u = 180.0 см."}) {
+        SCOPED_TRACE(line);
+        EXPECT_TRUE(printed.contains(QString::fromUtf8(line)));
+    }
+}
+
+}  // namespace
+}  // namespace zarkelon

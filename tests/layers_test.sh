@@ -1,0 +1,41 @@
+#!/bin/sh
+# Every include runs downward: a file of src/ includes only its own folder and the layers
+# below it. The layers, from the ground up (a layer may use any layer of a lower rank):
+#   0 platform   1 core   2 the drawing-surface interface (gfx: surface, rgb, recording)
+#   3 jobs, pictures   4 diagrams   5 report   6 the Qt Gui half of gfx
+#   7 widgets   8 view   9 cli, dialogs   10 app
+# usage: layers_test.sh SOURCE_DIR
+set -u
+src=$1/src
+rank_of() {  # folder/file.h -> rank
+    case $1 in
+        platform/*) echo 0 ;;
+        core/*) echo 1 ;;
+        gfx/surface.h | gfx/rgb.h | gfx/recording_surface.*) echo 2 ;;
+        jobs/* | pictures/*) echo 3 ;;
+        diagrams/*) echo 4 ;;
+        report/*) echo 5 ;;
+        gfx/*) echo 6 ;;
+        widgets/*) echo 7 ;;
+        view/*) echo 8 ;;
+        cli/* | dialogs/*) echo 9 ;;
+        app/*) echo 10 ;;
+        *) echo unknown ;;
+    esac
+}
+failures=0
+cd "$src" || exit 1
+for file in $(find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort); do
+    from=$(rank_of "$file")
+    [ "$from" = unknown ] && { echo "FAIL: $file is in no layer"; failures=$((failures + 1)); continue; }
+    for included in $(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file"); do
+        [ "${included%%/*}" = "${file%%/*}" ] && [ "$(rank_of "$included")" = "$from" ] && continue
+        to=$(rank_of "$included")
+        if [ "$to" = unknown ] || [ "$to" -ge "$from" ]; then
+            echo "FAIL: $file (layer $from) includes $included (layer $to)"
+            failures=$((failures + 1))
+        fi
+    done
+done
+[ "$failures" -eq 0 ] || exit 1
+echo "every include runs downward"
