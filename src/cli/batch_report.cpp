@@ -110,7 +110,7 @@ constexpr ResultColumn kResultColumns[] = {
 };
 
 void AppendTextEntry(std::string& out, const JobEntry& entry, std::size_t number, bool detailed) {
-    JobRecord job = LoadJobForReport(entry, detailed);
+    const JobRecord job = LoadJobForReport(entry, detailed);
     out += "Задание №";
     AppendInteger(out, static_cast<long long>(number));
     out += '\n';

@@ -126,11 +126,14 @@ std::vector<ListingLine> ListingLines(const JobRecord& job, const ContourProps& 
     return lines;
 }
 
-std::vector<ListingLine> PrepareListing(JobRecord& job) {
+std::vector<ListingLine> PrepareListing(const JobRecord& job) {
     ContourProps props;
     if (!ComputeContour(job, props)) return {};
-    ComputeCapacity(job, props);
-    return ListingLines(job, props);
+    // The capacity step writes its results into a record; the listing's is a copy, so that
+    // painting and printing leave the job's results as Calculate left them.
+    JobRecord recomputed = job;
+    ComputeCapacity(recomputed, props);
+    return ListingLines(recomputed, props);
 }
 
 bool ShowsListingOnScreen(const JobRecord& job) {

@@ -22,10 +22,10 @@ struct ListingLine {
 // Empty outside positions 1 to 4.
 std::vector<ListingLine> ListingLines(const JobRecord& job, const ContourProps& props);
 
-// What the listing routines do before drawing: fill a fresh contour record from the job's
-// current inputs and rerun the capacity step, which rewrites the six results (not
-// resultsValid). Returns the lines; empty, with nothing recomputed, outside positions 1 to 4.
-std::vector<ListingLine> PrepareListing(JobRecord& job);
+// The listing of the job's current inputs: a fresh contour record and the capacity step rerun
+// on a copy of the job, so that Fb is the one of the inputs also for a job never calculated.
+// The job is only read. Empty outside positions 1 to 4.
+std::vector<ListingLine> PrepareListing(const JobRecord& job);
 
 // The screen shows the listing only under the result lines of a calculated job.
 bool ShowsListingOnScreen(const JobRecord& job);

@@ -93,12 +93,12 @@ void DrawPageBody(Surface& surface, const PageMapping& mapping, const JobRecord&
     for (const PageLine& line : ResultLines(job)) DrawLine(surface, mapping, line);
 }
 
-void DrawListing(Surface& surface, const PageMapping& mapping, JobRecord& job) {
+void DrawListing(Surface& surface, const PageMapping& mapping, const JobRecord& job) {
     for (const ListingLine& line : PrepareListing(job))
         surface.TextOut(mapping.MapX(line.x), mapping.MapY(line.y), line.text);
 }
 
-void PrintSecondPage(Surface& surface, const PageMapping& mapping, JobRecord& job) {
+void PrintSecondPage(Surface& surface, const PageMapping& mapping, const JobRecord& job) {
     const PrintSetup& s = mapping.Setup();
     surface.SetViewportOrigin(0, static_cast<int>(static_cast<float>(kSecondPageShift) * s.scaleY));
     const std::vector<PageLine> inputs = InputLines(job);
@@ -129,7 +129,7 @@ PictureView MakePictureView(const CDib& dib) {
     return view;
 }
 
-ScrollSizes DrawScreenPage(Surface& surface, JobRecord& job, const PagePictures& pictures) {
+ScrollSizes DrawScreenPage(Surface& surface, const JobRecord& job, const PagePictures& pictures) {
     const PageMapping identity;
     DrawPageBody(surface, identity, job, pictures);
     if (!ShowsListingOnScreen(job)) return ScrollSizes{};
@@ -137,7 +137,7 @@ ScrollSizes DrawScreenPage(Surface& surface, JobRecord& job, const PagePictures&
     return ScrollSizes{100, ListingScrollHeight(job), true};
 }
 
-void PrintPage(Surface& surface, JobRecord& job, const PagePictures& pictures,
+void PrintPage(Surface& surface, const JobRecord& job, const PagePictures& pictures,
                const PrintSetup& setup, int page) {
     const PageMapping mapping(setup);
     if (job.detailedOutput && page == 2) {

@@ -25,10 +25,9 @@ struct ScrollSizes {
 
 // Paints the whole screen page in page units (one unit per pixel): title, pictures (when
 // pyramidView), input lines, the incomplete-input line, then, when the job has geometry, the
-// plan, the result lines of a calculated job and, with detailed output, the listing. Drawing
-// the listing recomputes the contour and rewrites the job's six results (same values while
-// resultsValid holds), hence the non-const job.
-ScrollSizes DrawScreenPage(Surface& surface, JobRecord& job, const PagePictures& pictures);
+// plan, the result lines of a calculated job and, with detailed output, the listing (computed
+// afresh from the inputs, see PrepareListing). The job is only read.
+ScrollSizes DrawScreenPage(Surface& surface, const JobRecord& job, const PagePictures& pictures);
 
 // The printing set-up: printer resolution in dots per inch, and printer over screen
 // resolution. A page point (x, y) prints at (dpiX + T(x·scaleX), T(0.8·dpiY) + T(y·scaleY)),
@@ -42,9 +41,9 @@ struct PrintSetup {
 
 // Prints page 1 (the screen page without scroll sizes and listing) or, when detailedOutput is
 // set and page is 2, the second page: the title and the listing, computed from the current
-// inputs whether or not results are valid (the job's results are rewritten, resultsValid is
-// not touched). The second page shifts the viewport origin up by T(624·scaleY) and leaves it so.
-void PrintPage(Surface& surface, JobRecord& job, const PagePictures& pictures,
+// inputs whether or not results are valid (the job is only read). The second page shifts the
+// viewport origin up by T(624·scaleY) and leaves it so.
+void PrintPage(Surface& surface, const JobRecord& job, const PagePictures& pictures,
                const PrintSetup& setup, int page);
 
 }  // namespace zarkelon

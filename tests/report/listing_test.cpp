@@ -77,14 +77,20 @@ TEST(ListingTest, ScrollHeightAndTitleOffset) {
     EXPECT_EQ(ListingScrollHeight(job), 810);
 }
 
-TEST(ListingTest, RecomputesResultsWithoutValidatingThem) {
-    // Printed for a job that was never calculated: the results are rewritten from the
-    // current inputs, the flag stays clear.
+TEST(ListingTest, ListsTheInputsResultsAndLeavesTheJobAsItWas) {
+    // Printed for a job that was never calculated, whose stored results are stale: the
+    // listing's Fb is the one of the current inputs, and the job keeps what it held.
     JobRecord job = testing::MiddleJob();
+    job.Fult = 2;
     job.Fb = 1;
+    job.AswMax = 3;
+    job.AswRec = 4;
     const auto lines = PrepareListing(job);
     EXPECT_EQ(lines.back().text, "Fb = 51.4 т.");
-    EXPECT_DOUBLE_EQ(job.Fb, 51360);
+    EXPECT_EQ(job.Fult, 2);
+    EXPECT_EQ(job.Fb, 1);
+    EXPECT_EQ(job.AswMax, 3);
+    EXPECT_EQ(job.AswRec, 4);
     EXPECT_FALSE(job.resultsValid);
 }
 

@@ -311,6 +311,7 @@ TEST(PrintPageTest, SecondPageShiftsOriginAndPrintsTitleAndListing) {
 TEST(PrintPageTest, SecondPagePrintsListingOfUncalculatedJob) {
     JobRecord job = testing::MiddleJob();
     job.detailedOutput = true;
+    job.Fb = 1;  // stale: the listing shows the inputs' Fb, the job keeps its own
     ASSERT_FALSE(job.resultsValid);
     RecordingSurface surface;
     PrintPage(surface, job, PagePictures{}, k600DpiPrinter, 2);
@@ -319,6 +320,7 @@ TEST(PrintPageTest, SecondPagePrintsListingOfUncalculatedJob) {
     EXPECT_EQ(texts[0].text, kListingHeader);
     EXPECT_EQ(texts[0].args, (std::vector<int>{643, 4417}));
     EXPECT_EQ(texts[4].text, "Fb = 51.4 т.");
+    EXPECT_EQ(job.Fb, 1);
     EXPECT_FALSE(job.resultsValid);
 }
 
