@@ -2,8 +2,8 @@
 # Every include runs downward: a file of src/ includes only its own folder and the layers
 # below it. The layers, from the ground up (a layer may use any layer of a lower rank):
 #   0 platform   1 core   2 the drawing-surface interface (gfx: surface, rgb, recording)
-#   3 jobs, pictures   4 diagrams   5 report   6 the Qt Gui half of gfx
-#   7 widgets   8 view   9 cli, dialogs   10 app
+#   3 jobs, pictures   4 diagrams   5 report   6 the Qt Gui half of gfx (page printer included)
+#   7 cli (Qt Gui, no Widgets)   8 widgets   9 view   10 dialogs   11 app
 # usage: layers_test.sh SOURCE_DIR
 set -u
 src=$1/src
@@ -16,10 +16,11 @@ rank_of() {  # folder/file.h -> rank
         diagrams/*) echo 4 ;;
         report/*) echo 5 ;;
         gfx/*) echo 6 ;;
-        widgets/*) echo 7 ;;
-        view/*) echo 8 ;;
-        cli/* | dialogs/*) echo 9 ;;
-        app/*) echo 10 ;;
+        cli/*) echo 7 ;;
+        widgets/*) echo 8 ;;
+        view/*) echo 9 ;;
+        dialogs/*) echo 10 ;;
+        app/*) echo 11 ;;
         *) echo unknown ;;
     esac
 }

@@ -1,43 +1,41 @@
-// Headless exports of the result page through the result view.
+// Headless exports of the result page through the page printer, without a window.
 #include "cli/page_export.h"
 
 #include <QBuffer>
+#include <QByteArray>
 #include <QImage>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
-#include <QPrinter>
-#include <cerrno>
+#include <QPdfWriter>
 #include <optional>
 #include <ostream>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "cli/batch_report.h"
+#include "gfx/page_printer.h"
 #include "jobs/job_file.h"
 #include "pictures/picture_files.h"
 #include "pictures/picture_notice.h"
 #include "pictures/picture_set.h"
 #include "platform/file_write.h"
-#include "platform/memory_file.h"
-#include "platform/system_reason.h"
-#include "view/zarkelon_view.h"
 
 namespace zarkelon {
 namespace {
 
+// The page image is the window's client area at its first size.
 constexpr int kWindowWidth = 950;
 constexpr int kWindowHeight = 713;
 constexpr int kPdfResolution = 600;
+// A printer's PDF page: A4 upright with margins of 10 points, where the printed page's
+// one-inch and 0.8-inch margins are counted from.
+constexpr double kPdfMarginPoints = 10;
 
-// What an export paints: the job record, the list it came from and the pictures, with a view
-// over them. The view resets the record's inputs, so the entry is loaded after it exists.
+// What an export paints: the job record and the pictures, read as the window reads them.
 class ExportJob {
 public:
-    ExportJob()
-        : pictures_(ProgramFolder() / kPictureFolder), view_(job_, list_, pictures_.Pages()) {
-        view_.resize(kWindowWidth, kWindowHeight);
-    }
+    ExportJob() : pictures_(ProgramFolder() / kPictureFolder) {}
 
     // Reads the file only up to the wanted entry, so that the size of the rest never matters.
     bool Load(const Command& command, std::ostream& err) {
@@ -71,13 +69,12 @@ public:
         return true;
     }
 
-    CZarkelon1View& View() { return view_; }
+    // Page units are the pixels of the screen the window would open on.
+    PagePrinter Printer() const { return PagePrinter(job_, pictures_.Pages(), PrimaryScreenDpi()); }
 
 private:
     JobRecord job_;
-    JobList list_;
     PictureSet pictures_;
-    CZarkelon1View view_;
 };
 
 // The one line an export that writes no file puts on standard error: what, where and why.
@@ -89,16 +86,19 @@ int RefuseExport(const char* what, const std::string& output, const std::string&
 
 // Writes the finished export with the checked writer that saves job files: a full disk or a
 // file-size limit fails the export and leaves no partial file under the target's name.
-int WriteExport(const char* what, const std::string& output, std::span<const unsigned char> bytes,
+int WriteExport(const char* what, const std::string& output, const QByteArray& bytes,
                 std::ostream& err) {
-    if (auto reason = WriteWholeFile(output, bytes))
+    const std::span<const unsigned char> whole(
+        reinterpret_cast<const unsigned char*>(bytes.constData()),
+        static_cast<std::size_t>(bytes.size()));
+    if (auto reason = WriteWholeFile(output, whole))
         return RefuseExport(what, output, *reason, err);
     return 0;
 }
 
 // Qt ends every PDF with this line; a PDF whose writes were cut short lacks it.
-bool HasPdfTrailer(const std::vector<unsigned char>& bytes) {
-    std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+bool HasPdfTrailer(const QByteArray& bytes) {
+    std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
     return text.ends_with("%%EOF");
 }
@@ -108,50 +108,37 @@ bool HasPdfTrailer(const std::vector<unsigned char>& bytes) {
 int ExportPagePng(const Command& command, std::ostream& err) {
     ExportJob job;
     if (!job.Load(command, err)) return 1;
-    QImage image(kWindowWidth, kWindowHeight, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        job.View().OnDraw(painter);
-    }
+    const QImage image = job.Printer().ScreenImage(QSize(kWindowWidth, kWindowHeight));
     // Encoded in memory, so that the bytes reach the file through the checked writer.
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
         return RefuseExport("картинку", command.output, "картинка не кодируется в PNG", err);
     }
-    return WriteExport("картинку", command.output,
-                       {reinterpret_cast<const unsigned char*>(png.constData()),
-                        static_cast<std::size_t>(png.size())},
-                       err);
+    return WriteExport("картинку", command.output, png, err);
 }
 
 int ExportPagePdf(const Command& command, std::ostream& err) {
     ExportJob job;
     if (!job.Load(command, err)) return 1;
-    // Qt's PDF writer takes only a file name and checks none of its writes: it writes into a
-    // file in memory, whose bytes are checked for the PDF's end and then go out through the
-    // checked writer.
-    std::optional<MemoryFile> pdf = MemoryFile::Create("zarkelon-pdf");
-    if (!pdf) return RefuseExport("PDF", command.output, SystemReason(errno), err);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pdf->Path()));
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setResolution(kPdfResolution);
-    job.View().OnPreparePrinting(printer);
-    if (!job.View().PrintPages(printer)) {
+    // The PDF is made in memory and checked for its end before the checked writer saves it.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly))
         return RefuseExport("PDF", command.output, "страницы не печатаются", err);
-    }
-    std::vector<unsigned char> bytes;
-    if (!pdf->ReadAll(bytes)) return RefuseExport("PDF", command.output, SystemReason(errno), err);
-    if (!HasPdfTrailer(bytes)) {
-        // Cut short in memory: a write at its end meets the same cause (a file-size limit).
-        const int cause = pdf->WriteErrorAtEnd();
-        return RefuseExport("PDF", command.output,
-                            cause != 0 ? SystemReason(cause) : "PDF записан не полностью", err);
-    }
-    return WriteExport("PDF", command.output, bytes, err);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints),
+        QPageLayout::Point));
+    writer.setResolution(kPdfResolution);
+    const PagePrinter printer = job.Printer();
+    if (!printer.PrintPages(writer, PageRange{1, printer.PageCount()}))
+        return RefuseExport("PDF", command.output, "страницы не печатаются", err);
+    buffer.close();
+    if (!HasPdfTrailer(pdf))
+        return RefuseExport("PDF", command.output, "PDF записан не полностью", err);
+    return WriteExport("PDF", command.output, pdf, err);
 }
 
 }  // namespace zarkelon

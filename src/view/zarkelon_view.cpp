@@ -15,25 +15,9 @@
 namespace zarkelon {
 namespace {
 
-int PageCount(const JobRecord& job) {
-    return job.detailedOutput ? 2 : 1;
-}
-
 // Fills a zero component as the scrolling view does by default.
 int OrDefault(int value, int fallback) {
     return value != 0 ? value : fallback;
-}
-
-// The screen page's lines reach about 850 units across (the title ends at 800, the
-// reinforcement lines a little further). Printed at the printer-to-screen scale after a
-// one-inch margin, that is wider than A4 or Letter: the printout is shrunk evenly, plan
-// included, until that width fits the printable area, so that no line is cut at the paper's
-// edge. Pages that fit are printed at full size.
-constexpr double kPrintedPageWidth = 880;
-
-double PaperFit(int printableWidth, const PrintSetup& setup) {
-    const double needed = setup.dpiX + kPrintedPageWidth * setup.scaleX;
-    return needed > printableWidth && needed > 0 ? printableWidth / needed : 1.0;
 }
 
 }  // namespace
@@ -101,7 +85,6 @@ void CZarkelon1View::paintEvent(QPaintEvent*) {
 }
 
 void CZarkelon1View::OnDraw(QPainter& painter) {
-    pictureScale = 0.6f;
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     QPainterSurface surface(painter, &pictureImages_);
     const ScrollSizes sizes = DrawScreenPage(surface, job_, pictures_);
@@ -120,48 +103,15 @@ void CZarkelon1View::OnPreparePrinting(QPrinter& printer) const {
     printer.setFromTo(1, PageCount(job_));
 }
 
-void CZarkelon1View::OnBeginPrinting(const QPrinter& printer) {
-    SetPrintResolution(printer.logicalDpiX(), printer.logicalDpiY());
+PagePrinter CZarkelon1View::Printer() {
+    return PagePrinter(job_, pictures_, ScreenDpi{screenDpiX, screenDpiY}, &pictureImages_);
 }
 
-void CZarkelon1View::SetPrintResolution(int dpiX, int dpiY) {
-    printDpiX = dpiX;
-    printDpiY = dpiY;
-    printScaleX = static_cast<float>(static_cast<double>(printDpiX) / screenDpiX);
-    printScaleY = static_cast<float>(static_cast<double>(printDpiY) / screenDpiY);
-}
-
-PrintSetup CZarkelon1View::CurrentPrintSetup() const {
-    return PrintSetup{printDpiX, printDpiY, printScaleX, printScaleY};
-}
-
-void CZarkelon1View::OnPrint(QPainter& painter, int page) {
-    const double fit = PaperFit(painter.device()->width(), CurrentPrintSetup());
-    painter.scale(fit, fit);
-    QPainterSurface surface(painter, &pictureImages_);
-    PrintPage(surface, job_, pictures_, CurrentPrintSetup(), page);
-}
-
-bool CZarkelon1View::PrintPages(QPrinter& printer) {
-    OnBeginPrinting(printer);
-    int first = 1;
-    int last = PageCount(job_);
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = std::max(first, printer.fromPage());
-        last = std::min(last, printer.toPage());
-    }
-    if (first > last) return true;
-    QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    for (int page = first; page <= last; ++page) {
-        if (page != first) printer.newPage();
-        painter.save();
-        OnPrint(painter, page);
-        painter.restore();
-    }
-    painter.end();
-    OnEndPrinting();
-    return true;
+bool CZarkelon1View::PrintChosenPages(QPrinter& printer) {
+    PageRange range{1, PageCount(job_)};
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0)
+        range = PageRange{printer.fromPage(), printer.toPage()};
+    return Printer().PrintPages(printer, range);
 }
 
 void CZarkelon1View::OnFilePrint() {
@@ -171,7 +121,7 @@ void CZarkelon1View::OnFilePrint() {
     dialog.setMinMax(1, PageCount(job_));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     if (dialog.exec() != QDialog::Accepted) return;
-    PrintPages(printer);
+    PrintChosenPages(printer);
 }
 
 void CZarkelon1View::OnFilePrintPreview() {
@@ -180,7 +130,7 @@ void CZarkelon1View::OnFilePrintPreview() {
     QPrintPreviewDialog preview(&printer, this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         OnPreparePrinting(*target);
-        PrintPages(*target);
+        PrintChosenPages(*target);
     });
     preview.exec();
 }

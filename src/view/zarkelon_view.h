@@ -5,9 +5,9 @@
 #include <QSize>
 
 #include "core/job_record.h"
+#include "gfx/page_printer.h"
 #include "gfx/picture_image_cache.h"
 #include "jobs/job_list.h"
-#include "report/page_layout.h"
 
 class QPainter;
 class QPrinter;
@@ -43,16 +43,14 @@ public:
 
     // Paints the page at the current scroll position and applies the scroll extent it asks for.
     void OnDraw(QPainter& painter);
-    // Print set-up and printing of one page (1, or 2 for the listing) on a printer's painter.
+    // The print set-up: the page range 1 to the job's page count.
     void OnPreparePrinting(QPrinter& printer) const;
-    void OnBeginPrinting(const QPrinter& printer);
-    // The part of OnBeginPrinting that follows the printer's resolution in dots per inch.
-    void SetPrintResolution(int dpiX, int dpiY);
-    void OnPrint(QPainter& painter, int page);
-    void OnEndPrinting() {}
-    // Prints the set-up range on `printer`, one page after another; false when the painter
-    // could not start on it.
-    bool PrintPages(QPrinter& printer);
+    // The page printer over this view's job and pictures, at the screen resolution measured at
+    // construction, keeping the pictures' images with the view's.
+    PagePrinter Printer();
+    // Prints the pages of the range chosen on `printer` (all of them unless a page range is
+    // chosen) through Printer(); false when the painter could not start on the printer.
+    bool PrintChosenPages(QPrinter& printer);
 
     const ScrollExtent& Extent() const { return extent_; }
 
@@ -61,12 +59,7 @@ public:
     // The pictures' images as the view keeps them from one paint, or printout, to the next.
     const PictureImageCache& PictureImages() const { return pictureImages_; }
 
-    // The view's members, named as the printing code reads them.
-    float pictureScale = 0.6f;
-    float printScaleY = 1;
-    float printScaleX = 1;
-    int printDpiY = 0;
-    int printDpiX = 0;
+    // The screen's resolution, whose pixels are the page's units on paper.
     int screenDpiY = 96;
     int screenDpiX = 96;
 
@@ -82,7 +75,6 @@ protected:
 private:
     void SetScrollSizes(const ScrollExtent& extent);
     void ApplyExtent();
-    PrintSetup CurrentPrintSetup() const;
 
     JobRecord& job_;
     JobList& list_;

@@ -1,15 +1,21 @@
-// The result view: what construction does to the job, scroll extents, print set-up.
+// The result view: what construction does to the job, scroll extents, the print range and
+// the printer it prints through.
 #include "view/zarkelon_view.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include "bmp_builder.h"
 #include "core/capacity.h"
+#include "modal_driver.h"
 #include "pictures/dib.h"
 #include "worked.h"
 
@@ -99,7 +105,7 @@ TEST_F(ViewTest, TallClientAreaNeedsNoScrollBar) {
     EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
 }
 
-TEST_F(ViewTest, PrintRangeAndScales) {
+TEST_F(ViewTest, PrintRangeIsTheJobsPages) {
     QPrinter printer;
     job.detailedOutput = false;
     view.OnPreparePrinting(printer);
@@ -108,53 +114,86 @@ TEST_F(ViewTest, PrintRangeAndScales) {
     job.detailedOutput = true;
     view.OnPreparePrinting(printer);
     EXPECT_EQ(printer.toPage(), 2);
-
-    view.screenDpiX = view.screenDpiY = 96;
-    view.SetPrintResolution(600, 600);
-    EXPECT_EQ(view.printScaleX, 6.25f);
-    EXPECT_EQ(view.printScaleY, 6.25f);
-    view.SetPrintResolution(600, 300);
-    EXPECT_EQ(view.printScaleX, 6.25f);
-    EXPECT_EQ(view.printScaleY, 3.125f);
-    EXPECT_EQ(view.printDpiY, 300);
-
-    printer.setResolution(600);
-    view.OnBeginPrinting(printer);
-    EXPECT_EQ(view.printDpiX, 600);
-    EXPECT_EQ(view.printScaleX, 600.0f / 96);
 }
 
-// Rightmost column of the image with any non-white pixel; -1 when blank.
-int RightmostInk(const QImage& image) {
-    for (int x = image.width() - 1; x >= 0; --x)
-        for (int y = 0; y < image.height(); ++y)
-            if (image.pixel(x, y) != qRgb(255, 255, 255)) return x;
-    return -1;
+// Pages of a PDF that Qt wrote: it writes each page object uncompressed.
+int PdfPages(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return static_cast<int>(file.readAll().count("/Type /Page\n"));
 }
 
-TEST_F(ViewTest, PrintoutFitsPaperNarrowerThanThePage) {
+TEST_F(ViewTest, PrintsThePageRangeChosenInThePrintDialog) {
     job = testing::EdgeJob();
-    job.title = "Пример: колонна на ребре плиты";
+    job.detailedOutput = true;
     ASSERT_TRUE(Calculate(job));
-    view.screenDpiX = view.screenDpiY = 96;
-    view.SetPrintResolution(600, 600);
-    const auto printOn = [&](int width) {
-        QImage paper(width, 6800, QImage::Format_RGB32);
-        paper.fill(Qt::white);
-        // A printer's resolution, so that text is sized as on paper.
-        paper.setDotsPerMeterX(qRound(600 / 0.0254));
-        paper.setDotsPerMeterY(qRound(600 / 0.0254));
-        QPainter painter(&paper);
-        view.OnPrint(painter, 1);
-        painter.end();
-        return RightmostInk(paper);
-    };
-    // On paper wide enough the page prints at full scale and its lines reach past what A4
-    // holds at 600 dots per inch (under 4900 dots); on A4 they are shrunk to fit.
-    EXPECT_GT(printOn(7000), 4800);
-    const int right = printOn(4800);
-    EXPECT_GT(right, 3000);
-    EXPECT_LT(right, 4800 - 20);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Case {
+        bool chosen;  // a page range chosen, rather than all pages
+        int from, to;
+        int pages;
+    } cases[] = {{false, 0, 0, 2}, {true, 2, 2, 1}, {true, 1, 1, 1}, {true, 1, 5, 2}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.chosen << " " << c.from << "–" << c.to);
+        const QString path = folder.filePath(QStringLiteral("%1.pdf").arg(++n));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        view.OnPreparePrinting(printer);
+        if (c.chosen) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(c.from, c.to);
+        }
+        EXPECT_TRUE(view.PrintChosenPages(printer));
+        EXPECT_EQ(PdfPages(path), c.pages);
+    }
+}
+
+TEST_F(ViewTest, PrintPreviewShowsTheJobsPagesAndPrintsThem) {
+    job = testing::EdgeJob();
+    job.title = "Край";
+    job.detailedOutput = true;
+    ASSERT_TRUE(Calculate(job));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pdf = folder.filePath(QStringLiteral("preview.pdf"));
+    int previewed = 0;
+    EXPECT_TRUE(testing::DriveModal([&] { view.OnFilePrintPreview(); },
+                                    [&](QWidget* modal) {
+                                        auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+                                        ASSERT_NE(preview, nullptr);
+                                        auto* pages = preview->findChild<QPrintPreviewWidget*>();
+                                        ASSERT_NE(pages, nullptr);
+                                        previewed = pages->pageCount();
+                                        preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+                                        preview->printer()->setOutputFileName(pdf);
+                                        pages->print();
+                                        preview->reject();
+                                    }));
+    EXPECT_EQ(previewed, 2);  // the listing previews on a second page
+    EXPECT_EQ(PdfPages(pdf), 2);
+}
+
+TEST_F(ViewTest, ExportsPaintTheWindowsPageAtTheWindowsResolution) {
+    // The exports have no window: they measure the screen the window measures, and their
+    // image is the one the window paints.
+    EXPECT_EQ(view.screenDpiX, PrimaryScreenDpi().x);
+    EXPECT_EQ(view.screenDpiY, PrimaryScreenDpi().y);
+    job = testing::EdgeJob();
+    job.title = "Край";
+    job.detailedOutput = true;
+    ASSERT_TRUE(Calculate(job));
+    view.resize(950, 713);
+    QImage window(950, 713, QImage::Format_RGB32);
+    window.fill(Qt::white);
+    {
+        QPainter painter(&window);
+        view.OnDraw(painter);
+    }
+    EXPECT_EQ(PagePrinter(job, PagePictures{}, PrimaryScreenDpi()).ScreenImage(window.size()),
+              window);
 }
 
 // A valid 8-bit picture of the given size, grey, every pixel at palette entry 1.
@@ -184,7 +223,7 @@ TEST(ViewPicturesTest, EachPictureIsConvertedOnceForAllPaintsAndPrintouts) {
     }
     QImage paper(5000, 6800, QImage::Format_RGB32);
     QPainter painter(&paper);
-    view.OnPrint(painter, 1);
+    view.Printer().PaintPage(painter, 1);
     painter.end();
     EXPECT_EQ(view.PictureImages().Conversions(), 2u);
 }

@@ -1,0 +1,77 @@
+// The page printer: the result page painted onto a printer, the print preview, a PDF writer or
+// an image, without a window, for the print commands and the headless exports alike.
+#pragma once
+
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QSize>
+
+#include "core/job_record.h"
+#include "gfx/picture_image_cache.h"
+#include "pictures/page_pictures.h"
+#include "report/page_layout.h"
+
+namespace zarkelon {
+
+// The resolution, in dots per inch, of the screen whose pixels are the page's units.
+struct ScreenDpi {
+    int x = 96;
+    int y = 96;
+};
+
+// The primary screen's logical resolution, rounded as a window measures its own; 72 without a
+// screen, as a window has then. Needs a QGuiApplication.
+ScreenDpi PrimaryScreenDpi();
+
+// 1, or 2 with detailed output: the listing prints on a second page.
+int PageCount(const JobRecord& job);
+
+// The printing set-up on a device of printDpiX × printDpiY dots per inch: printScaleX is
+// printDpiX / screen.x (divided in double, kept as float), printScaleY likewise.
+PrintSetup PrintSetupFor(ScreenDpi screen, int printDpiX, int printDpiY);
+
+// The factor the printout is shrunk by, evenly, so that the page's lines (880 units across,
+// after the one-inch margin) fit `printableWidth` device pixels; 1 when they fit.
+double PaperFit(int printableWidth, const PrintSetup& setup);
+
+// Pages first to last, counted from 1.
+struct PageRange {
+    int first = 1;
+    int last = 1;
+};
+
+// Paints one job's pages. Borrows the job (only read), the pictures the pairs point to and
+// the picture images, which outlive it; `pictureImages` may be null (each picture converted
+// on every draw).
+class PagePrinter {
+public:
+    PagePrinter(const JobRecord& job, const PagePictures& pictures, ScreenDpi screen,
+                PictureImageCache* pictureImages = nullptr);
+    PagePrinter(JobRecord&& job, const PagePictures& pictures, ScreenDpi screen,
+                PictureImageCache* pictureImages = nullptr) = delete;
+
+    int PageCount() const { return zarkelon::PageCount(job_); }
+
+    // Page `page` (1, or 2 for the listing) on `painter`, which is active on the paper: its
+    // device's logical resolution gives the set-up and its width the paper fit. The painter's
+    // state is as before when this returns.
+    void PaintPage(QPainter& painter, int page) const;
+
+    // The pages of `range` that the job has, one after another on `device` (a printer, the
+    // preview's printer, a PDF writer). An empty range prints nothing and succeeds; false when
+    // the painter could not start on the device.
+    bool PrintPages(QPagedPaintDevice& device, PageRange range) const;
+
+    // The screen page on a white image of `size`, one pixel per page unit, as the window
+    // shows it scrolled to its top left corner.
+    QImage ScreenImage(QSize size) const;
+
+private:
+    const JobRecord& job_;
+    PagePictures pictures_;
+    ScreenDpi screen_;
+    PictureImageCache* pictureImages_;
+};
+
+}  // namespace zarkelon
