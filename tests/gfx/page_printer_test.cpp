@@ -44,6 +44,7 @@ TEST(PagePrinterTest, ScalesArePrinterOverScreenResolution) {
         {{96, 96}, 600, 300, 6.25f, 3.125f},
         {{96, 96}, 1200, 1200, 12.5f, 12.5f},
         {{120, 120}, 600, 600, 5.0f, 5.0f},
+        {{96, 120}, 600, 600, 6.25f, 5.0f},  // each direction over its own screen resolution
         // Divided in double, then kept as float: 600 / 144 is not 600.0f / 144.0f's rounding.
         {{144, 144}, 600, 600, static_cast<float>(600.0 / 144), static_cast<float>(600.0 / 144)},
     };
