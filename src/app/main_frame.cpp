@@ -27,7 +27,6 @@ CMainFrame::CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& re
     setFixedSize(kWidth, kHeight);
     setCentralWidget(view_);
     BuildMenu();
-    doc_.onRecentFilesChanged = [this] { UpdateRecentFilesMenu(); };
 }
 
 QAction* CMainFrame::AddItem(QMenu* menu, const QString& text, const char* name, int command,
@@ -91,9 +90,8 @@ void CMainFrame::BuildMenu() {
             [this] { view_->OnCalculate(); });
     AddItem(nullptr, QStringLiteral("Интерфейс"), "actionInterface", 32778,
             [this] { OnInterface(*view_); });
-    AddItem(nullptr, QStringLiteral("Список"), "actionList", 32779, [this] {
-        if (OnList(*view_)) doc_.SetModifiedFlag();
-    });
+    AddItem(nullptr, QStringLiteral("Список"), "actionList", 32779,
+            [this] { OnList(*view_, doc_); });
 }
 
 void CMainFrame::UpdateRecentFilesMenu() {

@@ -28,6 +28,7 @@ public:
 
     CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& recent);
 
+public slots:
     // Rebuilds the recent-file items of the "Файл" menu; a greyed "Последние файлы" while
     // the list is empty.
     void UpdateRecentFilesMenu();

@@ -1,6 +1,7 @@
 // The menu commands that open dialogs, notes and the help folder over the result view.
 #include "app/view_commands.h"
 
+#include "app/zarkelon_doc.h"
 #include "dialogs/geometry_dialogs.h"
 #include "dialogs/help_notes.h"
 #include "dialogs/interface_dialog.h"
@@ -43,15 +44,10 @@ void OnInterface(CZarkelon1View& view) {
     if (RunInterfaceDialog(&view, view.Job())) view.Repaint();
 }
 
-bool OnList(CZarkelon1View& view) {
-    // Each loaded entry is calculated as the menu's Calculate does and the page redrawn, also
-    // when its inputs are incomplete and its results stay invalid.
-    const ListCommandResult result = RunListCommand(&view, view.List(), view.Job(), [&view] {
-        view.OnCalculate();
-        view.Repaint();
-    });
-    view.Repaint();
-    return result.listChanged;
+void OnList(CZarkelon1View& view, CZarkelon1Doc& doc) {
+    const ListCommandResult result =
+        RunListCommand(&view, view.List(), view.Job(), [&view] { view.OnListEntryLoaded(); });
+    if (result.listChanged) doc.OnListChanged();
 }
 
 void OnFileNote(CZarkelon1View& view) {

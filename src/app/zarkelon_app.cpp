@@ -19,19 +19,21 @@ std::filesystem::path CZarkelon1App::DefaultPictureFolder() {
     return ProgramFolder() / kPictureFolder;
 }
 
-CZarkelon1App::~CZarkelon1App() {
-    // The frame owns the view, which the document refers to.
-    doc_.reset();
-    frame_.reset();
-}
+// The members go in reverse order: the frame, with the view, before the document it borrows.
+CZarkelon1App::~CZarkelon1App() = default;
 
 bool CZarkelon1App::InitInstance(const QString& file) {
     view_ = new CZarkelon1View(job_, list_, PagePictures{});
-    doc_ = std::make_unique<CZarkelon1Doc>(list_, job_, *view_, recent_);
+    doc_ = std::make_unique<CZarkelon1Doc>(list_, job_, recent_);
     frame_ = std::make_unique<CMainFrame>(view_, *doc_, recent_);
+    // The document tells what changed; the page and the menu follow.
+    doc_->SetDialogParent(frame_.get());
+    QObject::connect(doc_.get(), &CZarkelon1Doc::contentReplaced, view_,
+                     &CZarkelon1View::OnInitialUpdate);
+    QObject::connect(doc_.get(), &CZarkelon1Doc::recentFilesChanged, frame_.get(),
+                     &CMainFrame::UpdateRecentFilesMenu);
     doc_->OnNewDocument();
     if (!file.isEmpty() && !doc_->OpenDocumentFile(file)) return false;
-    view_->OnInitialUpdate();
     frame_->show();
     // Painted at once, so that the page is there while the pictures are read.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -5,7 +5,6 @@
 
 #include "app/recent_files.h"
 #include "jobs/job_file.h"
-#include "view/zarkelon_view.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
 
@@ -33,12 +32,13 @@ QString NamingTheFile(const QString& path, const std::string& reason) {
 
 }  // namespace
 
-CZarkelon1Doc::CZarkelon1Doc(JobList& list, JobRecord& job, CZarkelon1View& view,
-                             RecentFiles& recent)
-    : list_(list), job_(job), view_(view), recent_(recent) {}
+CZarkelon1Doc::CZarkelon1Doc(JobList& list, JobRecord& job, RecentFiles& recent, QObject* parent)
+    : QObject(parent), list_(list), job_(job), recent_(recent) {}
 
-QWidget* CZarkelon1Doc::DialogParent() const {
-    return view_.window();
+void CZarkelon1Doc::SetModifiedFlag(bool modified) {
+    if (modified == modified_) return;
+    modified_ = modified;
+    emit modifiedChanged(modified);
 }
 
 void CZarkelon1Doc::DeleteContents() {
@@ -49,15 +49,14 @@ void CZarkelon1Doc::DeleteContents() {
 bool CZarkelon1Doc::OnNewDocument() {
     DeleteContents();
     path_.clear();
-    modified_ = false;
+    SetModifiedFlag(false);
+    emit contentReplaced();
     return true;
 }
 
 bool CZarkelon1Doc::OnFileNew() {
     if (!SaveModified()) return false;
-    OnNewDocument();
-    view_.OnInitialUpdate();
-    return true;
+    return OnNewDocument();
 }
 
 bool CZarkelon1Doc::OnFileOpen() {
@@ -79,10 +78,10 @@ bool CZarkelon1Doc::OpenDocumentFile(const QString& path) {
     DeleteContents();
     list_ = std::move(read);
     path_ = QFileInfo(path).absoluteFilePath();
-    modified_ = false;
+    SetModifiedFlag(false);
     recent_.Add(path_);
-    if (onRecentFilesChanged) onRecentFilesChanged();
-    view_.OnInitialUpdate();
+    emit recentFilesChanged();
+    emit contentReplaced();
     return true;
 }
 
@@ -108,9 +107,9 @@ bool CZarkelon1Doc::DoSave(const QString& path) {
         return false;
     }
     path_ = QFileInfo(path).absoluteFilePath();
-    modified_ = false;
+    SetModifiedFlag(false);
     recent_.Add(path_);
-    if (onRecentFilesChanged) onRecentFilesChanged();
+    emit recentFilesChanged();
     return true;
 }
 

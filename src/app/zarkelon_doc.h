@@ -1,34 +1,40 @@
 // The document: the job list as a job file, with New, Open, Save and Save As.
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
-#include <functional>
+#include <QWidget>
 
 #include "core/job_record.h"
 #include "jobs/job_list.h"
 
-class QWidget;
-
 namespace zarkelon {
 
-class CZarkelon1View;
 class RecentFiles;
 
 // The one document of the program. It holds no data of its own: its content is the job list,
-// and its reset also resets the job record's inputs. It borrows the list, the record, the
-// view and the recent-file list, which outlive it.
+// and its reset also resets the job record's inputs. It borrows the list, the record and the
+// recent-file list, which outlive it, and knows no view or window: it tells what changed
+// through its signals, and its questions and reports go over the dialog parent it is given
+// (none: they stand alone).
 //
-// Adding to or clearing the list marks the document modified (SetModifiedFlag); New, Open,
-// a recent file and closing the program then ask whether to save the list first. A
-// successful Open or Save clears the mark.
-class CZarkelon1Doc {
+// Adding to or clearing the list marks the document modified (OnListChanged, or
+// SetModifiedFlag); New, Open, a recent file and closing the program then ask whether to
+// save the list first. A successful Open or Save clears the mark.
+class CZarkelon1Doc : public QObject {
+    Q_OBJECT
+
 public:
-    CZarkelon1Doc(JobList& list, JobRecord& job, CZarkelon1View& view, RecentFiles& recent);
+    CZarkelon1Doc(JobList& list, JobRecord& job, RecentFiles& recent, QObject* parent = nullptr);
+
+    // The window the document's file dialogs, questions and reports belong to.
+    void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
 
     // The reset: empties the list and resets the job's inputs (title, position and the two
-    // display flags stay).
+    // display flags stay). Tells nobody: the program's closing uses it too.
     void DeleteContents();
-    // The reset, then no file name and no modified mark.
+    // The reset, then no file name and no modified mark; the content is replaced.
     bool OnNewDocument();
 
     // The menu's file commands. Each returns false when it did not happen (cancelled or
@@ -48,20 +54,30 @@ public:
     bool SaveModified();
 
     bool IsModified() const { return modified_; }
-    void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+    void SetModifiedFlag(bool modified = true);
     const QString& GetPathName() const { return path_; }
 
-    // Called after the recent-file list changed, so that the menu can follow.
-    std::function<void()> onRecentFilesChanged;
+public slots:
+    // The list command added to the list or cleared it: the document is modified.
+    void OnListChanged() { SetModifiedFlag(); }
+
+signals:
+    // New or Open gave the document a new list and reset the job's inputs: what the page
+    // shows starts afresh.
+    void contentReplaced();
+    // A file was opened or saved and went to the top of the recent files.
+    void recentFilesChanged();
+    // The modified mark was set or cleared.
+    void modifiedChanged(bool modified);
 
 private:
     bool DoSave(const QString& path);
-    QWidget* DialogParent() const;
+    QWidget* DialogParent() const { return dialogParent_; }
 
     JobList& list_;
     JobRecord& job_;
-    CZarkelon1View& view_;
     RecentFiles& recent_;
+    QPointer<QWidget> dialogParent_;
     QString path_;
     bool modified_ = false;
 };

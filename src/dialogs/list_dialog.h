@@ -63,7 +63,7 @@ struct ListCommandResult {
 // The "Список" command: runs the dialog modally over `parent` and clears the list when it ended
 // with "Очистить список"; any other ending keeps the list. The job keeps the entry last loaded.
 // `calculate` should repaint the view after each load (also when the loaded inputs are
-// incomplete); the caller repaints once more afterwards in every case.
+// incomplete).
 ListCommandResult RunListCommand(QWidget* parent, JobList& list, JobRecord& job,
                                  const std::function<void()>& calculate);
 

@@ -50,6 +50,11 @@ void CZarkelon1View::OnCalculate() {
     if (Calculate(job_)) Repaint();
 }
 
+void CZarkelon1View::OnListEntryLoaded() {
+    Calculate(job_);
+    Repaint();
+}
+
 void CZarkelon1View::SetScrollSizes(const ScrollExtent& extent) {
     ScrollExtent filled = extent;
     filled.page = {OrDefault(extent.page.width(), extent.total.width() / 10),

@@ -23,7 +23,8 @@ struct ScrollExtent {
 };
 
 // The one view of the one job. It borrows the job record, the job list and the pictures,
-// which outlive it. Every command that changes what the page shows ends with Repaint().
+// which outlive it. Every command that changes what the page shows ends with one Repaint();
+// the document's new content comes in through OnInitialUpdate.
 class CZarkelon1View : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -64,7 +65,12 @@ public:
     int screenDpiX = 96;
 
 public slots:
+    // Calculate: complete inputs get their results and the page is repainted; incomplete
+    // ones change nothing.
     void OnCalculate();
+    // The list dialog loaded an entry into the job, without results: it is calculated as
+    // Calculate does and the page repainted once, also when its inputs are incomplete.
+    void OnListEntryLoaded();
     void OnFilePrint();
     void OnFilePrintPreview();
 

@@ -6,13 +6,15 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <functional>
+#include <vector>
 
 #include "app/recent_files.h"
 #include "app/zarkelon_doc.h"
 #include "jobs/job_file.h"
 #include "platform/file_size_signal.h"
-#include "view/zarkelon_view.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
 #include "worked.h"
@@ -27,7 +29,7 @@ protected:
                   QString::fromLatin1(kSettingsApplication))
             .clear();
         recent = std::make_unique<RecentFiles>();
-        doc = std::make_unique<CZarkelon1Doc>(list, job, view, *recent);
+        doc = std::make_unique<CZarkelon1Doc>(list, job, *recent);
     }
 
     QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -45,7 +47,6 @@ protected:
     QTemporaryDir dir;
     JobRecord job;
     JobList list;
-    CZarkelon1View view{job, list, PagePictures{}};
     std::unique_ptr<RecentFiles> recent;
     std::unique_ptr<CZarkelon1Doc> doc;
     MessageCapture messages;
@@ -273,6 +274,85 @@ TEST_F(DocumentTest, RecentFilesKeepFourLatestFirstAcrossRuns) {
     ASSERT_TRUE(doc->OnFileNew());
     ASSERT_TRUE(doc->OpenDocumentFile(Path("3.zrk")));
     EXPECT_EQ(RecentFiles().Files().front(), Path("3.zrk"));
+}
+
+// The document tells what changed and nothing else: the page starts afresh after New and Open,
+// the menu follows the recent files, and the modified mark is told each time it changes.
+TEST_F(DocumentTest, TellsWhatChangedAndOnlyThat) {
+    QFile broken(Path("broken.zrk"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\x01\x02", 2);
+    broken.close();
+    QFile empty(Path("empty.zrk"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QFile plain(Path("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const std::function<void()> newDocument = [&] { doc->OnFileNew(); };
+    const std::function<void()> saveAs = [&] { doc->OnFileSaveAs(); };
+    const auto open = [&](const char* name) {
+        return std::function<void()>([&, name] { doc->OpenDocumentFile(Path(name)); });
+    };
+    const std::function<void()> nothing = [] {};
+
+    const struct Step {
+        const char* name;
+        bool listChanges;    // the list command changes the list first
+        SaveChoice answer;   // to the question whether to save
+        const char* chosen;  // the file dialog's answer
+        std::function<void()> command;
+        int replaced;
+        int recentChanged;
+        std::vector<bool> marks;  // the modified marks told, in order
+    } steps[] = {
+        // clang-format off
+        {"New",                     false, SaveChoice::Cancel,  nullptr,       newDocument,
+         1, 0, {}},
+        {"the list changes",        true,  SaveChoice::Cancel,  nullptr,       nothing,
+         0, 0, {true}},
+        {"it changes again",        true,  SaveChoice::Cancel,  nullptr,       nothing,
+         0, 0, {}},
+        {"New, cancelled",          false, SaveChoice::Cancel,  nullptr,       newDocument,
+         0, 0, {}},
+        {"Save As that fails",      false, SaveChoice::Cancel,  "plain/x.zrk", saveAs,
+         0, 0, {}},
+        {"Save As",                 false, SaveChoice::Cancel,  "saved.zrk",   saveAs,
+         0, 1, {false}},
+        {"Open of its own file",    false, SaveChoice::Cancel,  nullptr,       open("saved.zrk"),
+         0, 0, {}},
+        {"Open of a broken file",   false, SaveChoice::Cancel,  nullptr,       open("broken.zrk"),
+         0, 0, {}},
+        {"Open, changes discarded", true,  SaveChoice::Discard, nullptr,       open("empty.zrk"),
+         1, 1, {true, false}},
+        {"New, changes saved",      true,  SaveChoice::Save,    nullptr,       newDocument,
+         1, 1, {true, false}},
+        // clang-format on
+    };
+    QSignalSpy replaced(doc.get(), &CZarkelon1Doc::contentReplaced);
+    QSignalSpy recentChanged(doc.get(), &CZarkelon1Doc::recentFilesChanged);
+    QSignalSpy modified(doc.get(), &CZarkelon1Doc::modifiedChanged);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        replaced.clear();
+        recentChanged.clear();
+        modified.clear();
+        if (step.listChanges) {
+            list.Append(EntryFromJob(job));
+            doc->OnListChanged();
+        }
+        messages.answer = step.answer;
+        if (step.chosen) files.answers.push_back(Path(step.chosen));
+        step.command();
+        EXPECT_EQ(replaced.count(), step.replaced);
+        EXPECT_EQ(recentChanged.count(), step.recentChanged);
+        std::vector<bool> marks;
+        for (const QList<QVariant>& told : modified) marks.push_back(told.at(0).toBool());
+        EXPECT_EQ(marks, step.marks);
+        if (!step.marks.empty()) {
+            EXPECT_EQ(doc->IsModified(), step.marks.back());
+        }
+    }
 }
 
 TEST(FileNameTest, JobFileExtensionOnlyWhenNoneIsTyped) {

@@ -10,7 +10,9 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -21,8 +23,12 @@
 
 #include "app/zarkelon_app.h"
 #include "app/zarkelon_doc.h"
+#include "core/capacity.h"
+#include "modal_driver.h"
+#include "paint_counter.h"
 #include "pictures/picture_set.h"
 #include "view/zarkelon_view.h"
+#include "widgets/file_dialogs.h"
 #include "widgets/folder_browser.h"
 #include "widgets/message_box.h"
 #include "worked.h"
@@ -129,25 +135,11 @@ TEST_F(MainFrameTest, MenuBarReadsAsDesigned) {
     }
 }
 
-// Counts the paints of a widget.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
 TEST_F(MainFrameTest, CalculateComputesCompleteInputsOnly) {
-    PaintCounter counter;
-    app.View().viewport()->installEventFilter(&counter);
-    QTest::qWait(20);
-    counter.paints = 0;
+    testing::PaintCounter counter(app.View().viewport());
     Action("actionCalculate")->trigger();
-    QTest::qWait(20);
     EXPECT_FALSE(app.Job().resultsValid);
-    EXPECT_EQ(counter.paints, 0);  // incomplete inputs: nothing happens
+    EXPECT_EQ(counter.Paints(), 0);  // incomplete inputs: nothing happens
     const JobRecord edge = testing::EdgeJob();
     JobRecord& job = app.Job();
     job.position = edge.position;
@@ -159,7 +151,95 @@ TEST_F(MainFrameTest, CalculateComputesCompleteInputsOnly) {
     job.F = edge.F;
     Action("actionCalculate")->trigger();
     EXPECT_TRUE(app.Job().resultsValid);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 1000));
+    EXPECT_EQ(counter.Paints(), 1);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+// The button of a dialog that reads `text`; a test failure (and null) when there is none.
+QPushButton* Button(QWidget* dialog, const char* text) {
+    for (auto* button : dialog->findChildren<QPushButton*>())
+        if (button->text() == QString::fromUtf8(text)) return button;
+    ADD_FAILURE() << "no button " << text;
+    return nullptr;
+}
+
+void Press(QWidget* dialog, const char* text) {
+    if (QPushButton* button = Button(dialog, text)) QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The list command: each entry loaded is calculated and painted once; a changed list marks the
+// document once; the dialog's end repaints nothing, as the page does not show the list.
+TEST_F(MainFrameTest, ListCommandRepaintsEachLoadOnceAndTellsTheDocumentOnce) {
+    app.List().Append(EntryFromJob(testing::EdgeJob()));
+    app.List().Append(EntryFromJob(testing::CornerJob()));
+    testing::PaintCounter counter(app.View().viewport());
+    QSignalSpy modified(&app.Doc(), &CZarkelon1Doc::modifiedChanged);
+    std::vector<int> paints;
+    testing::DriveModal([&] { Action("actionList")->trigger(); },
+                        [&](QWidget* dialog) {
+                            counter.Paints();
+                            for (const char* button : {"Вперед", "Вперед", "Добавить", "Назад"}) {
+                                Press(dialog, button);
+                                paints.push_back(counter.Paints());
+                            }
+                            Press(dialog, "Спрятать");
+                        });
+    EXPECT_EQ(paints, (std::vector<int>{1, 1, 0, 1}));
+    EXPECT_EQ(counter.Paints(), 0);
+    EXPECT_EQ(modified.count(), 1);
+    EXPECT_TRUE(app.Doc().IsModified());
+    EXPECT_EQ(app.List().Size(), 3u);
+    EXPECT_EQ(app.Job().position, kPositionEdge);
+    EXPECT_TRUE(app.Job().resultsValid);
+
+    // Cleared: the list is gone and the document is still modified; nothing to repaint.
+    testing::DriveModal([&] { Action("actionList")->trigger(); },
+                        [](QWidget* dialog) { Press(dialog, "Очистить список"); });
+    EXPECT_TRUE(app.List().Empty());
+    EXPECT_EQ(counter.Paints(), 0);
+    EXPECT_EQ(modified.count(), 1);
+
+    // Nothing done: the document is left as it was.
+    app.Doc().SetModifiedFlag(false);
+    modified.clear();
+    testing::DriveModal([&] { Action("actionList")->trigger(); },
+                        [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    EXPECT_EQ(counter.Paints(), 0);
+    EXPECT_EQ(modified.count(), 0);
+    EXPECT_FALSE(app.Doc().IsModified());
+}
+
+// What the document tells reaches the window: the recent files' menu follows a save, and New
+// and Open start the page afresh, back at the smallest scroll extent, painted once.
+TEST_F(MainFrameTest, MenuAndPageFollowTheDocument) {
+    QTemporaryDir dir;
+    FileDialogScript files;
+    files.answers.push_back(dir.filePath(QStringLiteral("a&b.zrk")));
+    Action("actionSaveAs")->trigger();
+    QStringList items;
+    for (QAction* action : app.Frame().findChild<QMenu*>(QStringLiteral("menuFile"))->actions())
+        items << action->text();
+    EXPECT_EQ(items.mid(8, 3), (QStringList{"", "&1 a&&b.zrk", ""}));
+
+    testing::PaintCounter counter(app.View().viewport());
+    const auto showTheListing = [&] {
+        app.Job() = testing::EdgeJob();
+        app.Job().detailedOutput = true;
+        ASSERT_TRUE(Calculate(app.Job()));
+        app.View().Repaint();
+        EXPECT_EQ(counter.Paints(), 1);
+        EXPECT_GT(app.View().Extent().total.height(), 100);
+    };
+    showTheListing();
+    Action("actionNew")->trigger();
+    EXPECT_EQ(app.View().Extent().total, QSize(100, 100));
+    EXPECT_EQ(counter.Paints(), 1);
+
+    showTheListing();
+    files.answers.push_back(dir.filePath(QStringLiteral("a&b.zrk")));
+    Action("actionOpen")->trigger();
+    EXPECT_EQ(app.View().Extent().total, QSize(100, 100));
+    EXPECT_EQ(counter.Paints(), 1);
     EXPECT_TRUE(messages.messages.empty());
 }
 

@@ -16,6 +16,7 @@
 #include "bmp_builder.h"
 #include "core/capacity.h"
 #include "modal_driver.h"
+#include "paint_counter.h"
 #include "pictures/dib.h"
 #include "worked.h"
 
@@ -103,6 +104,33 @@ TEST_F(ViewTest, TallClientAreaNeedsNoScrollBar) {
     Paint();
     EXPECT_EQ(view.Extent().total.height(), 840);
     EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
+}
+
+// Calculate repaints only what it calculated; an entry loaded from the list is repainted once
+// whatever came of it, so that the page never keeps showing the job it replaced.
+TEST_F(ViewTest, CalculateAndLoadedEntriesRepaintOnce) {
+    const struct Case {
+        const char* name;
+        bool complete;
+        void (CZarkelon1View::*command)();
+        int paints;
+    } cases[] = {
+        {"Calculate, incomplete inputs", false, &CZarkelon1View::OnCalculate, 0},
+        {"Calculate", true, &CZarkelon1View::OnCalculate, 1},
+        {"an incomplete entry loaded", false, &CZarkelon1View::OnListEntryLoaded, 1},
+        {"an entry loaded", true, &CZarkelon1View::OnListEntryLoaded, 1},
+    };
+    view.resize(950, 713);
+    view.show();
+    testing::PaintCounter counter(view.viewport());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        job = testing::CornerJob();
+        if (!c.complete) job.F = job.Mz = job.My = 0;  // no load
+        (view.*c.command)();
+        EXPECT_EQ(job.resultsValid, c.complete);
+        EXPECT_EQ(counter.Paints(), c.paints);
+    }
 }
 
 TEST_F(ViewTest, PrintRangeIsTheJobsPages) {
