@@ -15,6 +15,91 @@
 #include "view/zarkelon_view.h"
 
 namespace zarkelon {
+namespace {
+
+enum class EntryKind : char {
+    Item,         // a command; at level 0 without a handler, a menu whose entries follow it
+    Separator,    // a line between groups of items
+    RecentItems,  // the recent files and the line after them, rebuilt whenever they change
+};
+using enum EntryKind;
+
+}  // namespace
+
+struct CMainFrame::MenuEntry {
+    int level;  // 0: on the menu bar; 1: in the menu last opened at level 0
+    EntryKind kind;
+    const char* text;      // UTF-8, with the mnemonic's "&"
+    const char* name;      // the object name
+    int command;           // the command number, carried as the action's data
+    const char* shortcut;  // in QKeySequence's portable form; empty: none
+    QIcon (*icon)();       // null: no icon
+    void (*handler)(CMainFrame& frame);
+};
+
+// The whole menu in the order the user meets it: the bar from left to right, each menu from
+// top to bottom. The table is the frame's own, so that its handlers reach the frame's
+// document and view.
+// clang-format off
+const CMainFrame::MenuEntry CMainFrame::kMenu[] = {
+//   lv kind         text                            object name                 command shortcut
+//       icon, handler
+    {0, Item,        "Файл",                         "menuFile",                     0, "",
+        nullptr, nullptr},
+    {1, Item,        "&Новый",                       "actionNew",                57600, "Ctrl+N",
+        nullptr, [](CMainFrame& f) { f.doc_.OnFileNew(); }},
+    {1, Item,        "&Открыть...",                  "actionOpen",               57601, "Ctrl+O",
+        nullptr, [](CMainFrame& f) { f.doc_.OnFileOpen(); }},
+    {1, Item,        "&Сохранить",                   "actionSave",               57603, "Ctrl+S",
+        nullptr, [](CMainFrame& f) { f.doc_.OnFileSave(); }},
+    {1, Item,        "Сохранить &Как...",            "actionSaveAs",             57604, "",
+        nullptr, [](CMainFrame& f) { f.doc_.OnFileSaveAs(); }},
+    {1, Item,        "О файловых операциях",         "actionFileNote",           32783, "",
+        FileNoteIcon, [](CMainFrame& f) { OnFileNote(*f.view_); }},
+    {1, Separator,   nullptr,                        nullptr,                        0, "",
+        nullptr, nullptr},
+    {1, Item,        "Печать",                       "actionPrint",              57607, "Ctrl+P",
+        nullptr, [](CMainFrame& f) { f.view_->OnFilePrint(); }},
+    {1, Item,        "Предв. просмотр",              "actionPreview",            57609, "",
+        nullptr, [](CMainFrame& f) { f.view_->OnFilePrintPreview(); }},
+    {1, Separator,   nullptr,                        nullptr,                        0, "",
+        nullptr, nullptr},
+    {1, RecentItems, nullptr,                        nullptr,                        0, "",
+        nullptr, nullptr},
+    {1, Item,        "&Выход",                       "actionExit",               57665, "",
+        nullptr, [](CMainFrame& f) { f.close(); }},
+
+    {0, Item,        "Помощь",                       "menuHelp",                     0, "",
+        nullptr, nullptr},
+    {1, Item,        "Открыть папку файлов помощи",  "actionHelpFolder",         32781, "",
+        nullptr, [](CMainFrame& f) { OnHelpFolder(*f.view_); }},
+    {1, Item,        "&О программе \"Zarkelon\"...", "actionAbout",              57664, "",
+        nullptr, [](CMainFrame& f) { ShowAboutDialog(&f); }},
+
+    {0, Item,        "Материалы",                    "actionMaterials",          32773, "",
+        nullptr, [](CMainFrame& f) { OnMaterials(*f.view_); }},
+
+    {0, Item,        "Геометрия",                    "menuGeometry",                 0, "",
+        nullptr, nullptr},
+    {1, Item,        "Колонна внутри плана",         "actionGeometryMiddle",     32775, "",
+        nullptr, [](CMainFrame& f) { OnGeometryMiddle(*f.view_); }},
+    {1, Item,        "Колонна на ребре",             "actionGeometryEdge",       32771, "",
+        nullptr, [](CMainFrame& f) { OnGeometryEdge(*f.view_); }},
+    {1, Item,        "Колонна на углу",              "actionGeometryCorner",     32776, "",
+        nullptr, [](CMainFrame& f) { OnGeometryCorner(*f.view_); }},
+    {1, Item,        "Колонна на асим. углу",        "actionGeometryAsymCorner", 32784, "",
+        nullptr, [](CMainFrame& f) { OnGeometryAsymCorner(*f.view_); }},
+
+    {0, Item,        "Нагрузки",                     "actionLoads",              32774, "",
+        nullptr, [](CMainFrame& f) { OnLoads(*f.view_); }},
+    {0, Item,        "Расчет",                       "actionCalculate",          32772, "",
+        nullptr, [](CMainFrame& f) { f.view_->OnCalculate(); }},
+    {0, Item,        "Интерфейс",                    "actionInterface",          32778, "",
+        nullptr, [](CMainFrame& f) { OnInterface(*f.view_); }},
+    {0, Item,        "Список",                       "actionList",               32779, "",
+        nullptr, [](CMainFrame& f) { OnList(*f.view_, f.doc_); }},
+};
+// clang-format on
 
 CMainFrame::CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& recent)
     : view_(view), doc_(doc), recent_(recent) {
@@ -29,69 +114,41 @@ CMainFrame::CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& re
     BuildMenu();
 }
 
-QAction* CMainFrame::AddItem(QMenu* menu, const QString& text, const char* name, int command,
-                             const std::function<void()>& handler) {
-    QAction* action = menu ? menu->addAction(text) : menuBar()->addAction(text);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setData(command);
-    connect(action, &QAction::triggered, this, [handler] { handler(); });
-    return action;
+void CMainFrame::BuildMenu() {
+    QMenu* menu = nullptr;  // the menu that level-1 entries go into
+    for (const MenuEntry& entry : kMenu) {
+        if (entry.level == 0 && entry.kind == Item && !entry.handler) {
+            menu = menuBar()->addMenu(QString::fromUtf8(entry.text));
+            menu->setObjectName(QString::fromLatin1(entry.name));
+            continue;
+        }
+        QMenu* into = entry.level == 0 ? nullptr : menu;
+        switch (entry.kind) {
+            case Item:
+                AddCommand(into, entry);
+                break;
+            case Separator:
+                into->addSeparator();
+                break;
+            case RecentItems:
+                fileMenu_ = into;
+                recentAnchor_ = into->addSeparator();
+                break;
+        }
+    }
+    UpdateRecentFilesMenu();
 }
 
-void CMainFrame::BuildMenu() {
-    fileMenu_ = menuBar()->addMenu(QStringLiteral("Файл"));
-    fileMenu_->setObjectName(QStringLiteral("menuFile"));
-    AddItem(fileMenu_, QStringLiteral("&Новый"), "actionNew", 57600, [this] {
-        doc_.OnFileNew();
-    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    AddItem(fileMenu_, QStringLiteral("&Открыть..."), "actionOpen", 57601, [this] {
-        doc_.OnFileOpen();
-    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    AddItem(fileMenu_, QStringLiteral("&Сохранить"), "actionSave", 57603, [this] {
-        doc_.OnFileSave();
-    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    AddItem(fileMenu_, QStringLiteral("Сохранить &Как..."), "actionSaveAs", 57604,
-            [this] { doc_.OnFileSaveAs(); });
-    AddItem(fileMenu_, QStringLiteral("О файловых операциях"), "actionFileNote", 32783, [this] {
-        OnFileNote(*view_);
-    })->setIcon(FileNoteIcon());
-    fileMenu_->addSeparator();
-    AddItem(fileMenu_, QStringLiteral("Печать"), "actionPrint", 57607, [this] {
-        view_->OnFilePrint();
-    })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    AddItem(fileMenu_, QStringLiteral("Предв. просмотр"), "actionPreview", 57609,
-            [this] { view_->OnFilePrintPreview(); });
-    fileMenu_->addSeparator();
-    recentAnchor_ = fileMenu_->addSeparator();
-    AddItem(fileMenu_, QStringLiteral("&Выход"), "actionExit", 57665, [this] { close(); });
-    UpdateRecentFilesMenu();
-
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Помощь"));
-    help->setObjectName(QStringLiteral("menuHelp"));
-    AddItem(help, QStringLiteral("Открыть папку файлов помощи"), "actionHelpFolder", 32781,
-            [this] { OnHelpFolder(*view_); });
-    AddItem(help, QStringLiteral("&О программе \"Zarkelon\"..."), "actionAbout", 57664,
-            [this] { ShowAboutDialog(this); });
-
-    AddItem(nullptr, QStringLiteral("Материалы"), "actionMaterials", 32773,
-            [this] { OnMaterials(*view_); });
-    QMenu* geometry = menuBar()->addMenu(QStringLiteral("Геометрия"));
-    geometry->setObjectName(QStringLiteral("menuGeometry"));
-    AddItem(geometry, QStringLiteral("Колонна внутри плана"), "actionGeometryMiddle", 32775,
-            [this] { OnGeometryMiddle(*view_); });
-    AddItem(geometry, QStringLiteral("Колонна на ребре"), "actionGeometryEdge", 32771,
-            [this] { OnGeometryEdge(*view_); });
-    AddItem(geometry, QStringLiteral("Колонна на углу"), "actionGeometryCorner", 32776,
-            [this] { OnGeometryCorner(*view_); });
-    AddItem(geometry, QStringLiteral("Колонна на асим. углу"), "actionGeometryAsymCorner", 32784,
-            [this] { OnGeometryAsymCorner(*view_); });
-    AddItem(nullptr, QStringLiteral("Нагрузки"), "actionLoads", 32774, [this] { OnLoads(*view_); });
-    AddItem(nullptr, QStringLiteral("Расчет"), "actionCalculate", 32772,
-            [this] { view_->OnCalculate(); });
-    AddItem(nullptr, QStringLiteral("Интерфейс"), "actionInterface", 32778,
-            [this] { OnInterface(*view_); });
-    AddItem(nullptr, QStringLiteral("Список"), "actionList", 32779,
-            [this] { OnList(*view_, doc_); });
+void CMainFrame::AddCommand(QMenu* menu, const MenuEntry& entry) {
+    const QString text = QString::fromUtf8(entry.text);
+    QAction* action = menu ? menu->addAction(text) : menuBar()->addAction(text);
+    action->setObjectName(QString::fromLatin1(entry.name));
+    action->setData(entry.command);
+    if (*entry.shortcut)
+        action->setShortcut(
+            QKeySequence(QString::fromLatin1(entry.shortcut), QKeySequence::PortableText));
+    if (entry.icon) action->setIcon(entry.icon());
+    connect(action, &QAction::triggered, this, [this, handler = entry.handler] { handler(*this); });
 }
 
 void CMainFrame::UpdateRecentFilesMenu() {

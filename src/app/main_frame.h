@@ -2,8 +2,8 @@
 // result view as its client area.
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
-#include <functional>
 
 class QAction;
 class QMenu;
@@ -37,9 +37,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // One line of the menu's table; the table is in main_frame.cpp.
+    struct MenuEntry;
+    static const MenuEntry kMenu[];
+
     void BuildMenu();
-    QAction* AddItem(QMenu* menu, const QString& text, const char* name, int command,
-                     const std::function<void()>& handler);
+    // A command in `menu`, or on the menu bar when there is none.
+    void AddCommand(QMenu* menu, const MenuEntry& entry);
 
     CZarkelon1View* view_;
     CZarkelon1Doc& doc_;
