@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,7 +14,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -264,13 +262,11 @@ TEST_F(MainFrameTest, EachCommandOpensItsDialogAndEscapeChangesNothing) {
     for (const auto& c : commands) {
         SCOPED_TRACE(c.action);
         QString shown;
-        QTimer::singleShot(0, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal) return;
-            shown = modal->windowTitle();
-            QTest::keyClick(modal, Qt::Key_Escape);
-        });
-        Action(c.action)->trigger();
+        testing::DriveModal([&] { Action(c.action)->trigger(); },
+                            [&](QWidget* modal) {
+                                shown = modal->windowTitle();
+                                QTest::keyClick(modal, Qt::Key_Escape);
+                            });
         EXPECT_EQ(shown, QString::fromUtf8(c.title));
         EXPECT_EQ(app.Job().position, kPositionEdge);
         EXPECT_EQ(app.Job().title, "Перекрытие");

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -16,33 +15,19 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
 #include "app/main_frame.h"
 #include "app/recent_files.h"
 #include "app/zarkelon_app.h"
 #include "app/zarkelon_doc.h"
 #include "dialog_test_support.h"
+#include "modal_driver.h"
 #include "view/zarkelon_view.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
 
 namespace zarkelon {
 namespace {
-
-// Runs `action` on the modal dialog that `open` brings up, from inside its event loop.
-void WithModal(const std::function<void()>& open, const std::function<void(QWidget*)>& action) {
-    bool acted = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        action(modal);
-        acted = true;
-    });
-    open();
-    EXPECT_TRUE(acted);
-}
 
 class TypicalJobTest : public ::testing::Test {
 protected:
@@ -70,26 +55,26 @@ TEST_F(TypicalJobTest, EdgeColumnFromInputToPaper) {
     JobRecord& job = app->Job();
 
     // 1–2: the edge column's geometry; the page shows the plan, inputs still incomplete.
-    WithModal([&] { Trigger("actionGeometryEdge"); },
-              [](QWidget* d) {
-                  Type(d, "edit1002", "40");
-                  Type(d, "edit1003", "40");
-                  Type(d, "edit1004", "30");
-                  Type(d, "edit1000", "20");
-                  Click(d, "ok");
-              });
+    testing::DriveModal([&] { Trigger("actionGeometryEdge"); },
+                        [](QWidget* d) {
+                            Type(d, "edit1002", "40");
+                            Type(d, "edit1003", "40");
+                            Type(d, "edit1004", "30");
+                            Type(d, "edit1000", "20");
+                            Click(d, "ok");
+                        });
     EXPECT_EQ(job.position, kPositionEdge);
     EXPECT_EQ(job.x1, 30);  // no capital: x1 follows x0
     EXPECT_FALSE(IsInputComplete(job));
 
     // 3: loads in tonnes and tonne-metres.
-    WithModal([&] { Trigger("actionLoads"); },
-              [](QWidget* d) {
-                  Type(d, "edit1007", "50");
-                  Type(d, "edit1008", "10");
-                  Type(d, "edit1009", "5");
-                  Click(d, "ok");
-              });
+    testing::DriveModal([&] { Trigger("actionLoads"); },
+                        [](QWidget* d) {
+                            Type(d, "edit1007", "50");
+                            Type(d, "edit1008", "10");
+                            Type(d, "edit1009", "5");
+                            Click(d, "ok");
+                        });
     EXPECT_EQ(job.F, 50000);
     EXPECT_EQ(job.Mz, 1000000);
     EXPECT_EQ(job.My, 500000);
@@ -101,22 +86,22 @@ TEST_F(TypicalJobTest, EdgeColumnFromInputToPaper) {
     EXPECT_NEAR(fult / 1000, 31.7, 0.05);
 
     // A title and the listing, through the interface dialog.
-    WithModal([&] { Trigger("actionInterface"); },
-              [](QWidget* d) {
-                  Type(d, "edit1036", "Колонна Б-2");
-                  d->findChild<QCheckBox*>(QStringLiteral("check1042"))->setChecked(true);
-                  Click(d, "ok");
-              });
+    testing::DriveModal([&] { Trigger("actionInterface"); },
+                        [](QWidget* d) {
+                            Type(d, "edit1036", "Колонна Б-2");
+                            d->findChild<QCheckBox*>(QStringLiteral("check1042"))->setChecked(true);
+                            Click(d, "ok");
+                        });
     EXPECT_FALSE(job.resultsValid);
     Trigger("actionCalculate");
     ASSERT_TRUE(job.resultsValid);
 
     // 6: into the list, then saved.
-    WithModal([&] { Trigger("actionList"); },
-              [](QWidget* d) {
-                  Click(d, "add1026");
-                  Click(d, "hide");
-              });
+    testing::DriveModal([&] { Trigger("actionList"); },
+                        [](QWidget* d) {
+                            Click(d, "add1026");
+                            Click(d, "hide");
+                        });
     ASSERT_EQ(app->List().Size(), 1u);
     EXPECT_TRUE(app->Doc().IsModified());
     const QString path = dir.filePath(QStringLiteral("edge"));
@@ -136,11 +121,11 @@ TEST_F(TypicalJobTest, EdgeColumnFromInputToPaper) {
     files.answers.push_back(path + ".zrk");
     Trigger("actionOpen");
     ASSERT_EQ(app->List().Size(), 1u);
-    WithModal([&] { Trigger("actionList"); },
-              [](QWidget* d) {
-                  Click(d, "forward1034");
-                  Click(d, "hide");
-              });
+    testing::DriveModal([&] { Trigger("actionList"); },
+                        [](QWidget* d) {
+                            Click(d, "forward1034");
+                            Click(d, "hide");
+                        });
     EXPECT_TRUE(job.resultsValid);
     EXPECT_EQ(job.title, "Колонна Б-2");
     EXPECT_EQ(app->Frame().windowTitle(), QStringLiteral("Zarkelon"));  // whatever file is open
@@ -149,18 +134,19 @@ TEST_F(TypicalJobTest, EdgeColumnFromInputToPaper) {
 
     // 7: the print preview, printed from the preview window to a PDF.
     const QString pdf = dir.filePath(QStringLiteral("preview.pdf"));
-    WithModal([&] { Trigger("actionPreview"); },
-              [&](QWidget* d) {
-                  auto* preview = qobject_cast<QPrintPreviewDialog*>(d);
-                  ASSERT_NE(preview, nullptr);
-                  auto* pages = preview->findChild<QPrintPreviewWidget*>();
-                  ASSERT_NE(pages, nullptr);
-                  EXPECT_EQ(pages->pageCount(), 2);  // the listing prints on a second page
-                  preview->printer()->setOutputFormat(QPrinter::PdfFormat);
-                  preview->printer()->setOutputFileName(pdf);
-                  pages->print();
-                  preview->reject();
-              });
+    testing::DriveModal([&] { Trigger("actionPreview"); },
+                        [&](QWidget* d) {
+                            auto* preview = qobject_cast<QPrintPreviewDialog*>(d);
+                            ASSERT_NE(preview, nullptr);
+                            auto* pages = preview->findChild<QPrintPreviewWidget*>();
+                            ASSERT_NE(pages, nullptr);
+                            EXPECT_EQ(pages->pageCount(),
+                                      2);  // the listing prints on a second page
+                            preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+                            preview->printer()->setOutputFileName(pdf);
+                            pages->print();
+                            preview->reject();
+                        });
     ASSERT_TRUE(QFile::exists(pdf));
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
