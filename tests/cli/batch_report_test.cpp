@@ -2,7 +2,6 @@
 #include "cli/batch_report.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,6 +18,7 @@
 
 #include "cli/command_line.h"
 #include "jobs/job_file.h"
+#include "scratch_folder.h"
 #include "worked.h"
 
 namespace zarkelon {
@@ -73,21 +73,6 @@ double Number(const std::string& text) {
     EXPECT_EQ(result.ptr, text.data() + text.size()) << text;
     return value;
 }
-
-// A folder of its own for one test, removed with it; the tests of a program run in parallel.
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& name)
-        : path_(std::filesystem::temp_directory_path() /
-                ("zarkelon-cli-" + name + "-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The worked examples, then `count` entries made from them: loads scaled up and down across
 // the recommendation's bounds, capitals switched, incomplete and unknown-position jobs, and
@@ -349,7 +334,7 @@ TEST(BatchReportTest, TitlesKeepToTheirLineAndOutOfFormulas) {
     };
     std::vector<std::string> titles;
     for (const Case& c : cases) titles.push_back(c.bytes);
-    const TempFolder folder("titles");
+    const testing::ScratchFolder folder("zarkelon-cli-titles");
     const std::string path = folder.File("titles.zrk");
     WriteTitleFixture(path, titles);
 
@@ -375,7 +360,7 @@ TEST(BatchReportTest, StreamedFileReadsAsTheWholeListReport) {
     // More entries than two pieces of the reader and many blocks of output, so that every
     // seam between pieces and blocks is crossed.
     const JobList list = VariedList(9000);
-    const TempFolder folder("streamed");
+    const testing::ScratchFolder folder("zarkelon-cli-streamed");
     const std::string path = folder.File("varied.zrk");
     ASSERT_EQ(WriteJobFile(path, list), std::nullopt);
     struct Mode {
@@ -411,7 +396,7 @@ TEST(BatchReportTest, FirstJobsComeOutBeforeTheFileIsRead) {
     const JobList list = VariedList(3 * kPiece);
     JobList firstPiece;
     for (std::size_t i = 0; i < kPiece; ++i) firstPiece.Append(list.At(i));
-    const TempFolder folder("first-jobs");
+    const testing::ScratchFolder folder("zarkelon-cli-first-jobs");
     const std::string path = folder.File("shrinking.zrk");
     for (const bool csv : {false, true}) {
         ASSERT_EQ(WriteJobFile(path, list), std::nullopt);
@@ -431,7 +416,7 @@ TEST(BatchReportTest, FirstJobsComeOutBeforeTheFileIsRead) {
 }
 
 TEST(BatchReportTest, FailedOutputStopsWithOneLineNamingTheStandardOutput) {
-    const TempFolder folder("full-output");
+    const testing::ScratchFolder folder("zarkelon-cli-full-output");
     const std::string path = folder.File("jobs.zrk");
     ASSERT_EQ(WriteJobFile(path, VariedList(9000)), std::nullopt);
     const std::string refused = "zarkelon: не удается записать результаты в стандартный вывод";
@@ -459,11 +444,10 @@ TEST(BatchReportTest, FailedOutputStopsWithOneLineNamingTheStandardOutput) {
 }
 
 TEST(BatchReportTest, UnreadableFileWritesOneLineToErrorsOnly) {
-    const auto dir = std::filesystem::temp_directory_path() / "zarkelon-cli-test";
-    std::filesystem::create_directories(dir);
-    const std::string bad = (dir / "short.zrk").string();
+    const testing::ScratchFolder folder("zarkelon-cli-unreadable");
+    const std::string bad = folder.File("short.zrk");
     std::ofstream(bad, std::ios::binary) << "ab";
-    for (const std::string& path : {bad, (dir / "missing.zrk").string()}) {
+    for (const std::string& path : {bad, folder.File("missing.zrk")}) {
         std::ostringstream out, err;
         EXPECT_EQ(RunBatchReport(path, false, false, out, err), 1);
         EXPECT_EQ(out.str(), "");
@@ -473,7 +457,6 @@ TEST(BatchReportTest, UnreadableFileWritesOneLineToErrorsOnly) {
         EXPECT_EQ(lines[0].rfind("zarkelon: ", 0), 0u) << lines[0];
         EXPECT_NE(lines[0].find("«" + path + "»"), std::string::npos) << lines[0];
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(CommandLineTest, ValidAndInvalidArguments) {

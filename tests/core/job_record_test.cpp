@@ -65,6 +65,8 @@ TEST(JobRecordTest, CompletenessRules) {
     job.Mz = 0;
     EXPECT_FALSE(IsInputComplete(job));
     EXPECT_TRUE(HasGeometry(job));
+    job.My = 5;  // My alone is a load too
+    EXPECT_TRUE(IsInputComplete(job));
 }
 
 TEST(JobRecordTest, AnySlabKindButOneIsAFoundationMat) {

@@ -1,4 +1,5 @@
-// Jobs of the method's worked examples, shared by the core tests.
+// Jobs of the method's worked examples, and jobs worked by hand from the method where the
+// examples leave a term at zero or symmetric; shared by the core tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -65,6 +66,47 @@ inline JobRecord AsymCornerJob() {
     job.F = 50000;
     job.Mz = 1000000;
     job.My = 500000;
+    return job;
+}
+
+// A middle column with a ≠ b and both moments, Mz negative: ex < 0 puts the larger stress on
+// the side of Wy1, so the first candidate governs with ey ≠ 0.
+inline JobRecord MiddleJobWithBothMoments() {
+    JobRecord job = BaseJob(kPositionMiddle);
+    job.a = 30;
+    job.b = 50;
+    job.F = 40000;
+    job.Mz = -800000;
+    job.My = 1200000;
+    return job;
+}
+
+// An edge column with a capital: F acts x1 = 24 cm from the slab edge, not at the column's
+// centre line (x0 = 15 cm), and ex ≠ 0 so that the two moduli of the edge contour both count.
+inline JobRecord EdgeJobWithCapital() {
+    JobRecord job = BaseJob(kPositionEdge);
+    job.hasCapital = 1;
+    job.a = 60;
+    job.b = 30;
+    job.x0 = 15;
+    job.x1 = 24;
+    job.F = 40000;
+    job.Mz = 160000;
+    job.My = 400000;
+    return job;
+}
+
+// A corner column with a capital (x1 = 50 cm against x0 = 30 cm) and both moments, chosen with
+// s2·F = 56568.4 so that del_ex = 5 cm and ey = 15 cm come out whole.
+inline JobRecord CornerJobWithCapital() {
+    JobRecord job = BaseJob(kPositionCorner);
+    job.hasCapital = 1;
+    job.a = 40;
+    job.x0 = 30;
+    job.x1 = 50;
+    job.F = 20000;
+    job.Mz = 565684;
+    job.My = 282842;
     return job;
 }
 

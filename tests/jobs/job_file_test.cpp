@@ -1,8 +1,6 @@
 // Job files: exact bytes of a record, files written elsewhere, broken files and the writers.
 #include "jobs/job_file.h"
 
-#include "ordinary_user.h"
-
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -19,12 +17,13 @@
 #include <future>
 #include <iterator>
 #include <limits>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "ordinary_user.h"
 #include "platform/file_size_signal.h"
+#include "scratch_folder.h"
 
 namespace zarkelon {
 namespace {
@@ -263,15 +262,10 @@ TEST(JobFileTest, WriterRefusesTitlesAFileCannotHoldNamingTheEntry) {
 
 class JobFileOnDiskTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("zarkelon_jobs_" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+    std::string PathOf(const std::string& name) const { return scratch_.File(name); }
 
-    std::filesystem::path folder_;
+    testing::ScratchFolder scratch_{"zarkelon-jobs"};
+    const std::filesystem::path folder_ = scratch_.Path();
 };
 
 TEST_F(JobFileOnDiskTest, WritesAndReadsAFile) {

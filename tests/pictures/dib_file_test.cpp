@@ -14,6 +14,7 @@
 
 #include "bmp_builder.h"
 #include "pictures/dib.h"
+#include "scratch_folder.h"
 
 namespace zarkelon {
 namespace {
@@ -26,15 +27,8 @@ using namespace std::chrono_literals;
 
 class DibFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("dib_test_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    testing::ScratchFolder scratch{"zarkelon-dib"};
+    const fs::path dir = scratch.Path();
 };
 
 // A 3 × 2 picture at 8 bits per pixel: 256 grey entries, two 4-byte rows.

@@ -11,6 +11,7 @@
 
 #include "bmp_builder.h"
 #include "pictures/picture_set.h"
+#include "scratch_folder.h"
 
 namespace zarkelon {
 namespace {
@@ -31,9 +32,8 @@ TEST(PictureNoticeTest, EveryRefusalHasItsOwnReasonAndAValidPictureNone) {
 }
 
 TEST(PictureNoticeTest, WarningsNameThePicturesOfTheDrawnPairOnly) {
-    const fs::path dir = fs::temp_directory_path() / "picture_notice_test";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    const testing::ScratchFolder scratch("zarkelon-picture-notice");
+    const fs::path& dir = scratch.Path();
     // Middle: a good one and one of 32 bits per pixel, which reads but is not drawn. Edge: a
     // folder and a text file. Corner: missing and too wide.
     bmptest::BmpLayout good;
@@ -89,7 +89,6 @@ TEST(PictureNoticeTest, WarningsNameThePicturesOfTheDrawnPairOnly) {
     edgeJob.position = kPositionEdge;
     edgeJob.pyramidView = true;
     EXPECT_TRUE(UnusedPictureWarnings(PagePictures{}, edgeJob).empty());  // no pictures held
-    fs::remove_all(dir);
 }
 
 }  // namespace

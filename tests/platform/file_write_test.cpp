@@ -15,13 +15,13 @@
 #include <functional>
 #include <future>
 #include <iterator>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "ordinary_user.h"
 #include "platform/file_size_signal.h"
+#include "scratch_folder.h"
 
 namespace zarkelon {
 namespace {
@@ -64,16 +64,11 @@ void SetAge(const std::string& path, std::chrono::seconds age) {
 
 class FileWriteTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("zarkelon_write_" + std::to_string(std::random_device{}()));
-        fs::create_directories(folder_);
-    }
+    // A test may take the folder's permissions away; the folder is removed with them back.
     void TearDown() override {
         fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder_);
     }
-    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+    std::string PathOf(const std::string& name) const { return scratch_.File(name); }
     // Every name in the folder, hidden ones too.
     std::set<std::string> Names() const {
         std::set<std::string> names;
@@ -86,7 +81,8 @@ protected:
         return WriteWholeFile(path, AsBytes(text));
     }
 
-    fs::path folder_;
+    testing::ScratchFolder scratch_{"zarkelon-write"};
+    const fs::path folder_ = scratch_.Path();
 };
 
 TEST_F(FileWriteTest, LinksAreFollowedAndStayLinks) {
