@@ -72,10 +72,10 @@ TEST_F(TypicalJobTest, EdgeColumnFromInputToPaper) {
     // 1–2: the edge column's geometry; the page shows the plan, inputs still incomplete.
     WithModal([&] { Trigger("actionGeometryEdge"); },
               [](QWidget* d) {
-                  Type(d, "edit1002", "40");
-                  Type(d, "edit1003", "40");
-                  Type(d, "edit1004", "30");
-                  Type(d, "edit1000", "20");
+                  Type(d, "editA", "40");
+                  Type(d, "editB", "40");
+                  Type(d, "editX0", "30");
+                  Type(d, "editH0", "20");
                   Click(d, "ok");
               });
     EXPECT_EQ(job.position, kPositionEdge);
@@ -85,9 +85,9 @@ TEST_F(TypicalJobTest, EdgeColumnFromInputToPaper) {
     // 3: loads in tonnes and tonne-metres.
     WithModal([&] { Trigger("actionLoads"); },
               [](QWidget* d) {
-                  Type(d, "edit1007", "50");
-                  Type(d, "edit1008", "10");
-                  Type(d, "edit1009", "5");
+                  Type(d, "editF", "50");
+                  Type(d, "editMz", "10");
+                  Type(d, "editMy", "5");
                   Click(d, "ok");
               });
     EXPECT_EQ(job.F, 50000);
@@ -103,8 +103,8 @@ TEST_F(TypicalJobTest, EdgeColumnFromInputToPaper) {
     // A title and the listing, through the interface dialog.
     WithModal([&] { Trigger("actionInterface"); },
               [](QWidget* d) {
-                  Type(d, "edit1036", "Колонна Б-2");
-                  d->findChild<QCheckBox*>(QStringLiteral("check1042"))->setChecked(true);
+                  Type(d, "editTitle", "Колонна Б-2");
+                  d->findChild<QCheckBox*>(QStringLiteral("checkDetailed"))->setChecked(true);
                   Click(d, "ok");
               });
     EXPECT_FALSE(job.resultsValid);
@@ -114,7 +114,7 @@ TEST_F(TypicalJobTest, EdgeColumnFromInputToPaper) {
     // 6: into the list, then saved.
     WithModal([&] { Trigger("actionList"); },
               [](QWidget* d) {
-                  Click(d, "add1026");
+                  Click(d, "add");
                   Click(d, "hide");
               });
     ASSERT_EQ(app->List().Size(), 1u);
@@ -138,7 +138,7 @@ TEST_F(TypicalJobTest, EdgeColumnFromInputToPaper) {
     ASSERT_EQ(app->List().Size(), 1u);
     WithModal([&] { Trigger("actionList"); },
               [](QWidget* d) {
-                  Click(d, "forward1034");
+                  Click(d, "forward");
                   Click(d, "hide");
               });
     EXPECT_TRUE(job.resultsValid);
