@@ -19,6 +19,8 @@ class TitleLengthValidator;
 // they were. The other controls: "checkDetailed", "help" (opens the note on the dialog), "ok",
 // "cancel".
 class CAppInterfaceDlg : public TemplateDialog {
+    Q_OBJECT
+
 public:
     static constexpr int kMaxTitleLength = 50;
 

@@ -17,6 +17,8 @@ namespace zarkelon {
 // "editCount" (the list's size), "editNumber" (the entry last loaded), "back", "forward",
 // "help" (opens the note on the dialog).
 class CListDlg : public TemplateDialog {
+    Q_OBJECT
+
 public:
     // `calculate` is the Calculate command on the view, run after every load; it may be empty.
     CListDlg(JobList& list, JobRecord& job, std::function<void()> calculate,

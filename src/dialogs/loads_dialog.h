@@ -11,6 +11,8 @@ namespace zarkelon {
 // "radioFloor" (floor slab), "radioMat" (foundation mat), "ok", "cancel"; the load-direction
 // picture is "picture". OK checks F, then My, then Mz.
 class CLoadsDlg : public TemplateDialog {
+    Q_OBJECT
+
 public:
     explicit CLoadsDlg(QWidget* parent = nullptr);
 

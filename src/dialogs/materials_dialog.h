@@ -22,6 +22,8 @@ std::string FormatRswField(double rsw);
 // "listConcrete" (concrete classes), "listReinforcement" (reinforcement classes),
 // "noteDefaults" (the note on the defaults), "ok", "cancel". OK checks Rbt, then Rsw.
 class CMaterialsDlg : public TemplateDialog {
+    Q_OBJECT
+
 public:
     explicit CMaterialsDlg(QWidget* parent = nullptr);
 
