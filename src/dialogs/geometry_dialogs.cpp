@@ -1,4 +1,4 @@
-// The geometry dialogs' templates, their data exchange and the capital box's handlers.
+// The geometry dialogs' templates and the capital box's handlers.
 #include "dialogs/geometry_dialogs.h"
 
 #include <QCheckBox>
@@ -9,165 +9,181 @@
 namespace zarkelon {
 namespace {
 
-constexpr int kH0 = 1000, kA = 1002, kB = 1003, kX0 = 1004, kY0 = 1005, kX1 = 1020;
-constexpr int kCapital = 1018;
-
 using K = ControlKind;
 
-constexpr ControlTemplate kMiddleControls[] = {
-    {K::DefaultButton, 1, "OK", 169, 7, 50, 14},
-    {K::Button, 2, "Cancel", 169, 24, 50, 14},
-    {K::Label, -1, "h0 =", 96, 10, 15, 8},
-    {K::Edit, kH0, nullptr, 114, 7, 32, 14},
-    {K::Label, -1, "a =", 15, 10, 11, 8},
-    {K::Label, -1, "b =", 15, 26, 11, 8},
-    {K::Edit, kA, nullptr, 33, 7, 32, 14},
-    {K::Edit, kB, nullptr, 33, 23, 32, 14},
-    {K::Picture, kMiddlePicture, nullptr, 7, 43, 211, 154},
-    {K::Label, -1, "см", 149, 10, 10, 8},
-    {K::Label, -1, "см", 68, 10, 10, 8},
-    {K::Label, -1, "см", 68, 26, 10, 8},
-};
+// The OK and Cancel buttons of a geometry dialog, one above the other at `x`.
+ControlRow Ok(int x) {
+    return {K::DefaultButton, "ok", "OK", {x, 7, 50, 14}, DialogEnd::Accept};
+}
+ControlRow Cancel(int x) {
+    return {K::Button, "cancel", "Cancel", {x, 24, 50, 14}, DialogEnd::Reject};
+}
 
-constexpr ControlTemplate kEdgeControls[] = {
-    {K::DefaultButton, 1, "OK", 167, 7, 50, 14},
-    {K::Button, 2, "Cancel", 167, 24, 50, 14},
-    {K::Label, -1, "h0 = ", 89, 26, 17, 8},
-    {K::Edit, kH0, nullptr, 111, 24, 32, 14},
-    {K::Label, -1, "a =", 7, 8, 20, 12},
-    {K::Edit, kA, nullptr, 30, 8, 33, 14},
-    {K::Label, -1, "b =", 7, 26, 11, 8},
-    {K::Edit, kB, nullptr, 29, 24, 34, 14},
-    {K::Label, -1, "x0 =", 89, 8, 18, 11},
-    {K::Edit, kX0, nullptr, 111, 7, 32, 14},
-    {K::Label, -1, "см", 145, 26, 10, 8},
-    {K::Label, -1, "см", 65, 8, 10, 8},
-    {K::Label, -1, "см", 66, 26, 10, 8},
-    {K::Label, -1, "см", 145, 8, 10, 8},
-    {K::Label, -1, "x1 =", 7, 51, 19, 11},
-    {K::Edit, kX1, nullptr, 29, 49, 34, 14},
-    {K::Label, -1, "см", 67, 51, 10, 8},
-    {K::CheckBox, kCapital, "Имеется капитель", 103, 52, 79, 10},
-    {K::Picture, kEdgePicture, nullptr, 18, 70, 187, 176},
-};
+DialogTemplate MiddleTemplate(JobRecord& job) {
+    return {.title = "Колонна внутри плана плиты",
+            .width = 226,
+            .height = 204,
+            .rows = {Ok(169),
+                     Cancel(169),
+                     {K::Label, "", "h0 =", {96, 10, 15, 8}},
+                     {K::Edit, "editH0", "", {114, 7, 32, 14}, &job.h0},
+                     {K::Label, "", "a =", {15, 10, 11, 8}},
+                     {K::Label, "", "b =", {15, 26, 11, 8}},
+                     {K::Edit, "editA", "", {33, 7, 32, 14}, &job.a},
+                     {K::Edit, "editB", "", {33, 23, 32, 14}, &job.b},
+                     {K::Picture, "picture", "", {7, 43, 211, 154}},
+                     {K::Label, "", "см", {149, 10, 10, 8}},
+                     {K::Label, "", "см", {68, 10, 10, 8}},
+                     {K::Label, "", "см", {68, 26, 10, 8}}},
+            .checkOrder = {"editA", "editB", "editH0"},
+            .picture = [] { return GeometryPicture(kMiddlePicture); }};
+}
 
-constexpr ControlTemplate kCornerControls[] = {
-    {K::DefaultButton, 1, "OK", 163, 7, 50, 14},
-    {K::Button, 2, "Cancel", 163, 24, 50, 14},
-    {K::Label, -1, "h0 =", 89, 9, 15, 8},
-    {K::Edit, kH0, nullptr, 110, 7, 32, 14},
-    {K::Label, -1, "a =", 7, 9, 11, 8},
-    {K::Edit, kA, nullptr, 31, 7, 32, 14},
-    {K::Label, -1, "x0 =", 7, 25, 14, 8},
-    {K::Edit, kX0, nullptr, 31, 23, 32, 14},
-    {K::CheckBox, kCapital, "Имеется капитель", 101, 44, 79, 10},
-    {K::Label, -1, "x1 =", 7, 45, 14, 8},
-    {K::Edit, kX1, nullptr, 31, 43, 33, 14},
-    {K::Label, -1, "см", 144, 9, 10, 8},
-    {K::Label, -1, "см", 66, 9, 10, 8},
-    {K::Label, -1, "см", 65, 25, 10, 8},
-    {K::Label, -1, "см", 65, 45, 10, 8},
-    {K::Picture, kCornerPicture, nullptr, 19, 63, 179, 167},
-};
+DialogTemplate EdgeTemplate(JobRecord& job, bool& capital) {
+    return {.title = "Колонна на ребре плиты",
+            .width = 224,
+            .height = 254,
+            .rows = {Ok(167),
+                     Cancel(167),
+                     {K::Label, "", "h0 = ", {89, 26, 17, 8}},
+                     {K::Edit, "editH0", "", {111, 24, 32, 14}, &job.h0},
+                     {K::Label, "", "a =", {7, 8, 20, 12}},
+                     {K::Edit, "editA", "", {30, 8, 33, 14}, &job.a},
+                     {K::Label, "", "b =", {7, 26, 11, 8}},
+                     {K::Edit, "editB", "", {29, 24, 34, 14}, &job.b},
+                     {K::Label, "", "x0 =", {89, 8, 18, 11}},
+                     {K::Edit, "editX0", "", {111, 7, 32, 14}, &job.x0},
+                     {K::Label, "", "см", {145, 26, 10, 8}},
+                     {K::Label, "", "см", {65, 8, 10, 8}},
+                     {K::Label, "", "см", {66, 26, 10, 8}},
+                     {K::Label, "", "см", {145, 8, 10, 8}},
+                     {K::Label, "", "x1 =", {7, 51, 19, 11}},
+                     {K::Edit, "editX1", "", {29, 49, 34, 14}, &job.x1},
+                     {K::Label, "", "см", {67, 51, 10, 8}},
+                     {K::CheckBox, "checkCapital", "Имеется капитель", {103, 52, 79, 10}, &capital},
+                     {K::Picture, "picture", "", {18, 70, 187, 176}}},
+            .checkOrder = {"editA", "editB", "editH0", "editX0", "editX1"},
+            .picture = [] { return GeometryPicture(kEdgePicture); }};
+}
 
-constexpr ControlTemplate kAsymCornerControls[] = {
-    {K::DefaultButton, 1, "OK", 163, 7, 50, 14},
-    {K::Button, 2, "Cancel", 163, 24, 50, 14},
-    {K::Label, -1, "h0 =", 85, 42, 15, 8},
-    {K::Edit, kH0, nullptr, 107, 40, 32, 14},
-    {K::Label, -1, "a =", 7, 9, 11, 8},
-    {K::Edit, kA, nullptr, 25, 7, 32, 14},
-    {K::Label, -1, "b =", 7, 25, 11, 8},
-    {K::Edit, kB, nullptr, 25, 23, 32, 14},
-    {K::Label, -1, "x0 =", 83, 9, 14, 8},
-    {K::Edit, kX0, nullptr, 107, 7, 32, 14},
-    {K::Label, -1, "y0 =", 83, 25, 14, 8},
-    {K::Edit, kY0, nullptr, 107, 23, 32, 14},
-    {K::Picture, kAsymCornerPicture, nullptr, 16, 60, 187, 167},
-    {K::Label, -1, "см", 59, 8, 10, 8},
-    {K::Label, -1, "см", 59, 23, 10, 8},
-    {K::Label, -1, "см", 140, 10, 10, 8},
-    {K::Label, -1, "см", 140, 25, 10, 8},
-    {K::Label, -1, "см", 140, 42, 10, 8},
-    {K::CentredLabel, -1, "НЕ РЕКОМЕНДУЕТСЯ К ПРИМЕНЕНИЮ!", 16, 233, 186, 10},
-};
+DialogTemplate CornerTemplate(JobRecord& job, bool& capital) {
+    return {.title = "Колонна на углу плиты",
+            .width = 220,
+            .height = 238,
+            .rows = {Ok(163),
+                     Cancel(163),
+                     {K::Label, "", "h0 =", {89, 9, 15, 8}},
+                     {K::Edit, "editH0", "", {110, 7, 32, 14}, &job.h0},
+                     {K::Label, "", "a =", {7, 9, 11, 8}},
+                     {K::Edit, "editA", "", {31, 7, 32, 14}, &job.a},
+                     {K::Label, "", "x0 =", {7, 25, 14, 8}},
+                     {K::Edit, "editX0", "", {31, 23, 32, 14}, &job.x0},
+                     {K::CheckBox, "checkCapital", "Имеется капитель", {101, 44, 79, 10}, &capital},
+                     {K::Label, "", "x1 =", {7, 45, 14, 8}},
+                     {K::Edit, "editX1", "", {31, 43, 33, 14}, &job.x1},
+                     {K::Label, "", "см", {144, 9, 10, 8}},
+                     {K::Label, "", "см", {66, 9, 10, 8}},
+                     {K::Label, "", "см", {65, 25, 10, 8}},
+                     {K::Label, "", "см", {65, 45, 10, 8}},
+                     {K::Picture, "picture", "", {19, 63, 179, 167}}},
+            .checkOrder = {"editA", "editH0", "editX0", "editX1"},
+            .picture = [] { return GeometryPicture(kCornerPicture); }};
+}
 
-const DialogTemplate kMiddleTemplate{"Колонна внутри плана плиты", 226, 204, kMiddleControls};
-const DialogTemplate kEdgeTemplate{"Колонна на ребре плиты", 224, 254, kEdgeControls};
-const DialogTemplate kCornerTemplate{"Колонна на углу плиты", 220, 238, kCornerControls};
-const DialogTemplate kAsymCornerTemplate{"Колонна на углу плиты (асимметричный случай)", 219, 249,
-                                         kAsymCornerControls};
-
-// Shared by the edge and corner dialogs: without a capital F acts on the centre line, so x1
-// follows x0 keystroke by keystroke; with a capital the user enters x1 on its own.
-void FollowX0WhileNoCapital(const QLineEdit& x0, QLineEdit& x1, const QCheckBox& capital) {
-    if (!capital.isChecked()) x1.setText(x0.text());
+DialogTemplate AsymCornerTemplate(JobRecord& job) {
+    return {.title = "Колонна на углу плиты (асимметричный случай)",
+            .width = 219,
+            .height = 249,
+            .rows = {Ok(163),
+                     Cancel(163),
+                     {K::Label, "", "h0 =", {85, 42, 15, 8}},
+                     {K::Edit, "editH0", "", {107, 40, 32, 14}, &job.h0},
+                     {K::Label, "", "a =", {7, 9, 11, 8}},
+                     {K::Edit, "editA", "", {25, 7, 32, 14}, &job.a},
+                     {K::Label, "", "b =", {7, 25, 11, 8}},
+                     {K::Edit, "editB", "", {25, 23, 32, 14}, &job.b},
+                     {K::Label, "", "x0 =", {83, 9, 14, 8}},
+                     {K::Edit, "editX0", "", {107, 7, 32, 14}, &job.x0},
+                     {K::Label, "", "y0 =", {83, 25, 14, 8}},
+                     {K::Edit, "editY0", "", {107, 23, 32, 14}, &job.y0},
+                     {K::Picture, "picture", "", {16, 60, 187, 167}},
+                     {K::Label, "", "см", {59, 8, 10, 8}},
+                     {K::Label, "", "см", {59, 23, 10, 8}},
+                     {K::Label, "", "см", {140, 10, 10, 8}},
+                     {K::Label, "", "см", {140, 25, 10, 8}},
+                     {K::Label, "", "см", {140, 42, 10, 8}},
+                     {K::CentredLabel, "", "НЕ РЕКОМЕНДУЕТСЯ К ПРИМЕНЕНИЮ!", {16, 233, 186, 10}}},
+            .checkOrder = {"editA", "editB", "editH0", "editX0", "editY0"},
+            .picture = [] { return GeometryPicture(kAsymCornerPicture); }};
 }
 
 }  // namespace
 
-CGeometryDlg1::CGeometryDlg1(QWidget* parent)
-    : TemplateDialog(kMiddleTemplate, GeometryPicture, parent) {}
+GeometryDialog::GeometryDialog(const JobRecord& start, ColumnPosition position, QWidget* parent)
+    : TemplateDialog(parent), job(start), position_(position) {}
 
-void CGeometryDlg1::DoDataExchange(FieldExchange& exchange) {
-    exchange.Number(Edit(kA), a);
-    exchange.Number(Edit(kB), b);
-    exchange.Number(Edit(kH0), h0);
+JobRecord GeometryDialog::Stored() const {
+    JobRecord stored = job;
+    stored.position = position_;
+    stored.resultsValid = false;
+    return stored;
 }
 
-CGeometryDlg2::CGeometryDlg2(QWidget* parent)
-    : TemplateDialog(kEdgeTemplate, GeometryPicture, parent) {
-    connect(&CheckBox(kCapital), &QCheckBox::clicked, this, [this] { OnCapitalClicked(); });
-    connect(&Edit(kX0), &QLineEdit::textChanged, this, [this] {
-        if (!Exchanging()) FollowX0WhileNoCapital(Edit(kX0), Edit(kX1), CheckBox(kCapital));
+CapitalGeometryDialog::CapitalGeometryDialog(const JobRecord& start, ColumnPosition position,
+                                             QWidget* parent)
+    : GeometryDialog(start, position, parent), capital(start.hasCapital != 0) {}
+
+// Without a capital F acts on the centre line, so x1 is x0.
+JobRecord CapitalGeometryDialog::Stored() const {
+    JobRecord stored = GeometryDialog::Stored();
+    stored.hasCapital = capital ? 1 : 0;
+    if (!capital) stored.x1 = stored.x0;
+    return stored;
+}
+
+// Without a capital x1 follows x0 keystroke by keystroke; with one the user enters x1 alone.
+void CapitalGeometryDialog::FollowCapital() {
+    OnClicked("checkCapital", [this] { OnCapitalClicked(); });
+    connect(&Widget<QLineEdit>("editX0"), &QLineEdit::textChanged, this, [this](const QString& x0) {
+        if (!WritingFields() && !Widget<QCheckBox>("checkCapital").isChecked())
+            Widget<QLineEdit>("editX1").setText(x0);
     });
 }
 
-void CGeometryDlg2::DoDataExchange(FieldExchange& exchange) {
-    exchange.Number(Edit(kA), a);
-    exchange.Number(Edit(kB), b);
-    exchange.Number(Edit(kH0), h0);
-    exchange.Number(Edit(kX0), x0);
-    exchange.Number(Edit(kX1), x1);
-    exchange.Check(CheckBox(kCapital), capital);
-    if (!exchange.Failed()) SetEditReadOnly(Edit(kX1), capital == 0);
+void CapitalGeometryDialog::OnCapitalClicked() {
+    SetEditReadOnly(Widget<QLineEdit>("editX1"), !Widget<QCheckBox>("checkCapital").isChecked());
 }
 
-void CGeometryDlg2::OnCapitalClicked() {
-    SetEditReadOnly(Edit(kX1), !CheckBox(kCapital).isChecked());
+void CapitalGeometryDialog::OnOpen() {
+    GeometryDialog::OnOpen();
+    SetEditReadOnly(Widget<QLineEdit>("editX1"), !capital);
 }
 
-CGeometryDlg3::CGeometryDlg3(QWidget* parent)
-    : TemplateDialog(kCornerTemplate, GeometryPicture, parent) {
-    connect(&CheckBox(kCapital), &QCheckBox::clicked, this, [this] { OnCapitalClicked(); });
-    connect(&Edit(kX0), &QLineEdit::textChanged, this, [this] {
-        if (!Exchanging()) FollowX0WhileNoCapital(Edit(kX0), Edit(kX1), CheckBox(kCapital));
-    });
+CGeometryDlg1::CGeometryDlg1(const JobRecord& start, QWidget* parent)
+    : GeometryDialog(start, kPositionMiddle, parent) {
+    Build(MiddleTemplate(job));
 }
 
-void CGeometryDlg3::DoDataExchange(FieldExchange& exchange) {
-    exchange.Number(Edit(kA), a);
-    exchange.Number(Edit(kH0), h0);
-    exchange.Number(Edit(kX0), x0);
-    exchange.Number(Edit(kX1), x1);
-    exchange.Check(CheckBox(kCapital), capital);
-    if (!exchange.Failed()) SetEditReadOnly(Edit(kX1), capital == 0);
+CGeometryDlg2::CGeometryDlg2(const JobRecord& start, QWidget* parent)
+    : CapitalGeometryDialog(start, kPositionEdge, parent) {
+    Build(EdgeTemplate(job, capital));
+    FollowCapital();
+}
+
+CGeometryDlg3::CGeometryDlg3(const JobRecord& start, QWidget* parent)
+    : CapitalGeometryDialog(start, kPositionCorner, parent), x1ReadOnly(!capital) {
+    Build(CornerTemplate(job, capital));
+    FollowCapital();
 }
 
 void CGeometryDlg3::OnCapitalClicked() {
-    x1ReadOnly = x1ReadOnly ? 0 : 1;
-    SetEditReadOnly(Edit(kX1), x1ReadOnly != 0);
+    x1ReadOnly = !x1ReadOnly;
+    SetEditReadOnly(Widget<QLineEdit>("editX1"), x1ReadOnly);
 }
 
-CGeometryDlg4::CGeometryDlg4(QWidget* parent)
-    : TemplateDialog(kAsymCornerTemplate, GeometryPicture, parent) {}
-
-void CGeometryDlg4::DoDataExchange(FieldExchange& exchange) {
-    exchange.Number(Edit(kA), a);
-    exchange.Number(Edit(kB), b);
-    exchange.Number(Edit(kH0), h0);
-    exchange.Number(Edit(kX0), x0);
-    exchange.Number(Edit(kY0), y0);
+CGeometryDlg4::CGeometryDlg4(const JobRecord& start, QWidget* parent)
+    : GeometryDialog(start, kPositionAsymCorner, parent) {
+    Build(AsymCornerTemplate(job));
 }
 
 }  // namespace zarkelon

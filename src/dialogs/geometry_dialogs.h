@@ -8,11 +8,11 @@ class QWidget;
 
 namespace zarkelon {
 
-// The commands of the geometry menu. Each copies its fields of `job` into its dialog, runs it
-// modally over `parent` (may be null) and, only when it ends with OK, copies them back, sets
-// job.position to its case and clears job.resultsValid; returns true then, and the caller
-// repaints the whole view. Cancel, Escape and the close box change nothing and return false.
-// Lengths are in cm; a field the dialog does not show keeps its value.
+// The commands of the geometry menu. Each runs its dialog modally over `parent` (may be null)
+// on a copy of `job` and, only when it ends with OK, stores the copy with job.position set to
+// its case and job.resultsValid cleared; returns true then, and the caller repaints the whole
+// view. Cancel, Escape and the close box change nothing and return false. Lengths are in cm;
+// a field the dialog does not show keeps its value.
 
 // Middle column (command 32775): a, b, h0; position 1.
 bool RunMiddleGeometryDialog(QWidget* parent, JobRecord& job);
@@ -25,59 +25,67 @@ bool RunCornerGeometryDialog(QWidget* parent, JobRecord& job);
 // Asymmetric corner (command 32784): a, b, h0, x0, y0; position 4.
 bool RunAsymCornerGeometryDialog(QWidget* parent, JobRecord& job);
 
-// The dialogs hold their fields while open; all are zero when constructed and the commands
-// fill them before showing. Lengths in cm; capital is 0 (clear) or 1 (ticked).
-
-// "Колонна внутри плана плиты": a (1002), b (1003), h0 (1000).
-class CGeometryDlg1 : public TemplateDialog {
+// What every geometry dialog works on: a copy of the job, whose fields it shows and, on OK,
+// takes back from its edits ("editA", "editB", "editH0", "editX0", "editX1", "editY0").
+class GeometryDialog : public TemplateDialog {
 public:
-    explicit CGeometryDlg1(QWidget* parent);
-    double a = 0, b = 0, h0 = 0;
+    JobRecord job;
+
+    // The copy as OK stores it: the dialog's position and the results out of date.
+    virtual JobRecord Stored() const;
 
 protected:
-    void DoDataExchange(FieldExchange& exchange) override;
-};
-
-// "Колонна на ребре плиты": a, b, h0, x0 (1004), x1 (1020) and the capital box (1018). The x1
-// field is read-only while the box is clear, and typing in x0 then copies x0's text into it.
-class CGeometryDlg2 : public TemplateDialog {
-public:
-    explicit CGeometryDlg2(QWidget* parent);
-    double a = 0, b = 0, h0 = 0, x0 = 0, x1 = 0;
-    int capital = 0;
-
-protected:
-    void DoDataExchange(FieldExchange& exchange) override;
+    GeometryDialog(const JobRecord& start, ColumnPosition position, QWidget* parent);
 
 private:
-    void OnCapitalClicked();
+    ColumnPosition position_;
+};
+
+// The edge and corner dialogs: a capital box ("checkCapital", ticked when job.hasCapital is
+// not 0). While it is clear, x1 is read-only and typing in x0 copies x0's text into it.
+class CapitalGeometryDialog : public GeometryDialog {
+public:
+    bool capital;
+
+    // Also hasCapital from the box, and x1 = x0 without a capital.
+    JobRecord Stored() const override;
+
+protected:
+    CapitalGeometryDialog(const JobRecord& start, ColumnPosition position, QWidget* parent);
+    // Wires the box and x0; called once the template is built.
+    void FollowCapital();
+    virtual void OnCapitalClicked();
+    void OnOpen() override;
+};
+
+// "Колонна внутри плана плиты": a, b, h0.
+class CGeometryDlg1 : public GeometryDialog {
+public:
+    CGeometryDlg1(const JobRecord& start, QWidget* parent);
+};
+
+// "Колонна на ребре плиты": a, b, h0, x0, x1 and the capital box.
+class CGeometryDlg2 : public CapitalGeometryDialog {
+public:
+    CGeometryDlg2(const JobRecord& start, QWidget* parent);
 };
 
 // "Колонна на углу плиты": a, h0, x0, x1 and the capital box, as the edge dialog. x1ReadOnly
-// (1 read-only) is kept beside the box: each click of the box inverts it and applies it to x1,
-// so it must start as 1 exactly when the box starts clear.
-class CGeometryDlg3 : public TemplateDialog {
+// is kept beside the box: it starts as "no capital", each click of the box inverts it and
+// applies it to x1.
+class CGeometryDlg3 : public CapitalGeometryDialog {
 public:
-    explicit CGeometryDlg3(QWidget* parent);
-    double a = 0, h0 = 0, x0 = 0, x1 = 0;
-    int capital = 0;
-    int x1ReadOnly = 1;
-
-protected:
-    void DoDataExchange(FieldExchange& exchange) override;
+    CGeometryDlg3(const JobRecord& start, QWidget* parent);
+    bool x1ReadOnly;
 
 private:
-    void OnCapitalClicked();
+    void OnCapitalClicked() override;
 };
 
-// "Колонна на углу плиты (асимметричный случай)": a, b, h0, x0, y0 (1005).
-class CGeometryDlg4 : public TemplateDialog {
+// "Колонна на углу плиты (асимметричный случай)": a, b, h0, x0, y0.
+class CGeometryDlg4 : public GeometryDialog {
 public:
-    explicit CGeometryDlg4(QWidget* parent);
-    double a = 0, b = 0, h0 = 0, x0 = 0, y0 = 0;
-
-protected:
-    void DoDataExchange(FieldExchange& exchange) override;
+    CGeometryDlg4(const JobRecord& start, QWidget* parent);
 };
 
 }  // namespace zarkelon

@@ -1,32 +1,17 @@
 // The help notes: short texts on a light-yellow ground, centred at the top of the screen.
 #pragma once
 
-#include <QDialog>
+#include "widgets/dialog_template.h"
 
 namespace zarkelon {
 
-// One text of a note at its template rectangle (dialog units).
-struct NoteText {
-    int x, y, width, height;
-    const char* text;  // UTF-8
-};
-
-// What a note template holds: title, size, its three texts and the OK button's rectangle.
-struct NoteTemplate {
-    const char* title;
-    int width, height;
-    NoteText texts[3];
-    int okX, okY, okWidth, okHeight;
-    bool sunkenOk;
-};
-
-// A modal note built from its template, in the notes' font. The ground and the texts' ground
-// are light yellow (255, 255, 180); text colour stays the default. When shown it moves to
-// x = (screen width − window width) / 2, y = 0, keeping its size. OK, Escape and the close
-// box close it.
-class HelpNote : public QDialog {
+// A modal note built from its template, in the notes' font: its texts wrap, and its OK button
+// ("ok") is the default. The ground and the texts' ground are light yellow (255, 255, 180);
+// text colour stays the default. When shown it moves to x = (screen width − window width) / 2,
+// y = 0, keeping its size. OK, Escape and the close box close it.
+class HelpNote : public TemplateDialog {
 public:
-    HelpNote(const NoteTemplate& note, QWidget* parent);
+    HelpNote(const DialogTemplate& note, QWidget* parent);
 
 protected:
     void showEvent(QShowEvent* event) override;

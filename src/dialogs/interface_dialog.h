@@ -1,27 +1,24 @@
 // The interface dialog: which punching pyramid the page shows, the job title and the listing.
 #pragma once
 
-#include <QDialog>
 #include <QString>
 
 #include "core/job_record.h"
-
-class QCheckBox;
-class QLineEdit;
-class QRadioButton;
+#include "widgets/dialog_template.h"
 
 namespace zarkelon {
 
-class DialogUnits;
 class TitleLengthValidator;
 
-// "Интерфейс приложения". Works on its own fields; the four radio buttons are independent
-// (each is a group of one) and the dialog keeps exactly the clicked one selected. A radio
-// state is 0 when selected and −1 when not. The fields reach the controls when the dialog
-// is first shown and come back on OK, which refuses a title of more than kMaxTitleLength
-// characters or with a character that a job file cannot hold (focus goes to the title and
-// the dialog stays open). Cancel, Escape and the close box keep the fields as they were.
-class CAppInterfaceDlg : public QDialog {
+// "Интерфейс приложения". Works on its own fields; the four radio buttons ("radioNone",
+// "radioMiddle", "radioEdge", "radioCorner") are independent (each is a group of one) and the
+// dialog keeps exactly the clicked one selected. The fields reach the controls when the dialog
+// is first shown and come back on OK, which refuses a title ("editTitle") of more than
+// kMaxTitleLength characters or with a character that a job file cannot hold (focus goes to
+// the title and the dialog stays open). Cancel, Escape and the close box keep the fields as
+// they were. The other controls: "checkDetailed", "help" (opens the note on the dialog), "ok",
+// "cancel".
+class CAppInterfaceDlg : public TemplateDialog {
     Q_OBJECT
 
 public:
@@ -29,37 +26,21 @@ public:
 
     explicit CAppInterfaceDlg(QWidget* parent = nullptr);
 
-    int middleState = -1;  // "Внутри плана плиты"
-    int noneState = 0;     // "Нет"
-    int cornerState = -1;  // "На углу"
-    int edgeState = -1;    // "На ребре"
+    // The radio buttons: selected or not.
+    bool pyramidMiddle = false;  // "Внутри плана плиты"
+    bool pyramidNone = true;     // "Нет"
+    bool pyramidCorner = false;  // "На углу"
+    bool pyramidEdge = false;    // "На ребре"
     QString title;
-    int detailedOutput = 0;  // 1 ticked
-
-    void accept() override;
+    bool detailedOutput = false;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void OnOpen() override;
 
 private:
-    void CreateControls();
-    void CreatePyramidGroup(const DialogUnits& units);
-    void CreateTitleAndOptions(const DialogUnits& units);
-    void OnInitDialog();
-    void FieldsToControls();
-    bool ControlsToFields();
-    bool CheckTitle();
-    void SelectRadio(QRadioButton* clicked);
     void OnHelp();
 
-    QRadioButton* none_ = nullptr;
-    QRadioButton* middle_ = nullptr;
-    QRadioButton* edge_ = nullptr;
-    QRadioButton* corner_ = nullptr;
-    QLineEdit* titleEdit_ = nullptr;
     TitleLengthValidator* titleLimit_ = nullptr;
-    QCheckBox* detailed_ = nullptr;
-    bool initialised_ = false;
 };
 
 // Fills the dialog's fields from the job: "Нет" unless pyramidView; with the pyramid shown,

@@ -1,13 +1,11 @@
 // The job list dialog: add the current job, walk through the list, clear it.
 #pragma once
 
-#include <QDialog>
 #include <functional>
 
 #include "core/job_record.h"
 #include "jobs/job_list.h"
-
-class QLineEdit;
+#include "widgets/dialog_template.h"
 
 namespace zarkelon {
 
@@ -15,8 +13,10 @@ namespace zarkelon {
 // job; "Вперед" and "Назад" load the next or previous entry into the job and then call
 // `calculate`; refused steps show a message (caption "Показать список") and load nothing.
 // "Очистить список" ends the dialog accepted (the caller clears the list); "Спрятать", the
-// default button, Escape and the close box end it rejected.
-class CListDlg : public QDialog {
+// default button, Escape and the close box end it rejected. Controls: "hide", "clear", "add",
+// "editCount" (the list's size), "editNumber" (the entry last loaded), "back", "forward",
+// "help" (opens the note on the dialog).
+class CListDlg : public TemplateDialog {
     Q_OBJECT
 
 public:
@@ -34,14 +34,7 @@ public:
     void OnForward();
     void OnBack();
 
-    void accept() override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void CreateControls();
-    void OnInitDialog();
     void LoadEntry(int number);
     void ShowListMessage(const char* text);
     void OnHelp();
@@ -49,10 +42,7 @@ private:
     JobList& list_;
     JobRecord& job_;
     std::function<void()> calculate_;
-    QLineEdit* numberEdit_ = nullptr;
-    QLineEdit* countEdit_ = nullptr;
     bool added_ = false;
-    bool initialised_ = false;
 };
 
 struct ListCommandResult {

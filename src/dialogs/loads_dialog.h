@@ -1,22 +1,16 @@
 // The loads dialog: F, Mz and My in tonnes and tonne-metres, and the slab kind.
 #pragma once
 
-#include <QDialog>
-
 #include "core/job_record.h"
-
-class QLabel;
-class QLineEdit;
-class QRadioButton;
+#include "widgets/dialog_template.h"
 
 namespace zarkelon {
 
 // "Нагрузки на колонну со стороны плиты". Works on its own copies of the loads; the caller
-// sets them before exec() and reads them after OK. Controls carry the template's ids in
-// their object names: "edit1007" (F), "edit1008" (Mz), "edit1009" (My), "radio1037" (floor
-// slab), "radio1038" (foundation mat), "ok", "cancel"; the load-direction picture is
-// "picture".
-class CLoadsDlg : public QDialog {
+// sets them before exec() and reads them after OK. Controls: "editF", "editMz", "editMy",
+// "radioFloor" (floor slab), "radioMat" (foundation mat), "ok", "cancel"; the load-direction
+// picture is "picture". OK checks F, then My, then Mz.
+class CLoadsDlg : public TemplateDialog {
     Q_OBJECT
 
 public:
@@ -26,35 +20,22 @@ public:
     double F = 0;
     double My = 0;
     double Mz = 0;
-    // Radio states as the exchange gives them: 0 selected, −1 not.
-    int floorState = 0;
-    int matState = -1;
+    // The two radio buttons: selected or not.
+    bool floorSlab = true;
+    bool foundationMat = false;
 
     // The picture shown now: kFloorLoadsBitmap or kMatLoadsBitmap; 0 before the first show.
     int ShownBitmap() const { return shownBitmap_; }
 
-    // OK: reads F, My and Mz (in that order) and the radio states. A field that is not a
-    // number keeps the dialog open with that field focused and selected, the members untouched.
-    void accept() override;
-
 protected:
-    // The first show fills the fields and shows the picture of the slab kind set by the caller.
-    void showEvent(QShowEvent* event) override;
+    // The first show fills the fields, shows the picture of the slab kind set by the caller
+    // and gives OK the focus.
+    void OnOpen() override;
 
 private:
-    void OnInitDialog();
-    void OnFloorSlab();
-    void OnFoundationMat();
     void ShowBitmap(int bitmap);
 
-    QLineEdit* editF_ = nullptr;
-    QLineEdit* editMz_ = nullptr;
-    QLineEdit* editMy_ = nullptr;
-    QRadioButton* floor_ = nullptr;
-    QRadioButton* mat_ = nullptr;
-    QLabel* picture_ = nullptr;
     int shownBitmap_ = 0;
-    bool initialised_ = false;
 };
 
 // The "Нагрузки" command: opens the dialog on the job's loads (kgf → t, kgf·cm → t·m) and slab

@@ -1,15 +1,10 @@
 // The materials dialog, its material tables and the "Материалы" command.
 #include "dialogs/materials_dialog.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <array>
 #include <charconv>
-
-#include "widgets/dialog_units.h"
-#include "widgets/number_field_reader.h"
 
 namespace zarkelon {
 namespace {
@@ -48,40 +43,28 @@ std::string FormatFixedLeft4(double value, int precision) {
     return text;
 }
 
-QLabel* AddLabel(QWidget* dialog, const DialogUnits& units, const char* text, int x, int y, int w,
-                 int h) {
-    auto* label = new QLabel(QString::fromUtf8(text), dialog);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PlaceControl(*label, units, x, y, w, h);
-    return label;
-}
+using K = ControlKind;
 
-QLineEdit* AddEdit(QWidget* dialog, const DialogUnits& units, const char* name, int y) {
-    auto* edit = new QLineEdit(dialog);
-    edit->setObjectName(QString::fromLatin1(name));
-    PlaceControl(*edit, units, 34, y, 40, 14);
-    return edit;
-}
-
-QPushButton* AddButton(QWidget* dialog, const DialogUnits& units, const char* text,
-                       const char* name, int y) {
-    auto* button = new QPushButton(QString::fromLatin1(text), dialog);
-    button->setObjectName(QString::fromLatin1(name));
-    PlaceControl(*button, units, 123, y, 50, 14);
-    return button;
-}
-
-// A sorted single-selection list that keeps the template's height.
-QListWidget* AddList(QWidget* dialog, const DialogUnits& units, const char* name, int x, int w,
-                     int h) {
-    auto* list = new QListWidget(dialog);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSortingEnabled(true);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    PlaceControl(*list, units, x, 74, w, h);
-    return list;
+DialogTemplate MaterialsTemplate(CMaterialsDlg& d) {
+    return {.title = "Расчетные сопротивления материала",
+            .width = 180,
+            .height = 129,
+            .rows = {{K::DefaultButton, "ok", "OK", {123, 7, 50, 14}, DialogEnd::Accept},
+                     {K::Button, "cancel", "Cancel", {123, 24, 50, 14}, DialogEnd::Reject},
+                     {K::Label, "", "Rbt =", {7, 7, 18, 8}},
+                     {K::Edit, "editRbt", "", {34, 7, 40, 14}, {&d.Rbt, FormatRbtField}},
+                     {K::Label, "", "Rsw = ", {7, 25, 23, 8}},
+                     {K::Edit, "editRsw", "", {34, 22, 40, 14}, {&d.Rsw, FormatRswField}},
+                     {K::Label, "", "кг/см2", {75, 7, 25, 8}},
+                     {K::Label, "", "кг/см2", {75, 25, 25, 8}},
+                     {K::Label,
+                      "noteDefaults",
+                      "- по умолчанию бетон B25, арматура A-III",
+                      {14, 44, 139, 8}},
+                     {K::List, "listConcrete", "", {7, 74, 30, 47}},
+                     {K::List, "listReinforcement", "", {124, 74, 45, 48}},
+                     {K::Label, "", "Бетон:", {7, 63, 23, 8}},
+                     {K::Label, "", "Арматура:", {137, 63, 36, 8}}}};
 }
 
 template <std::size_t N>
@@ -110,62 +93,25 @@ std::string FormatRswField(double rsw) {
     return FormatFixedLeft4(rsw, 0);
 }
 
-CMaterialsDlg::CMaterialsDlg(QWidget* parent) : QDialog(parent) {
-    const DialogUnits units = SetUpTemplate(*this, DialogFont(), 180, 129);
-    setWindowTitle(QStringLiteral("Расчетные сопротивления материала"));
-
-    QPushButton* ok = AddButton(this, units, "OK", "ok", 7);
-    ok->setDefault(true);
-    QPushButton* cancel = AddButton(this, units, "Cancel", "cancel", 24);
-    AddLabel(this, units, "Rbt =", 7, 7, 18, 8);
-    editRbt_ = AddEdit(this, units, "edit1005", 7);
-    AddLabel(this, units, "Rsw = ", 7, 25, 23, 8);
-    editRsw_ = AddEdit(this, units, "edit1006", 22);
-    AddLabel(this, units, "кг/см2", 75, 7, 25, 8);
-    AddLabel(this, units, "кг/см2", 75, 25, 25, 8);
-    note_ = AddLabel(this, units, "- по умолчанию бетон B25, арматура A-III", 14, 44, 139, 8);
-    note_->setObjectName(QStringLiteral("note1041"));
-    concrete_ = AddList(this, units, "list1039", 7, 30, 47);
-    reinforcement_ = AddList(this, units, "list1040", 124, 45, 48);
-    AddLabel(this, units, "Бетон:", 7, 63, 23, 8);
-    AddLabel(this, units, "Арматура:", 137, 63, 36, 8);
-
-    connect(ok, &QPushButton::clicked, this, &CMaterialsDlg::accept);
-    connect(cancel, &QPushButton::clicked, this, &CMaterialsDlg::reject);
-    connect(concrete_, &QListWidget::itemSelectionChanged, this, &CMaterialsDlg::OnConcretePicked);
-    connect(reinforcement_, &QListWidget::itemSelectionChanged, this,
-            &CMaterialsDlg::OnReinforcementPicked);
+CMaterialsDlg::CMaterialsDlg(QWidget* parent) : TemplateDialog(parent) {
+    Build(MaterialsTemplate(*this));
+    auto* concrete = &Widget<QListWidget>("listConcrete");
+    auto* reinforcement = &Widget<QListWidget>("listReinforcement");
+    auto* rbt = &Widget<QLineEdit>("editRbt");
+    auto* rsw = &Widget<QLineEdit>("editRsw");
+    connect(concrete, &QListWidget::itemSelectionChanged, this,
+            [=] { WritePick(*concrete, kConcreteClasses, *rbt); });
+    connect(reinforcement, &QListWidget::itemSelectionChanged, this,
+            [=] { WritePick(*reinforcement, kReinforcementClasses, *rsw); });
 }
 
-void CMaterialsDlg::showEvent(QShowEvent* event) {
-    if (!initialised_) {
-        initialised_ = true;
-        OnInitDialog();
-    }
-    QDialog::showEvent(event);
-}
-
-void CMaterialsDlg::OnInitDialog() {
-    FillList(*concrete_, kConcreteClasses);
-    FillList(*reinforcement_, kReinforcementClasses);
-    editRbt_->setText(QString::fromStdString(FormatRbtField(Rbt)));
-    editRsw_->setText(QString::fromStdString(FormatRswField(Rsw)));
+void CMaterialsDlg::OnOpen() {
+    FillList(Widget<QListWidget>("listConcrete"), kConcreteClasses);
+    FillList(Widget<QListWidget>("listReinforcement"), kReinforcementClasses);
+    TemplateDialog::OnOpen();
     // The note names the defaults, so it stays only while both values are exactly those.
-    if (Rbt != kDefaultRbt || Rsw != kDefaultRsw) note_->hide();
-    findChild<QPushButton*>(QStringLiteral("ok"))->setFocus(Qt::OtherFocusReason);
-}
-
-void CMaterialsDlg::accept() {
-    if (!ReadNumberFields(this, {{editRbt_, &Rbt}, {editRsw_, &Rsw}})) return;
-    QDialog::accept();
-}
-
-void CMaterialsDlg::OnConcretePicked() {
-    WritePick(*concrete_, kConcreteClasses, *editRbt_);
-}
-
-void CMaterialsDlg::OnReinforcementPicked() {
-    WritePick(*reinforcement_, kReinforcementClasses, *editRsw_);
+    if (Rbt != kDefaultRbt || Rsw != kDefaultRsw) Widget("noteDefaults").hide();
+    Widget("ok").setFocus(Qt::OtherFocusReason);
 }
 
 bool RunMaterialsDialog(QWidget* parent, JobRecord& job) {

@@ -1,14 +1,10 @@
 // The materials dialog: Rbt and Rsw in kgf/cm², typed or picked from the material tables.
 #pragma once
 
-#include <QDialog>
 #include <string>
 
 #include "core/job_record.h"
-
-class QLabel;
-class QLineEdit;
-class QListWidget;
+#include "widgets/dialog_template.h"
 
 namespace zarkelon {
 
@@ -22,10 +18,10 @@ std::string FormatRbtField(double rbt);
 std::string FormatRswField(double rsw);
 
 // "Расчетные сопротивления материала". Works on its own copies of Rbt and Rsw (kgf/cm²); the
-// caller sets them before exec() and reads them after OK. Object names: "edit1005" (Rbt),
-// "edit1006" (Rsw), "list1039" (concrete classes), "list1040" (reinforcement classes),
-// "note1041" (the note on the defaults), "ok", "cancel".
-class CMaterialsDlg : public QDialog {
+// caller sets them before exec() and reads them after OK. Controls: "editRbt", "editRsw",
+// "listConcrete" (concrete classes), "listReinforcement" (reinforcement classes),
+// "noteDefaults" (the note on the defaults), "ok", "cancel". OK checks Rbt, then Rsw.
+class CMaterialsDlg : public TemplateDialog {
     Q_OBJECT
 
 public:
@@ -34,26 +30,10 @@ public:
     double Rbt = 10.7;
     double Rsw = 2900;
 
-    // OK: reads Rbt, then Rsw. A field that is not a number keeps the dialog open with that
-    // field focused and selected, the members untouched.
-    void accept() override;
-
 protected:
-    // The first show fills the lists and the fields, and removes the note on the defaults
-    // unless both values are exactly the defaults.
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void OnInitDialog();
-    void OnConcretePicked();
-    void OnReinforcementPicked();
-
-    QLineEdit* editRbt_ = nullptr;
-    QLineEdit* editRsw_ = nullptr;
-    QLabel* note_ = nullptr;
-    QListWidget* concrete_ = nullptr;
-    QListWidget* reinforcement_ = nullptr;
-    bool initialised_ = false;
+    // The first show fills the lists and the fields, removes the note on the defaults unless
+    // both values are exactly the defaults, and gives OK the focus.
+    void OnOpen() override;
 };
 
 // The "Материалы" command: opens the dialog on the job's Rbt and Rsw. OK stores what the

@@ -1,109 +1,242 @@
-// Template dialogs: controls placed from dialog units, and the exchange on opening and OK.
+// Template dialogs: one small builder per kind of control, the bindings and the reading on OK.
 #include "widgets/dialog_template.h"
 
 #include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
 
-#include "widgets/dialog_units.h"
+#include "widgets/group_frame.h"
 
 namespace zarkelon {
 namespace {
 
-QString ObjectName(const char* prefix, int number) {
-    return QString::fromLatin1(prefix) + QString::number(number);
+using K = ControlKind;
+
+// What every builder needs: the dialog the control goes on, its units and its template.
+struct Builder {
+    QDialog& dialog;
+    const DialogUnits& units;
+    const DialogTemplate& form;
+
+    QWidget* Placed(QWidget* control, const ControlRow& row) const {
+        PlaceControl(*control, units, row.rect.x, row.rect.y, row.rect.width, row.rect.height);
+        return control;
+    }
+};
+
+QString TextOf(const ControlRow& row) {
+    return QString::fromUtf8(row.text ? row.text : "");
+}
+
+QWidget* BuildButton(const Builder& b, const ControlRow& row) {
+    auto* button = new QPushButton(TextOf(row), &b.dialog);
+    button->setDefault(row.kind == K::DefaultButton);
+    return b.Placed(button, row);
+}
+
+// A sunken client edge is a two-pixel sunken frame inside the button's rectangle.
+QWidget* BuildSunkenButton(const Builder& b, const ControlRow& row) {
+    auto* edge = new QFrame(&b.dialog);
+    edge->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    edge->setLineWidth(2);
+    b.Placed(edge, row);
+    auto* button = new QPushButton(TextOf(row), edge);
+    button->setDefault(true);
+    button->setGeometry(QRect(QPoint(0, 0), edge->size()).adjusted(2, 2, -2, -2));
+    return button;
+}
+
+// The icon takes the place of the text, which stays the button's name for screen readers.
+QWidget* BuildIconButton(const Builder& b, const ControlRow& row) {
+    auto* button = new QPushButton(&b.dialog);
+    button->setAccessibleName(TextOf(row));
+    if (b.form.icon) button->setIcon(b.form.icon());
+    button->setIconSize(QSize(32, 32));
+    return b.Placed(button, row);
+}
+
+QWidget* BuildLabel(const Builder& b, const ControlRow& row, Qt::Alignment horizontal) {
+    auto* label = new QLabel(TextOf(row), &b.dialog);
+    label->setAlignment(horizontal | Qt::AlignTop);
+    return b.Placed(label, row);
+}
+
+QWidget* BuildWrappedLabel(const Builder& b, const ControlRow& row) {
+    auto* label = new QLabel(TextOf(row), &b.dialog);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return b.Placed(label, row);
+}
+
+QWidget* BuildEdit(const Builder& b, const ControlRow& row) {
+    return b.Placed(new QLineEdit(&b.dialog), row);
+}
+
+QWidget* BuildReadOnlyNumber(const Builder& b, const ControlRow& row) {
+    auto* edit = new QLineEdit(&b.dialog);
+    SetEditReadOnly(*edit, true);
+    edit->setAlignment(Qt::AlignCenter);
+    return b.Placed(edit, row);
+}
+
+QWidget* BuildCheckBox(const Builder& b, const ControlRow& row) {
+    return b.Placed(new QCheckBox(TextOf(row), &b.dialog), row);
+}
+
+QWidget* BuildRadio(const Builder& b, const ControlRow& row) {
+    auto* radio = new QRadioButton(TextOf(row), &b.dialog);
+    radio->setAutoExclusive(false);
+    return b.Placed(radio, row);
+}
+
+// A frame only: the controls drawn inside it stay on top and clickable.
+QWidget* BuildGroup(const Builder& b, const ControlRow& row) {
+    auto* group = new QGroupBox(TextOf(row), &b.dialog);
+    FrameAsTemplateGroup(*group);
+    group->lower();
+    return b.Placed(group, row);
+}
+
+// A list keeps the template's height; it scrolls vertically when its entries need it.
+QWidget* BuildList(const Builder& b, const ControlRow& row) {
+    auto* list = new QListWidget(&b.dialog);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSortingEnabled(true);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return b.Placed(list, row);
+}
+
+// A bitmap control takes the bitmap's own size, whatever the template says.
+QWidget* BuildPicture(const Builder& b, const ControlRow& row) {
+    auto* picture = new QLabel(&b.dialog);
+    const QImage image = b.form.picture ? b.form.picture() : QImage();
+    picture->setPixmap(QPixmap::fromImage(image));
+    picture->setGeometry(b.units.X(row.rect.x), b.units.Y(row.rect.y), image.width(),
+                         image.height());
+    return picture;
+}
+
+QWidget* BuildPixelPicture(const Builder& b, const ControlRow& row) {
+    auto* picture = new QLabel(&b.dialog);
+    picture->setGeometry(row.rect.x, row.rect.y, row.rect.width, row.rect.height);
+    return picture;
+}
+
+QWidget* BuildControl(const Builder& b, const ControlRow& row) {
+    switch (row.kind) {
+        case K::DefaultButton:
+        case K::Button:
+            return BuildButton(b, row);
+        case K::SunkenDefaultButton:
+            return BuildSunkenButton(b, row);
+        case K::IconButton:
+            return BuildIconButton(b, row);
+        case K::Label:
+            return BuildLabel(b, row, Qt::AlignLeft);
+        case K::CentredLabel:
+            return BuildLabel(b, row, Qt::AlignHCenter);
+        case K::RightLabel:
+            return BuildLabel(b, row, Qt::AlignRight);
+        case K::WrappedLabel:
+            return BuildWrappedLabel(b, row);
+        case K::Edit:
+            return BuildEdit(b, row);
+        case K::ReadOnlyNumber:
+            return BuildReadOnlyNumber(b, row);
+        case K::CheckBox:
+            return BuildCheckBox(b, row);
+        case K::Radio:
+            return BuildRadio(b, row);
+        case K::Group:
+            return BuildGroup(b, row);
+        case K::List:
+            return BuildList(b, row);
+        case K::Picture:
+            return BuildPicture(b, row);
+        case K::PixelPicture:
+            return BuildPixelPicture(b, row);
+    }
+    return nullptr;
+}
+
+// The fields named in `order` come first, in that order; the others keep the template's.
+void PutInCheckOrder(std::vector<BoundField>& fields, const std::vector<const char*>& order) {
+    const auto rank = [&order](const BoundField& field) {
+        const QString name = field.control->objectName();
+        return std::find_if(order.begin(), order.end(),
+                            [&name](const char* named) { return name == QLatin1String(named); }) -
+               order.begin();
+    };
+    std::stable_sort(
+        fields.begin(), fields.end(),
+        [&rank](const BoundField& a, const BoundField& b) { return rank(a) < rank(b); });
 }
 
 }  // namespace
 
-TemplateDialog::TemplateDialog(const DialogTemplate& dialogTemplate, PictureMaker pictures,
-                               QWidget* parent)
-    : QDialog(parent) {
-    const DialogUnits units =
-        SetUpTemplate(*this, DialogFont(), dialogTemplate.width, dialogTemplate.height);
-    setWindowTitle(QString::fromUtf8(dialogTemplate.title));
-    int labels = 0;
-    for (const ControlTemplate& c : dialogTemplate.controls) {
-        const QString text = QString::fromUtf8(c.text ? c.text : "");
-        QWidget* control = nullptr;
-        switch (c.kind) {
-            case ControlKind::DefaultButton:
-            case ControlKind::Button: {
-                auto* button = new QPushButton(text, this);
-                button->setDefault(c.kind == ControlKind::DefaultButton);
-                if (c.id == 1) {
-                    button->setObjectName(QStringLiteral("ok"));
-                    connect(button, &QPushButton::clicked, this, &QDialog::accept);
-                } else if (c.id == 2) {
-                    button->setObjectName(QStringLiteral("cancel"));
-                    connect(button, &QPushButton::clicked, this, &QDialog::reject);
-                } else {
-                    button->setObjectName(ObjectName("button", c.id));
-                }
-                control = button;
-                break;
-            }
-            case ControlKind::Label:
-            case ControlKind::CentredLabel: {
-                auto* label = new QLabel(text, this);
-                label->setAlignment(
-                    (c.kind == ControlKind::Label ? Qt::AlignLeft : Qt::AlignHCenter) |
-                    Qt::AlignTop);
-                label->setObjectName(ObjectName("label", ++labels));
-                control = label;
-                break;
-            }
-            case ControlKind::Edit:
-                control = new QLineEdit(this);
-                control->setObjectName(ObjectName("edit", c.id));
-                break;
-            case ControlKind::CheckBox:
-                control = new QCheckBox(text, this);
-                control->setObjectName(ObjectName("check", c.id));
-                break;
-            case ControlKind::Picture: {
-                auto* picture = new QLabel(this);
-                const QImage image = pictures ? pictures(c.id) : QImage();
-                picture->setPixmap(QPixmap::fromImage(image));
-                picture->setObjectName(ObjectName("picture", c.id));
-                // A bitmap control takes the bitmap's own size, whatever the template says.
-                picture->setGeometry(units.X(c.x), units.Y(c.y), image.width(), image.height());
-                continue;
-            }
-        }
-        PlaceControl(*control, units, c.x, c.y, c.width, c.height);
-        if (c.id > 0) controls_[c.id] = control;
+void TemplateDialog::Build(const DialogTemplate& form) {
+    const DialogUnits units = SetUpTemplate(*this, form.font(), form.width, form.height);
+    setWindowTitle(QString::fromUtf8(form.title));
+    const Builder builder{*this, units, form};
+    for (const ControlRow& row : form.rows) {
+        QWidget* control = BuildControl(builder, row);
+        if (row.name && *row.name) control->setObjectName(QLatin1String(row.name));
+        Bind(*control, row.binding);
     }
+    PutInCheckOrder(fields_, form.checkOrder);
+    KeepRadiosExclusive();
 }
 
-QLineEdit& TemplateDialog::Edit(int id) const {
-    return *static_cast<QLineEdit*>(controls_.at(id));
+void TemplateDialog::Bind(QWidget& control, const Binding& binding) {
+    if (binding.IsField()) fields_.push_back({&control, binding});
+    auto* button = qobject_cast<QAbstractButton*>(&control);
+    if (binding.end == DialogEnd::Accept)
+        connect(button, &QAbstractButton::clicked, this, &QDialog::accept);
+    if (binding.end == DialogEnd::Reject)
+        connect(button, &QAbstractButton::clicked, this, &QDialog::reject);
 }
 
-QCheckBox& TemplateDialog::CheckBox(int id) const {
-    return *static_cast<QCheckBox*>(controls_.at(id));
+void TemplateDialog::KeepRadiosExclusive() {
+    const QList<QRadioButton*> radios = findChildren<QRadioButton*>();
+    for (QRadioButton* clicked : radios)
+        connect(clicked, &QRadioButton::clicked, this, [radios, clicked] {
+            for (QRadioButton* radio : radios) radio->setChecked(radio == clicked);
+        });
 }
 
-bool TemplateDialog::Exchange(bool saving) {
-    FieldExchange exchange(*this, saving);
-    exchanging_ = true;
-    DoDataExchange(exchange);
-    exchanging_ = false;
-    return !exchange.Failed();
+void TemplateDialog::OnClicked(const char* name, std::function<void()> handler) {
+    connect(&Widget<QAbstractButton>(name), &QAbstractButton::clicked, this, std::move(handler));
+}
+
+void TemplateDialog::ShowField(const char* name) {
+    for (const BoundField& field : fields_)
+        if (field.control->objectName() == QLatin1String(name)) zarkelon::ShowField(field);
+}
+
+void TemplateDialog::OnOpen() {
+    writing_ = true;
+    for (const BoundField& field : fields_) zarkelon::ShowField(field);
+    writing_ = false;
 }
 
 void TemplateDialog::showEvent(QShowEvent* event) {
     if (!opened_) {
         opened_ = true;
-        Exchange(false);
+        OnOpen();
     }
     QDialog::showEvent(event);
 }
 
 void TemplateDialog::accept() {
-    if (Exchange(true)) QDialog::accept();
+    if (ReadFields(*this, fields_)) QDialog::accept();
 }
 
 void SetEditReadOnly(QLineEdit& edit, bool readOnly) {

@@ -1,73 +1,117 @@
-// A modal dialog built from a template in dialog units, with its data exchange on opening and OK.
+// Modal dialogs built from a table of controls in dialog units, each row bound to its field.
 #pragma once
 
 #include <QDialog>
+#include <QFont>
+#include <QIcon>
 #include <QImage>
-#include <map>
-#include <span>
+#include <functional>
+#include <vector>
 
-#include "widgets/field_exchange.h"
+#include "widgets/dialog_units.h"
+#include "widgets/field_binding.h"
 
-class QCheckBox;
 class QLineEdit;
 
 namespace zarkelon {
 
 enum class ControlKind {
-    DefaultButton,  // id 1 closes with OK, id 2 with Cancel
-    Button,
-    Label,         // left-aligned static text
-    CentredLabel,  // centred static text
-    Edit,          // single-line, bordered, scrolling horizontally
-    CheckBox,      // automatic check box
-    Picture,       // a bitmap at its own size from the given corner; id is the bitmap's
+    DefaultButton,        // the button Enter presses
+    Button,               // a push button
+    SunkenDefaultButton,  // the default button inside a two-pixel sunken edge of its rectangle
+    IconButton,           // a button showing the template's icon at 32 × 32; its text is only
+                          // its accessible name
+    Label,                // static text, left-aligned
+    CentredLabel,         // static text, centred
+    RightLabel,           // static text, right-aligned
+    WrappedLabel,         // left-aligned text wrapping at the rectangle's width
+    Edit,                 // single-line, bordered, scrolling horizontally: a number or a text
+    ReadOnlyNumber,       // a centred read-only edit on the dialog's ground, showing a count
+    CheckBox,             // automatic check box
+    Radio,                // a radio button that is a group of its own (see TemplateDialog)
+    Group,                // a frame, with a title when the text is not empty, behind the
+                          // controls drawn inside it
+    List,                 // a sorted single-selection list box; the dialog fills it
+    Picture,              // the template's picture at its own size, from the rectangle's corner
+    PixelPicture,         // an empty picture at a rectangle in pixels, whatever the font; the
+                          // dialog sets its image
 };
 
-// One control: rectangle in dialog units. Labels carry id -1.
-struct ControlTemplate {
-    ControlKind kind;
-    int id;
-    const char* text;  // UTF-8
+// A rectangle in dialog units (pixels for a PixelPicture).
+struct UnitRect {
     int x, y, width, height;
+};
+
+// One control of a template: its kind, object name (empty for none), text (UTF-8), rectangle
+// and what it is bound to: the field an edit, check box or radio button edits, or how a button
+// ends the dialog. Buttons bound to nothing get their handlers from the dialog.
+struct ControlRow {
+    ControlKind kind;
+    const char* name;
+    const char* text;
+    UnitRect rect;
+    Binding binding = {};
 };
 
 struct DialogTemplate {
     const char* title;  // UTF-8
-    int width, height;  // dialog units
-    std::span<const ControlTemplate> controls;
+    int width, height;  // dialog units of `font`
+    // In template order, which is the tab order and the stacking order (groups go behind).
+    std::vector<ControlRow> rows;
+    // The names of the fields in the order OK checks them; fields not named follow in
+    // template order.
+    std::vector<const char*> checkOrder = {};
+    QImage (*picture)() = nullptr;  // the image of the Picture row; none leaves it empty
+    QIcon (*icon)() = nullptr;      // the icon of the IconButton rows
+    QFont (*font)() = DialogFont;
 };
 
-// Makes the picture of a bitmap id; a null image leaves the picture empty.
-using PictureMaker = QImage (*)(int bitmapId);
-
-// Creates the template's controls in template order (which is the tab order) in the dialogs'
-// font. Object names: "ok", "cancel", "edit<id>", "check<id>", "picture<id>", "label<n>" with n
-// counting labels from 1 in template order. The fields go into the controls the first time the
-// dialog is shown; OK reads them back and closes only when every field passed.
+// A dialog made from a template. The bound fields go into their controls the first time the
+// dialog is shown; OK reads them all back, checked, and closes only when every field passed
+// (see ReadFields). Cancel, Escape and the close box leave every field as it was. All radio
+// buttons of a dialog are independent (each a group of its own, so the arrow keys do not move
+// between them) and the dialog keeps exactly the clicked one selected.
 class TemplateDialog : public QDialog {
 public:
-    TemplateDialog(const DialogTemplate& dialogTemplate, PictureMaker pictures, QWidget* parent);
+    explicit TemplateDialog(QWidget* parent) : QDialog(parent) {}
 
-    // Reads the controls back; closes with OK only when every field passed.
     void accept() override;
 
 protected:
-    // Exchanges the fields with the controls in the dialog's own order.
-    virtual void DoDataExchange(FieldExchange& exchange) = 0;
+    // Creates the template's controls in template order; called once, from the constructor of
+    // the dialog that owns the bound fields.
+    void Build(const DialogTemplate& form);
 
-    QLineEdit& Edit(int id) const;
-    QCheckBox& CheckBox(int id) const;
-    // True while the data exchange runs; control handlers ignore notifications then.
-    bool Exchanging() const { return exchanging_; }
+    // The first show, before the dialog appears: writes every field into its control.
+    // Dialogs with more to set up on opening override it and call it.
+    virtual void OnOpen();
+
+    // The control named `name`, which the template must hold.
+    template <class Control = QWidget>
+    Control& Widget(const char* name) const {
+        auto* control = findChild<Control*>(QLatin1String(name));
+        Q_ASSERT(control);
+        return *control;
+    }
+
+    // Runs `handler` on each click of the button named `name`.
+    void OnClicked(const char* name, std::function<void()> handler);
+
+    // Writes the named control's field into it again.
+    void ShowField(const char* name);
+
+    // True while the fields are written into their controls; change handlers ignore it then.
+    bool WritingFields() const { return writing_; }
 
     void showEvent(QShowEvent* event) override;
 
 private:
-    bool Exchange(bool saving);
+    void Bind(QWidget& control, const Binding& binding);
+    void KeepRadiosExclusive();
 
-    std::map<int, QWidget*> controls_;
+    std::vector<BoundField> fields_;  // in the order OK checks them
     bool opened_ = false;
-    bool exchanging_ = false;
+    bool writing_ = false;
 };
 
 // Makes an edit read-only or editable; a read-only edit takes the dialog's ground.

@@ -57,10 +57,10 @@ TEST_F(TypicalJobTest, EdgeColumnFromInputToPaper) {
     // 1–2: the edge column's geometry; the page shows the plan, inputs still incomplete.
     testing::DriveModal([&] { Trigger("actionGeometryEdge"); },
                         [](QWidget* d) {
-                            Type(d, "edit1002", "40");
-                            Type(d, "edit1003", "40");
-                            Type(d, "edit1004", "30");
-                            Type(d, "edit1000", "20");
+                            Type(d, "editA", "40");
+                            Type(d, "editB", "40");
+                            Type(d, "editX0", "30");
+                            Type(d, "editH0", "20");
                             Click(d, "ok");
                         });
     EXPECT_EQ(job.position, kPositionEdge);
@@ -70,9 +70,9 @@ TEST_F(TypicalJobTest, EdgeColumnFromInputToPaper) {
     // 3: loads in tonnes and tonne-metres.
     testing::DriveModal([&] { Trigger("actionLoads"); },
                         [](QWidget* d) {
-                            Type(d, "edit1007", "50");
-                            Type(d, "edit1008", "10");
-                            Type(d, "edit1009", "5");
+                            Type(d, "editF", "50");
+                            Type(d, "editMz", "10");
+                            Type(d, "editMy", "5");
                             Click(d, "ok");
                         });
     EXPECT_EQ(job.F, 50000);
@@ -86,12 +86,13 @@ TEST_F(TypicalJobTest, EdgeColumnFromInputToPaper) {
     EXPECT_NEAR(fult / 1000, 31.7, 0.05);
 
     // A title and the listing, through the interface dialog.
-    testing::DriveModal([&] { Trigger("actionInterface"); },
-                        [](QWidget* d) {
-                            Type(d, "edit1036", "Колонна Б-2");
-                            d->findChild<QCheckBox*>(QStringLiteral("check1042"))->setChecked(true);
-                            Click(d, "ok");
-                        });
+    testing::DriveModal(
+        [&] { Trigger("actionInterface"); },
+        [](QWidget* d) {
+            Type(d, "editTitle", "Колонна Б-2");
+            d->findChild<QCheckBox*>(QStringLiteral("checkDetailed"))->setChecked(true);
+            Click(d, "ok");
+        });
     EXPECT_FALSE(job.resultsValid);
     Trigger("actionCalculate");
     ASSERT_TRUE(job.resultsValid);
@@ -99,7 +100,7 @@ TEST_F(TypicalJobTest, EdgeColumnFromInputToPaper) {
     // 6: into the list, then saved.
     testing::DriveModal([&] { Trigger("actionList"); },
                         [](QWidget* d) {
-                            Click(d, "add1026");
+                            Click(d, "add");
                             Click(d, "hide");
                         });
     ASSERT_EQ(app->List().Size(), 1u);
@@ -123,7 +124,7 @@ TEST_F(TypicalJobTest, EdgeColumnFromInputToPaper) {
     ASSERT_EQ(app->List().Size(), 1u);
     testing::DriveModal([&] { Trigger("actionList"); },
                         [](QWidget* d) {
-                            Click(d, "forward1034");
+                            Click(d, "forward");
                             Click(d, "hide");
                         });
     EXPECT_TRUE(job.resultsValid);

@@ -7,9 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
+#include "dialog_test_support.h"
 #include "gfx/icon_drawing.h"
+#include "modal_driver.h"
 #include "widgets/dialog_units.h"
 
 namespace zarkelon {
@@ -30,15 +31,15 @@ TEST(AboutDialogTest, IconTopLeftTextsBesideAndBelowOkTopRight) {
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
 
-    auto* icon = dialog.findChild<QLabel*>(QStringLiteral("icon128"));
+    auto* icon = dialog.findChild<QLabel*>(QStringLiteral("programIcon"));
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32), DrawProgramIcon(32));
     EXPECT_LT(icon->x(), dialog.width() / 8);
     EXPECT_LT(icon->y(), dialog.height() / 4);
 
-    auto* first = dialog.findChild<QLabel*>(QStringLiteral("text1"));
-    auto* second = dialog.findChild<QLabel*>(QStringLiteral("text2"));
-    auto* third = dialog.findChild<QLabel*>(QStringLiteral("text3"));
+    auto* first = dialog.findChild<QLabel*>(QStringLiteral("textVersion"));
+    auto* second = dialog.findChild<QLabel*>(QStringLiteral("textAuthors"));
+    auto* third = dialog.findChild<QLabel*>(QStringLiteral("textFeedback"));
     ASSERT_TRUE(first && second && third);
     EXPECT_TRUE(first->text().startsWith(QStringLiteral("\"Zarkelon\" Version 1.0,\n")));
     EXPECT_EQ(first->text().count(QLatin1Char('\n')), 2) << "name line and credits line follow";
@@ -90,12 +91,12 @@ TEST(AboutDialogTest, EnterEscapeAndOkCloseIt) {
 TEST(AboutDialogTest, ShowAboutDialogRunsModallyUntilClosed) {
     QWidget parent;
     bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = dynamic_cast<CAboutDlg*>(QApplication::activeModalWidget());
-        seen = box != nullptr && box->parentWidget() == &parent;
-        if (box) box->findChild<QPushButton*>(QStringLiteral("ok"))->click();
-    });
-    ShowAboutDialog(&parent);
+    testing::DriveModal([&] { ShowAboutDialog(&parent); },
+                        [&](QWidget* modal) {
+                            auto* box = dynamic_cast<CAboutDlg*>(modal);
+                            seen = box != nullptr && box->parentWidget() == &parent;
+                            Click(modal, "ok");
+                        });
     EXPECT_TRUE(seen);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

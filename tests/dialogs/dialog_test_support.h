@@ -1,18 +1,16 @@
 // Helpers of the dialog tests: finding, typing into and clicking a dialog's controls by name,
-// driving a modal dialog from inside its event loop, and the tab order of its controls.
+// and the tab order of its controls. Modal dialogs are driven by testing::DriveModal
+// (modal_driver.h).
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
-#include <functional>
 
 namespace zarkelon {
 
@@ -29,6 +27,12 @@ inline QString Text(QWidget* dialog, const char* name) {
     return edit ? edit->text() : QString();
 }
 
+// Whether the check box or radio button named `name` is ticked or selected.
+inline bool Checked(QWidget* dialog, const char* name) {
+    QAbstractButton* button = Find<QAbstractButton>(dialog, name);
+    return button && button->isChecked();
+}
+
 // Replaces an edit's text key by key, also with letters that have no key code of their own.
 inline void Type(QWidget* dialog, const char* name, const char* utf8) {
     QLineEdit* edit = Find<QLineEdit>(dialog, name);
@@ -41,14 +45,6 @@ inline void Type(QWidget* dialog, const char* name, const char* utf8) {
 inline void Click(QWidget* dialog, const char* name) {
     if (QAbstractButton* button = Find<QAbstractButton>(dialog, name))
         QTest::mouseClick(button, Qt::LeftButton);
-}
-
-// The action runs on the active modal widget once it is shown, and must end it.
-inline void ActOnNextModal(std::function<void(QWidget*)> action) {
-    QTimer::singleShot(0, [action = std::move(action)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal) action(modal);
-    });
 }
 
 // The object names of the controls that Tab reaches, in the order it reaches them.

@@ -4,62 +4,38 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "dialog_test_support.h"
 #include "dialogs/geometry_pictures.h"
+#include "modal_driver.h"
 #include "widgets/dialog_units.h"
 #include "widgets/message_box.h"
 
 namespace zarkelon {
 namespace {
 
+using testing::DriveModal;
 using Runner = bool (*)(QWidget*, JobRecord&);
 
-constexpr int kH0 = 1000, kA = 1002, kB = 1003, kX0 = 1004, kY0 = 1005, kX1 = 1020;
-
-QLineEdit* EditOf(const QWidget& dialog, int id) {
-    return dialog.findChild<QLineEdit*>(QStringLiteral("edit%1").arg(id));
-}
-QCheckBox* CapitalBox(const QWidget& dialog) {
-    return dialog.findChild<QCheckBox*>(QStringLiteral("check1018"));
-}
-void Click(const QWidget& dialog, const char* button) {
-    QTest::mouseClick(dialog.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
-}
-void ClickBox(const QWidget& dialog) {
-    QCheckBox* box = CapitalBox(dialog);
+// Ticks or clears the capital box with a click on its square.
+void ClickCapital(QWidget* dialog) {
+    auto* box = Find<QCheckBox>(dialog, "checkCapital");
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
 }
 // Replaces the text the way a user does: select all, delete, type.
-void Retype(QLineEdit* edit, const char* text) {
+void Retype(QWidget* dialog, const char* name, const char* text) {
+    QLineEdit* edit = Find<QLineEdit>(dialog, name);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, QString::fromUtf8(text));
-}
-
-// Runs a command; `act` works on its open dialog and ends it. A dialog left open is
-// rejected, so a failing check cannot hang the test.
-bool RunDriven(Runner run, JobRecord& job, const std::function<void(QDialog&)>& act) {
-    bool acted = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        acted = true;
-        act(*dialog);
-        if (dialog->isVisible()) dialog->reject();
-    });
-    const bool accepted = run(nullptr, job);
-    EXPECT_TRUE(acted) << "no modal dialog appeared";
-    return accepted;
 }
 
 // A job whose every input differs, with valid results.
@@ -99,19 +75,19 @@ void ExpectSameInputs(const JobRecord& got, const JobRecord& want) {
 // One field shown by a dialog: its edit, its record field, its text for StartJob() and the
 // value typed over it.
 struct Field {
-    int id;
+    const char* edit;
     double JobRecord::*member;
     const char* shown;
     const char* typed;
     double typedValue;
 };
 
-const Field kFieldA{kA, &JobRecord::a, "40", "41", 41};
-const Field kFieldB{kB, &JobRecord::b, "30.5", "31.75", 31.75};
-const Field kFieldH0{kH0, &JobRecord::h0, "19", "0", 0};
-const Field kFieldX0{kX0, &JobRecord::x0, "25", "-2.5", -2.5};
-const Field kFieldX1{kX1, &JobRecord::x1, "33.25", "1e2", 100};
-const Field kFieldY0{kY0, &JobRecord::y0, "0.125", "7", 7};
+const Field kFieldA{"editA", &JobRecord::a, "40", "41", 41};
+const Field kFieldB{"editB", &JobRecord::b, "30.5", "31.75", 31.75};
+const Field kFieldH0{"editH0", &JobRecord::h0, "19", "0", 0};
+const Field kFieldX0{"editX0", &JobRecord::x0, "25", "-2.5", -2.5};
+const Field kFieldX1{"editX1", &JobRecord::x1, "33.25", "1e2", 100};
+const Field kFieldY0{"editY0", &JobRecord::y0, "0.125", "7", 7};
 
 struct GeometryCase {
     const char* name;
@@ -144,14 +120,16 @@ TEST(GeometryDialogsTest, OkCopiesTheDialogsFieldsInAndBack) {
     for (const GeometryCase& c : kCases) {
         SCOPED_TRACE(c.name);
         JobRecord job = StartJob();
-        const bool accepted = RunDriven(c.run, job, [&](QDialog& dialog) {
-            for (const Field& f : c.fields) EXPECT_EQ(EditOf(dialog, f.id)->text(), f.shown);
-            if (c.capitalBox) {
-                EXPECT_TRUE(CapitalBox(dialog)->isChecked());
-            }
-            for (const Field& f : c.fields) Retype(EditOf(dialog, f.id), f.typed);
-            Click(dialog, "ok");
-        });
+        bool accepted = false;
+        DriveModal([&] { accepted = c.run(nullptr, job); },
+                   [&](QWidget* dialog) {
+                       for (const Field& f : c.fields) EXPECT_EQ(Text(dialog, f.edit), f.shown);
+                       if (c.capitalBox) {
+                           EXPECT_TRUE(Checked(dialog, "checkCapital"));
+                       }
+                       for (const Field& f : c.fields) Retype(dialog, f.edit, f.typed);
+                       Click(dialog, "ok");
+                   });
         EXPECT_TRUE(accepted);
         JobRecord want = StartJob();
         for (const Field& f : c.fields) want.*f.member = f.typedValue;
@@ -165,7 +143,10 @@ TEST(GeometryDialogsTest, OkWithoutChangesSetsThePositionAndClearsResults) {
     for (const GeometryCase& c : kCases) {
         SCOPED_TRACE(c.name);
         JobRecord job = StartJob();
-        EXPECT_TRUE(RunDriven(c.run, job, [](QDialog& dialog) { Click(dialog, "ok"); }));
+        bool accepted = false;
+        DriveModal([&] { accepted = c.run(nullptr, job); },
+                   [](QWidget* dialog) { Click(dialog, "ok"); });
+        EXPECT_TRUE(accepted);
         JobRecord want = StartJob();
         want.position = c.position;
         want.resultsValid = false;
@@ -176,23 +157,25 @@ TEST(GeometryDialogsTest, OkWithoutChangesSetsThePositionAndClearsResults) {
 TEST(GeometryDialogsTest, CancelEscapeAndTheCloseBoxChangeNothing) {
     struct Way {
         const char* name;
-        std::function<void(QDialog&)> close;
+        std::function<void(QWidget*)> close;
     };
     const std::vector<Way> ways = {
-        {"Cancel", [](QDialog& d) { Click(d, "cancel"); }},
-        {"Escape", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
-        {"close box", [](QDialog& d) { d.close(); }},
+        {"Cancel", [](QWidget* d) { Click(d, "cancel"); }},
+        {"Escape", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+        {"close box", [](QWidget* d) { d->close(); }},
     };
     for (const GeometryCase& c : kCases) {
         for (const Way& way : ways) {
             SCOPED_TRACE(std::string(c.name) + ", " + way.name);
             JobRecord job = StartJob();
-            const bool accepted = RunDriven(c.run, job, [&](QDialog& dialog) {
-                for (const Field& f : c.fields) Retype(EditOf(dialog, f.id), f.typed);
-                if (c.capitalBox) ClickBox(dialog);
-                way.close(dialog);
-                EXPECT_FALSE(dialog.isVisible());
-            });
+            bool accepted = true;
+            DriveModal([&] { accepted = c.run(nullptr, job); },
+                       [&](QWidget* dialog) {
+                           for (const Field& f : c.fields) Retype(dialog, f.edit, f.typed);
+                           if (c.capitalBox) ClickCapital(dialog);
+                           way.close(dialog);
+                           EXPECT_FALSE(dialog->isVisible());
+                       });
             EXPECT_FALSE(accepted);
             ExpectSameInputs(job, StartJob());
         }
@@ -211,19 +194,23 @@ TEST(GeometryDialogsTest, CapitalBoxDecidesHasCapitalAndX1) {
         {0, false, 0, 25}, {0, true, 1, 33.25}, {1, true, 0, 25}, {1, false, 1, 33.25}};
     for (const Runner run : {RunEdgeGeometryDialog, RunCornerGeometryDialog}) {
         for (const Row& row : rows) {
-            SCOPED_TRACE(testing::Message()
+            SCOPED_TRACE(::testing::Message()
                          << (run == RunEdgeGeometryDialog ? "edge" : "corner") << ", hasCapital "
                          << int(row.hasCapital) << (row.click ? ", box clicked" : ""));
             JobRecord job = StartJob();
             job.hasCapital = row.hasCapital;
-            EXPECT_TRUE(RunDriven(run, job, [&](QDialog& dialog) {
-                // The record's own x1 is shown, also when it differs from x0.
-                EXPECT_EQ(EditOf(dialog, kX1)->text(), "33.25");
-                EXPECT_EQ(CapitalBox(dialog)->isChecked(), row.hasCapital != 0);
-                EXPECT_EQ(EditOf(dialog, kX1)->isReadOnly(), row.hasCapital == 0);
-                if (row.click) ClickBox(dialog);
-                Click(dialog, "ok");
-            }));
+            bool accepted = false;
+            DriveModal([&] { accepted = run(nullptr, job); },
+                       [&](QWidget* dialog) {
+                           // The record's own x1 is shown, also when it differs from x0.
+                           EXPECT_EQ(Text(dialog, "editX1"), "33.25");
+                           EXPECT_EQ(Checked(dialog, "checkCapital"), row.hasCapital != 0);
+                           EXPECT_EQ(Find<QLineEdit>(dialog, "editX1")->isReadOnly(),
+                                     row.hasCapital == 0);
+                           if (row.click) ClickCapital(dialog);
+                           Click(dialog, "ok");
+                       });
+            EXPECT_TRUE(accepted);
             EXPECT_EQ(job.hasCapital, row.wantCapital);
             EXPECT_EQ(job.x1, row.wantX1);
             EXPECT_EQ(job.x0, 25);
@@ -235,12 +222,13 @@ TEST(GeometryDialogsTest, CapitalBoxDecidesHasCapitalAndX1) {
 // the user's own. A bad x1 left behind is still checked on OK while read-only.
 template <class Dialog>
 void CheckX1FollowsX0WhileNoCapital() {
-    Dialog dialog(nullptr);
-    dialog.x0 = 5;
-    dialog.x1 = 7;
+    JobRecord start;
+    start.x0 = 5;
+    start.x1 = 7;
+    Dialog dialog(start, nullptr);
     dialog.show();
-    QLineEdit* x0 = EditOf(dialog, kX0);
-    QLineEdit* x1 = EditOf(dialog, kX1);
+    QLineEdit* x0 = Find<QLineEdit>(&dialog, "editX0");
+    QLineEdit* x1 = Find<QLineEdit>(&dialog, "editX1");
     EXPECT_EQ(x1->text(), "7");
     EXPECT_TRUE(x1->isReadOnly());
 
@@ -257,20 +245,20 @@ void CheckX1FollowsX0WhileNoCapital() {
     QTest::keyClicks(x1, "9");
     EXPECT_EQ(x1->text(), "5.2");
 
-    ClickBox(dialog);
-    EXPECT_TRUE(CapitalBox(dialog)->isChecked());
+    ClickCapital(&dialog);
+    EXPECT_TRUE(Checked(&dialog, "checkCapital"));
     EXPECT_FALSE(x1->isReadOnly());
     QTest::keyClicks(x0, "5");
     EXPECT_EQ(x1->text(), "5.2");
-    Retype(x1, "abc");
+    Retype(&dialog, "editX1", "abc");
     EXPECT_EQ(x1->text(), "abc");
 
-    ClickBox(dialog);
+    ClickCapital(&dialog);
     EXPECT_TRUE(x1->isReadOnly());
     EXPECT_EQ(x1->text(), "abc");
     {
         MessageCapture capture;
-        Click(dialog, "ok");
+        Click(&dialog, "ok");
         ASSERT_EQ(capture.messages.size(), 1u);
         EXPECT_EQ(capture.messages[0].text, "Введите число.");
     }
@@ -280,11 +268,11 @@ void CheckX1FollowsX0WhileNoCapital() {
 
     QTest::keyClick(x0, Qt::Key_Backspace);
     EXPECT_EQ(x1->text(), "5.2");
-    Click(dialog, "ok");
+    Click(&dialog, "ok");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.x0, 5.2);
-    EXPECT_EQ(dialog.x1, 5.2);
-    EXPECT_EQ(dialog.capital, 0);
+    EXPECT_EQ(dialog.job.x0, 5.2);
+    EXPECT_EQ(dialog.job.x1, 5.2);
+    EXPECT_FALSE(dialog.capital);
 }
 
 TEST(GeometryDialogsTest, EdgeX1FollowsX0WhileNoCapital) {
@@ -296,15 +284,17 @@ TEST(GeometryDialogsTest, CornerX1FollowsX0WhileNoCapital) {
 }
 
 TEST(GeometryDialogsTest, CornerFlagFollowsEachClickOfTheBox) {
-    CGeometryDlg3 dialog(nullptr);
-    dialog.capital = 1;
-    dialog.x1ReadOnly = 0;
+    JobRecord withCapital;
+    withCapital.hasCapital = 1;
+    CGeometryDlg3 dialog(withCapital, nullptr);
+    EXPECT_FALSE(dialog.x1ReadOnly);
     dialog.show();
-    EXPECT_FALSE(EditOf(dialog, kX1)->isReadOnly());
-    for (const int want : {1, 0, 1}) {
-        ClickBox(dialog);
-        EXPECT_EQ(dialog.x1ReadOnly, want);
-        EXPECT_EQ(EditOf(dialog, kX1)->isReadOnly(), want == 1);
+    QLineEdit* x1 = Find<QLineEdit>(&dialog, "editX1");
+    EXPECT_FALSE(x1->isReadOnly());
+    for (const bool readOnly : {true, false, true}) {
+        ClickCapital(&dialog);
+        EXPECT_EQ(dialog.x1ReadOnly, readOnly);
+        EXPECT_EQ(x1->isReadOnly(), readOnly);
     }
 }
 
@@ -323,16 +313,19 @@ TEST(GeometryDialogsTest, RefusedNumberKeepsTheDialogOpenAndTheRecordUntouched) 
         SCOPED_TRACE(std::string("h0 \"") + row.text + "\"");
         JobRecord job = StartJob();
         MessageCapture capture;
-        const bool accepted = RunDriven(RunMiddleGeometryDialog, job, [&](QDialog& dialog) {
-            Retype(EditOf(dialog, kA), "41");
-            EditOf(dialog, kH0)->setText(QString::fromUtf8(row.text));
-            Click(dialog, "ok");
-            if (row.accepted) return;
-            EXPECT_TRUE(dialog.isVisible());
-            EXPECT_EQ(dialog.focusWidget(), EditOf(dialog, kH0));
-            EXPECT_EQ(EditOf(dialog, kH0)->selectedText(), QString::fromUtf8(row.text));
-            Click(dialog, "cancel");
-        });
+        bool accepted = !row.accepted;
+        DriveModal([&] { accepted = RunMiddleGeometryDialog(nullptr, job); },
+                   [&](QWidget* dialog) {
+                       Retype(dialog, "editA", "41");
+                       QLineEdit* h0 = Find<QLineEdit>(dialog, "editH0");
+                       h0->setText(QString::fromUtf8(row.text));
+                       Click(dialog, "ok");
+                       if (row.accepted) return;
+                       EXPECT_TRUE(dialog->isVisible());
+                       EXPECT_EQ(dialog->focusWidget(), h0);
+                       EXPECT_EQ(h0->selectedText(), QString::fromUtf8(row.text));
+                       Click(dialog, "cancel");
+                   });
         EXPECT_EQ(accepted, row.accepted);
         EXPECT_EQ(capture.messages.size(), row.accepted ? 0u : 1u);
         if (row.accepted) {
@@ -344,25 +337,27 @@ TEST(GeometryDialogsTest, RefusedNumberKeepsTheDialogOpenAndTheRecordUntouched) 
     }
 }
 
-// h0 comes first in the tab order but last in the exchange: b is reported before it.
-TEST(GeometryDialogsTest, FieldsAreCheckedInExchangeOrder) {
-    CGeometryDlg1 dialog(nullptr);
+// h0 comes first in the tab order but is checked after a and b: b is reported before it.
+TEST(GeometryDialogsTest, FieldsAreCheckedInTheirOwnOrder) {
+    CGeometryDlg1 dialog(JobRecord{}, nullptr);
     dialog.show();
-    EditOf(dialog, kH0)->setText("x");
-    EditOf(dialog, kB)->setText("y");
+    QLineEdit* h0 = Find<QLineEdit>(&dialog, "editH0");
+    QLineEdit* b = Find<QLineEdit>(&dialog, "editB");
+    h0->setText("x");
+    b->setText("y");
     MessageCapture capture;
-    Click(dialog, "ok");
-    EXPECT_EQ(dialog.focusWidget(), EditOf(dialog, kB));
-    EditOf(dialog, kB)->setText("3");
-    Click(dialog, "ok");
-    EXPECT_EQ(dialog.focusWidget(), EditOf(dialog, kH0));
+    Click(&dialog, "ok");
+    EXPECT_EQ(dialog.focusWidget(), b);
+    b->setText("3");
+    Click(&dialog, "ok");
+    EXPECT_EQ(dialog.focusWidget(), h0);
     EXPECT_EQ(capture.messages.size(), 2u);
     EXPECT_TRUE(dialog.isVisible());
-    EditOf(dialog, kH0)->setText("4");
-    Click(dialog, "ok");
+    h0->setText("4");
+    Click(&dialog, "ok");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(dialog.b, 3);
-    EXPECT_EQ(dialog.h0, 4);
+    EXPECT_EQ(dialog.job.b, 3);
+    EXPECT_EQ(dialog.job.h0, 4);
 }
 
 struct TemplateCase {
@@ -375,7 +370,7 @@ struct TemplateCase {
 
 template <class Dialog>
 std::unique_ptr<QDialog> Make() {
-    return std::make_unique<Dialog>(nullptr);
+    return std::make_unique<Dialog>(JobRecord{}, nullptr);
 }
 
 const TemplateCase kTemplates[] = {
@@ -383,32 +378,32 @@ const TemplateCase kTemplates[] = {
      Make<CGeometryDlg1>,
      226,
      204,
-     {"ok", "cancel", "edit1000", "edit1002", "edit1003"},
-     139,
+     {"ok", "cancel", "editH0", "editA", "editB"},
+     kMiddlePicture,
      317,
      251},
     {"Колонна на ребре плиты",
      Make<CGeometryDlg2>,
      224,
      254,
-     {"ok", "cancel", "edit1000", "edit1002", "edit1003", "edit1004", "edit1020", "check1018"},
-     140,
+     {"ok", "cancel", "editH0", "editA", "editB", "editX0", "editX1", "checkCapital"},
+     kEdgePicture,
      281,
      286},
     {"Колонна на углу плиты",
      Make<CGeometryDlg3>,
      220,
      238,
-     {"ok", "cancel", "edit1000", "edit1002", "edit1004", "check1018", "edit1020"},
-     142,
+     {"ok", "cancel", "editH0", "editA", "editX0", "checkCapital", "editX1"},
+     kCornerPicture,
      268,
      272},
     {"Колонна на углу плиты (асимметричный случай)",
      Make<CGeometryDlg4>,
      219,
      249,
-     {"ok", "cancel", "edit1000", "edit1002", "edit1003", "edit1004", "edit1005"},
-     154,
+     {"ok", "cancel", "editH0", "editA", "editB", "editX0", "editY0"},
+     kAsymCornerPicture,
      280,
      272},
 };
@@ -427,18 +422,19 @@ TEST(GeometryDialogsTest, TemplatesTitleSizeTabOrderPictureAndZeros) {
             if (w->focusPolicy() & Qt::TabFocus) order.push_back(w->objectName());
         ASSERT_EQ(order.size(), t.tabOrder.size());
         for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(order[i], t.tabOrder[i]);
-        EXPECT_TRUE(dialog->findChild<QPushButton*>("ok")->isDefault());
+        EXPECT_TRUE(Find<QPushButton>(dialog.get(), "ok")->isDefault());
 
-        const auto* picture =
-            dialog->findChild<QLabel*>(QStringLiteral("picture%1").arg(t.picture));
+        const auto* picture = Find<QLabel>(dialog.get(), "picture");
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->size(), QSize(t.pictureWidth, t.pictureHeight));
         EXPECT_EQ(picture->pixmap().size(), picture->size());
+        EXPECT_EQ(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                  GeometryPicture(t.picture).convertToFormat(QImage::Format_RGB32));
 
         // A freshly built dialog holds zeros, and the box starts clear.
         for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>())
             EXPECT_EQ(edit->text(), "0");
-        if (QCheckBox* box = CapitalBox(*dialog)) {
+        if (auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("checkCapital"))) {
             EXPECT_FALSE(box->isChecked());
         }
     }

@@ -11,25 +11,22 @@
 
 #include "dialog_test_support.h"
 #include "dialogs/help_notes.h"
+#include "modal_driver.h"
 #include "widgets/message_box.h"
 
 namespace zarkelon {
 namespace {
 
-const char* const kRadios[] = {"radio1021", "radio1022", "radio1023", "radio1024"};
+using testing::DriveModal;
+using testing::DriveModals;
 
-template <class T>
-T* Control(QWidget* dialog, const char* name) {
-    T* control = dialog->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
+const char* const kRadios[] = {"radioNone", "radioMiddle", "radioEdge", "radioCorner"};
 
-// The names of the radio buttons that are selected, in id order.
+// The names of the radio buttons that are selected, in template order.
 std::string SelectedRadios(QWidget* dialog) {
     std::string selected;
     for (const char* name : kRadios)
-        if (Control<QRadioButton>(dialog, name)->isChecked()) selected += name;
+        if (Checked(dialog, name)) selected += name;
     return selected;
 }
 
@@ -53,32 +50,34 @@ struct RadioCase {
 
 TEST(InterfaceDialogTest, RadiosOpenFromTheJobAndOkStoresTheChoice) {
     const RadioCase cases[] = {
-        {false, 2, "radio1021", "radio1023", true, 2},
-        {false, 3, "radio1021", nullptr, false, 3},
-        {true, 2, "radio1023", "radio1021", false, 2},
-        {true, 1, "radio1022", "radio1024", true, 3},
-        {true, 3, "radio1024", "radio1022", true, 1},
+        {false, 2, "radioNone", "radioEdge", true, 2},
+        {false, 3, "radioNone", nullptr, false, 3},
+        {true, 2, "radioEdge", "radioNone", false, 2},
+        {true, 1, "radioMiddle", "radioCorner", true, 3},
+        {true, 3, "radioCorner", "radioMiddle", true, 1},
         {true, 4, "", nullptr, true, 4},
-        {true, 4, "", "radio1024", true, 4},  // the asymmetric corner stays what it is
-        {true, 4, "", "radio1022", true, 1},
-        {true, 4, "", "radio1023", true, 2},
+        {true, 4, "", "radioCorner", true, 4},  // the asymmetric corner stays what it is
+        {true, 4, "", "radioMiddle", true, 1},
+        {true, 4, "", "radioEdge", true, 2},
         {true, 0, "", nullptr, true, 0},
-        {true, 0, "", "radio1024", true, 3},
+        {true, 0, "", "radioCorner", true, 3},
     };
     for (const RadioCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.pyramidView << " " << c.position << " "
-                                        << (c.click ? c.click : "no click"));
+        SCOPED_TRACE(::testing::Message() << c.pyramidView << " " << c.position << " "
+                                          << (c.click ? c.click : "no click"));
         JobRecord job = SomeJob(c.pyramidView, c.position);
         std::string opened;
-        ActOnNextModal([&](QWidget* dialog) {
-            opened = SelectedRadios(dialog);
-            if (c.click) {
-                Click(dialog, c.click);
-                EXPECT_EQ(SelectedRadios(dialog), c.click);  // the other three are cleared
-            }
-            Click(dialog, "ok");
-        });
-        EXPECT_TRUE(RunInterfaceDialog(nullptr, job));
+        bool ok = false;
+        DriveModal([&] { ok = RunInterfaceDialog(nullptr, job); },
+                   [&](QWidget* dialog) {
+                       opened = SelectedRadios(dialog);
+                       if (c.click) {
+                           Click(dialog, c.click);
+                           EXPECT_EQ(SelectedRadios(dialog), c.click);  // the other three clear
+                       }
+                       Click(dialog, "ok");
+                   });
+        EXPECT_TRUE(ok);
         EXPECT_EQ(opened, c.selectedAtOpening);
         EXPECT_EQ(job.pyramidView, c.pyramidAfter);
         EXPECT_EQ(job.position, c.positionAfter);
@@ -89,15 +88,15 @@ TEST(InterfaceDialogTest, RadiosOpenFromTheJobAndOkStoresTheChoice) {
 TEST(InterfaceDialogTest, TabFollowsTheTemplateOrder) {
     CAppInterfaceDlg dialog;
     EXPECT_EQ(TabOrder(&dialog).join(' '),
-              "ok cancel radio1021 radio1022 radio1023 radio1024 edit1036 check1042 help1046");
+              "ok cancel radioNone radioMiddle radioEdge radioCorner editTitle checkDetailed help");
 }
 
 TEST(InterfaceDialogTest, ClickingTheSelectedRadioKeepsItSelected) {
     CAppInterfaceDlg dialog;
     dialog.show();
-    Click(&dialog, "radio1023");
-    Click(&dialog, "radio1023");
-    EXPECT_EQ(SelectedRadios(&dialog), "radio1023");
+    Click(&dialog, "radioEdge");
+    Click(&dialog, "radioEdge");
+    EXPECT_EQ(SelectedRadios(&dialog), "radioEdge");
 }
 
 TEST(InterfaceDialogTest, OkStoresTitleAndDetailedOutputAndAlwaysClearsResults) {
@@ -116,18 +115,20 @@ TEST(InterfaceDialogTest, OkStoresTitleAndDetailedOutputAndAlwaysClearsResults) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.titleAfter);
         JobRecord job = SomeJob(true, 2);
-        ActOnNextModal([&](QWidget* dialog) {
-            auto* edit = Control<QLineEdit>(dialog, "edit1036");
-            EXPECT_EQ(edit->text(), QStringLiteral("Колонна К-1"));
-            if (c.typed) {
-                edit->selectAll();
-                QTest::keyClick(edit, Qt::Key_Delete);
-                edit->insert(QString::fromUtf8(c.typed));
-            }
-            if (c.tick) Click(dialog, "check1042");
-            Click(dialog, "ok");
-        });
-        EXPECT_TRUE(RunInterfaceDialog(nullptr, job));
+        bool ok = false;
+        DriveModal([&] { ok = RunInterfaceDialog(nullptr, job); },
+                   [&](QWidget* dialog) {
+                       auto* edit = Find<QLineEdit>(dialog, "editTitle");
+                       EXPECT_EQ(edit->text(), QStringLiteral("Колонна К-1"));
+                       if (c.typed) {
+                           edit->selectAll();
+                           QTest::keyClick(edit, Qt::Key_Delete);
+                           edit->insert(QString::fromUtf8(c.typed));
+                       }
+                       if (c.tick) Click(dialog, "checkDetailed");
+                       Click(dialog, "ok");
+                   });
+        EXPECT_TRUE(ok);
         EXPECT_EQ(job.title, c.titleAfter);
         EXPECT_EQ(job.detailedOutput, c.detailedAfter);
         EXPECT_FALSE(job.resultsValid);
@@ -144,13 +145,15 @@ TEST(InterfaceDialogTest, CancelEscapeAndCloseBoxChangeNothing) {
     };
     for (const auto& end : endings) {
         JobRecord job = SomeJob(true, 1);
-        ActOnNextModal([&](QWidget* dialog) {
-            Click(dialog, "radio1021");
-            Control<QLineEdit>(dialog, "edit1036")->setText(QStringLiteral("Другая"));
-            Click(dialog, "check1042");
-            end(dialog);
-        });
-        EXPECT_FALSE(RunInterfaceDialog(nullptr, job));
+        bool ok = true;
+        DriveModal([&] { ok = RunInterfaceDialog(nullptr, job); },
+                   [&](QWidget* dialog) {
+                       Click(dialog, "radioNone");
+                       Find<QLineEdit>(dialog, "editTitle")->setText(QStringLiteral("Другая"));
+                       Click(dialog, "checkDetailed");
+                       end(dialog);
+                   });
+        EXPECT_FALSE(ok);
         EXPECT_TRUE(job.pyramidView);
         EXPECT_EQ(job.position, 1);
         EXPECT_EQ(job.title, "Колонна К-1");
@@ -162,7 +165,7 @@ TEST(InterfaceDialogTest, CancelEscapeAndCloseBoxChangeNothing) {
 TEST(InterfaceDialogTest, TypingStopsAtFiftyCharacters) {
     CAppInterfaceDlg dialog;
     dialog.show();
-    auto* edit = Control<QLineEdit>(&dialog, "edit1036");
+    auto* edit = Find<QLineEdit>(&dialog, "editTitle");
     edit->insert(QString(48, QChar(u'ж')));
     QTest::keyClicks(edit, QStringLiteral("K-12"));
     EXPECT_EQ(edit->text(), QString(48, QChar(u'ж')) + QStringLiteral("K-"));
@@ -179,7 +182,7 @@ TEST(InterfaceDialogTest, ALongerTitleIsShownWholeAndMustBeShortenedOnOk) {
     CAppInterfaceDlg dialog;
     LoadInterfaceFields(job, dialog);
     dialog.show();
-    auto* edit = Control<QLineEdit>(&dialog, "edit1036");
+    auto* edit = Find<QLineEdit>(&dialog, "editTitle");
     EXPECT_EQ(edit->text().size(), 54);
     QTest::keyClick(edit, Qt::Key_End);
     QTest::keyClick(edit, Qt::Key_Backspace);
@@ -221,7 +224,7 @@ TEST(InterfaceDialogTest, OnlyTitlesAJobFileCanHoldAreAccepted) {
         MessageCapture capture;
         CAppInterfaceDlg dialog;
         dialog.show();
-        auto* edit = Control<QLineEdit>(&dialog, "edit1036");
+        auto* edit = Find<QLineEdit>(&dialog, "editTitle");
         edit->insert(title);
         Click(&dialog, "ok");
         EXPECT_EQ(dialog.isVisible(), !c.accepted);
@@ -239,18 +242,23 @@ TEST(InterfaceDialogTest, OnlyTitlesAJobFileCanHoldAreAccepted) {
 
 TEST(InterfaceDialogTest, HelpOpensTheInterfaceNoteOverTheDialog) {
     JobRecord job = SomeJob(false, 1);
+    bool ok = true;
+    QWidget* opened = nullptr;
     bool noteShown = false;
-    ActOnNextModal([&](QWidget* dialog) {
-        EXPECT_FALSE(Control<QPushButton>(dialog, "help1046")->icon().isNull());
-        ActOnNextModal([&](QWidget* note) {
-            noteShown = dynamic_cast<CHelpApplIntrf*>(note) && note->parentWidget() == dialog;
-            note->close();
-        });
-        Click(dialog, "help1046");
-        EXPECT_TRUE(dialog->isVisible());
-        Click(dialog, "cancel");
-    });
-    EXPECT_FALSE(RunInterfaceDialog(nullptr, job));
+    DriveModals([&] { ok = RunInterfaceDialog(nullptr, job); },
+                {[&](QWidget* dialog) {
+                     opened = dialog;
+                     EXPECT_FALSE(Find<QPushButton>(dialog, "help")->icon().isNull());
+                     Click(dialog, "help");
+                     EXPECT_TRUE(dialog->isVisible());
+                     Click(dialog, "cancel");
+                 },
+                 [&](QWidget* note) {
+                     noteShown =
+                         dynamic_cast<CHelpApplIntrf*>(note) && note->parentWidget() == opened;
+                     note->close();
+                 }});
+    EXPECT_FALSE(ok);
     EXPECT_TRUE(noteShown);
 }
 

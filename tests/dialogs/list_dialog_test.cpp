@@ -11,10 +11,14 @@
 
 #include "dialog_test_support.h"
 #include "dialogs/help_notes.h"
+#include "modal_driver.h"
 #include "widgets/message_box.h"
 
 namespace zarkelon {
 namespace {
+
+using testing::DriveModal;
+using testing::DriveModals;
 
 JobEntry Entry(int n) {
     JobEntry entry;
@@ -44,17 +48,13 @@ JobRecord CurrentJob() {
     return job;
 }
 
-QString Shown(QWidget* dialog, const char* name) {
-    return dialog->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
-}
-
 // One press of "Вперед" (F), "Назад" (B) or "Добавить" (A) and what the dialog shows after it.
 struct Step {
     char press;
     const char* message;  // nullptr when none is shown
-    int shownNumber;      // edit 1029
+    int shownNumber;      // "editNumber"
     int entryNumber;
-    int shownCount;  // edit 1027
+    int shownCount;  // "editCount"
     const char* jobTitle;
     bool calculated;
 };
@@ -113,17 +113,15 @@ TEST(ListDialogTest, WalkingRules) {
         });
         dialog.entryCount = walk.listSize;
         dialog.show();
-        EXPECT_EQ(Shown(&dialog, "edit1029"), QStringLiteral("0"));
-        EXPECT_EQ(Shown(&dialog, "edit1027"), QString::number(walk.listSize));
+        EXPECT_EQ(Text(&dialog, "editNumber"), QStringLiteral("0"));
+        EXPECT_EQ(Text(&dialog, "editCount"), QString::number(walk.listSize));
 
         for (std::size_t i = 0; i < walk.steps.size(); ++i) {
             const Step& step = walk.steps[i];
-            SCOPED_TRACE(testing::Message() << "step " << i + 1 << " " << step.press);
+            SCOPED_TRACE(::testing::Message() << "step " << i + 1 << " " << step.press);
             MessageCapture capture;
             const std::size_t calculationsBefore = calculatedTitles.size();
-            Click(&dialog, step.press == 'F'   ? "forward1034"
-                           : step.press == 'B' ? "back1033"
-                                               : "add1026");
+            Click(&dialog, step.press == 'F' ? "forward" : step.press == 'B' ? "back" : "add");
             if (step.message) {
                 ASSERT_EQ(capture.messages.size(), 1u);
                 EXPECT_EQ(capture.messages[0].caption, QStringLiteral("Показать список"));
@@ -132,9 +130,9 @@ TEST(ListDialogTest, WalkingRules) {
             } else {
                 EXPECT_TRUE(capture.messages.empty());
             }
-            EXPECT_EQ(Shown(&dialog, "edit1029"), QString::number(step.shownNumber));
+            EXPECT_EQ(Text(&dialog, "editNumber"), QString::number(step.shownNumber));
             EXPECT_EQ(dialog.entryNumber, step.entryNumber);
-            EXPECT_EQ(Shown(&dialog, "edit1027"), QString::number(step.shownCount));
+            EXPECT_EQ(Text(&dialog, "editCount"), QString::number(step.shownCount));
             EXPECT_EQ(static_cast<int>(list.Size()), step.shownCount);
             EXPECT_EQ(job.title, step.jobTitle);
             ASSERT_EQ(calculatedTitles.size(), calculationsBefore + (step.calculated ? 1 : 0));
@@ -150,10 +148,9 @@ TEST(ListDialogTest, TabFollowsTheTemplateOrderAndSpryatatIsTheDefault) {
     JobList list;
     JobRecord job;
     CListDlg dialog(list, job, {});
-    EXPECT_EQ(TabOrder(&dialog).join(' '),
-              "hide clear add1026 edit1027 edit1029 back1033 forward1034 help1043");
+    EXPECT_EQ(TabOrder(&dialog).join(' '), "hide clear add editCount editNumber back forward help");
     EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("hide"))->isDefault());
-    for (const char* name : {"edit1027", "edit1029"}) {
+    for (const char* name : {"editCount", "editNumber"}) {
         auto* edit = dialog.findChild<QLineEdit*>(QString::fromLatin1(name));
         EXPECT_TRUE(edit->isReadOnly());
         EXPECT_EQ(edit->alignment(), Qt::AlignCenter);
@@ -170,7 +167,7 @@ TEST(ListDialogTest, LoadingCopiesTheEntryAndReplacesTheTitleEvenByAnEmptyOne) {
     CListDlg dialog(list, job, {});
     dialog.entryCount = 1;
     dialog.show();
-    Click(&dialog, "forward1034");
+    Click(&dialog, "forward");
     EXPECT_EQ(EntryFromJob(job), untitled);
     EXPECT_EQ(job.title, "");
     EXPECT_FALSE(job.resultsValid);
@@ -185,8 +182,8 @@ TEST(ListDialogTest, AddingTheSameJobTwiceGivesTwoEqualEntries) {
     const JobRecord before = job;
     CListDlg dialog(list, job, {});
     dialog.show();
-    Click(&dialog, "add1026");
-    Click(&dialog, "add1026");
+    Click(&dialog, "add");
+    Click(&dialog, "add");
     ASSERT_EQ(list.Size(), 2u);
     EXPECT_EQ(list.At(0), EntryFromJob(before));
     EXPECT_EQ(list.At(1), list.At(0));
@@ -222,12 +219,13 @@ TEST(ListDialogTest, TheListCommandClearsOnlyOnClearList) {
         SCOPED_TRACE(e.name);
         JobList list = ListOf(e.listSize);
         JobRecord job = CurrentJob();
-        ActOnNextModal([&](QWidget* dialog) {
-            EXPECT_EQ(Shown(dialog, "edit1027"), QString::number(e.listSize));
-            if (e.addFirst) Click(dialog, "add1026");
-            e.end(dialog);
-        });
-        const ListCommandResult result = RunListCommand(nullptr, list, job, {});
+        ListCommandResult result{!e.listChanged};
+        DriveModal([&] { result = RunListCommand(nullptr, list, job, {}); },
+                   [&](QWidget* dialog) {
+                       EXPECT_EQ(Text(dialog, "editCount"), QString::number(e.listSize));
+                       if (e.addFirst) Click(dialog, "add");
+                       e.end(dialog);
+                   });
         EXPECT_EQ(list.Size(), e.sizeAfter);
         EXPECT_EQ(result.listChanged, e.listChanged);
         EXPECT_EQ(job.title, "current");  // clearing leaves the job alone
@@ -238,21 +236,24 @@ TEST(ListDialogTest, HiddenDialogKeepsTheLoadedEntryAndReopensAtZero) {
     JobList list = ListOf(3);
     JobRecord job = CurrentJob();
     int calculations = 0;
-    ActOnNextModal([](QWidget* dialog) {
-        Click(dialog, "forward1034");
-        Click(dialog, "forward1034");
-        Click(dialog, "hide");
-    });
-    EXPECT_FALSE(RunListCommand(nullptr, list, job, [&] { ++calculations; }).listChanged);
+    const auto calculate = [&] { ++calculations; };
+    ListCommandResult result{true};
+    DriveModal([&] { result = RunListCommand(nullptr, list, job, calculate); },
+               [](QWidget* dialog) {
+                   Click(dialog, "forward");
+                   Click(dialog, "forward");
+                   Click(dialog, "hide");
+               });
+    EXPECT_FALSE(result.listChanged);
     EXPECT_EQ(EntryFromJob(job), Entry(2));
     EXPECT_EQ(calculations, 2);
 
-    ActOnNextModal([](QWidget* dialog) {
-        EXPECT_EQ(Shown(dialog, "edit1029"), QStringLiteral("0"));
-        Click(dialog, "forward1034");
-        Click(dialog, "hide");
-    });
-    RunListCommand(nullptr, list, job, [&] { ++calculations; });
+    DriveModal([&] { RunListCommand(nullptr, list, job, calculate); },
+               [](QWidget* dialog) {
+                   EXPECT_EQ(Text(dialog, "editNumber"), QStringLiteral("0"));
+                   Click(dialog, "forward");
+                   Click(dialog, "hide");
+               });
     EXPECT_EQ(EntryFromJob(job), Entry(1));
     EXPECT_EQ(calculations, 3);
 }
@@ -260,20 +261,22 @@ TEST(ListDialogTest, HiddenDialogKeepsTheLoadedEntryAndReopensAtZero) {
 TEST(ListDialogTest, HelpOpensTheListNoteOverTheDialog) {
     JobList list;
     JobRecord job = CurrentJob();
+    QWidget* opened = nullptr;
     bool noteShown = false;
-    ActOnNextModal([&](QWidget* dialog) {
-        auto* help = dialog->findChild<QPushButton*>(QStringLiteral("help1043"));
-        ASSERT_NE(help, nullptr);
-        EXPECT_FALSE(help->icon().isNull());
-        ActOnNextModal([&](QWidget* note) {
-            noteShown = dynamic_cast<CHelpList*>(note) && note->parentWidget() == dialog;
-            note->close();
-        });
-        Click(dialog, "help1043");
-        EXPECT_TRUE(dialog->isVisible());
-        Click(dialog, "hide");
-    });
-    RunListCommand(nullptr, list, job, {});
+    DriveModals([&] { RunListCommand(nullptr, list, job, {}); },
+                {[&](QWidget* dialog) {
+                     opened = dialog;
+                     auto* help = Find<QPushButton>(dialog, "help");
+                     ASSERT_NE(help, nullptr);
+                     EXPECT_FALSE(help->icon().isNull());
+                     Click(dialog, "help");
+                     EXPECT_TRUE(dialog->isVisible());
+                     Click(dialog, "hide");
+                 },
+                 [&](QWidget* note) {
+                     noteShown = dynamic_cast<CHelpList*>(note) && note->parentWidget() == opened;
+                     note->close();
+                 }});
     EXPECT_TRUE(noteShown);
 }
 

@@ -3,33 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
 #include "dialog_test_support.h"
 #include "dialogs/loads_pictures.h"
+#include "modal_driver.h"
 #include "widgets/message_box.h"
 
 namespace zarkelon {
 namespace {
 
-// Runs the "Нагрузки" command; `act` works on the open modal dialog. A dialog that `act`
-// leaves open is cancelled so that a failing check cannot hang the test.
-bool RunWithDialog(JobRecord& job, const std::function<void(QDialog*)>& act) {
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        act(dialog);
-        if (dialog->isVisible()) dialog->reject();
-    });
-    return RunLoadsDialog(nullptr, job);
-}
+using testing::DriveModal;
 
 JobRecord Loads(double F, double Mz, double My, SlabKind kind) {
     JobRecord job;
@@ -56,19 +43,22 @@ TEST(LoadsDialogTest, OpensOnTonnesAndTheSlabKindAndCancelChangesNothing) {
     for (const OpeningCase& c : cases) {
         SCOPED_TRACE(c.f);
         JobRecord job = c.job;
-        const bool ok = RunWithDialog(job, [&](QDialog* dialog) {
-            EXPECT_EQ(dialog->windowTitle(), "Нагрузки на колонну со стороны плиты");
-            EXPECT_EQ(Text(dialog, "edit1007"), c.f);
-            EXPECT_EQ(Text(dialog, "edit1008"), c.mz);
-            EXPECT_EQ(Text(dialog, "edit1009"), c.my);
-            EXPECT_EQ(Find<QRadioButton>(dialog, "radio1037")->isChecked(), c.floor);
-            EXPECT_EQ(Find<QRadioButton>(dialog, "radio1038")->isChecked(), !c.floor);
-            const auto* loads = static_cast<CLoadsDlg*>(dialog);
-            EXPECT_EQ(loads->ShownBitmap(), c.floor ? kFloorLoadsBitmap : kMatLoadsBitmap);
-            Type(dialog, "edit1007", "99");
-            Click(dialog, c.floor ? "radio1038" : "radio1037");
-            Click(dialog, "cancel");
-        });
+        bool ok = true;
+        DriveModal([&] { ok = RunLoadsDialog(nullptr, job); },
+                   [&](QWidget* dialog) {
+                       EXPECT_EQ(dialog->windowTitle(), "Нагрузки на колонну со стороны плиты");
+                       EXPECT_EQ(Text(dialog, "editF"), c.f);
+                       EXPECT_EQ(Text(dialog, "editMz"), c.mz);
+                       EXPECT_EQ(Text(dialog, "editMy"), c.my);
+                       EXPECT_EQ(Checked(dialog, "radioFloor"), c.floor);
+                       EXPECT_EQ(Checked(dialog, "radioMat"), !c.floor);
+                       const auto* loads = static_cast<CLoadsDlg*>(dialog);
+                       EXPECT_EQ(loads->ShownBitmap(),
+                                 c.floor ? kFloorLoadsBitmap : kMatLoadsBitmap);
+                       Type(dialog, "editF", "99");
+                       Click(dialog, c.floor ? "radioMat" : "radioFloor");
+                       Click(dialog, "cancel");
+                   });
         EXPECT_FALSE(ok);
         EXPECT_EQ(job.F, c.job.F);
         EXPECT_EQ(job.slabKind, c.job.slabKind);
@@ -85,22 +75,24 @@ struct StoringCase {
 
 TEST(LoadsDialogTest, OkStoresKilogramForceAndClearsResults) {
     const StoringCase cases[] = {
-        {"1.234", "0.5", "0", "radio1037", 1234, 50000, 0, kSlabFloor},
-        {" -2 ", "0.0", "1e1", "radio1038", -2000, 0, 1000000, kSlabMat},
+        {"1.234", "0.5", "0", "radioFloor", 1234, 50000, 0, kSlabFloor},
+        {" -2 ", "0.0", "1e1", "radioMat", -2000, 0, 1000000, kSlabMat},
         {"25", "5", "0", nullptr, 25000, 500000, 0, kSlabMat},  // unchanged: the same again
     };
     for (const StoringCase& c : cases) {
         SCOPED_TRACE(c.f);
         JobRecord job = Loads(25000, 500000, 0, kSlabMat);
-        const bool ok = RunWithDialog(job, [&](QDialog* dialog) {
-            if (c.kindButton) {
-                Type(dialog, "edit1007", c.f);
-                Type(dialog, "edit1008", c.mz);
-                Type(dialog, "edit1009", c.my);
-                Click(dialog, c.kindButton);
-            }
-            Click(dialog, "ok");
-        });
+        bool ok = false;
+        DriveModal([&] { ok = RunLoadsDialog(nullptr, job); },
+                   [&](QWidget* dialog) {
+                       if (c.kindButton) {
+                           Type(dialog, "editF", c.f);
+                           Type(dialog, "editMz", c.mz);
+                           Type(dialog, "editMy", c.my);
+                           Click(dialog, c.kindButton);
+                       }
+                       Click(dialog, "ok");
+                   });
         EXPECT_TRUE(ok);
         EXPECT_DOUBLE_EQ(job.F, c.F);
         EXPECT_DOUBLE_EQ(job.Mz, c.Mz);
@@ -117,30 +109,32 @@ struct RefusalCase {
 
 TEST(LoadsDialogTest, RefusedNumberKeepsTheDialogOpenOnThatField) {
     const RefusalCase cases[] = {
-        {"abc", "1", "1", "edit1007"},
-        {"1", "", "1", "edit1008"},
-        {"1", "x", "1,5", "edit1009"},
-        {"1", "-0", "0", "edit1008"},
+        {"abc", "1", "1", "editF"},
+        {"1", "", "1", "editMz"},
+        {"1", "x", "1,5", "editMy"},
+        {"1", "-0", "0", "editMz"},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.focused);
-        JobRecord job = Loads(1000, 100000, 100000, kSlabFloor);
+        JobRecord job = Loads(2000, 100000, 100000, kSlabFloor);
         const JobRecord before = job;
         MessageCapture capture;
-        const bool ok = RunWithDialog(job, [&](QDialog* dialog) {
-            Type(dialog, "edit1007", c.f);
-            Type(dialog, "edit1008", c.mz);
-            Type(dialog, "edit1009", c.my);
-            Click(dialog, "ok");
-            EXPECT_TRUE(dialog->isVisible());
-            ASSERT_EQ(capture.messages.size(), 1u);
-            EXPECT_EQ(capture.messages[0].text, "Введите число.");
-            QLineEdit* field = Find<QLineEdit>(dialog, c.focused);
-            EXPECT_EQ(dialog->focusWidget(), field);
-            EXPECT_EQ(field->selectedText(), field->text());
-            EXPECT_EQ(static_cast<CLoadsDlg*>(dialog)->F, 1);  // nothing read yet
-            Click(dialog, "cancel");
-        });
+        bool ok = true;
+        DriveModal([&] { ok = RunLoadsDialog(nullptr, job); },
+                   [&](QWidget* dialog) {
+                       Type(dialog, "editF", c.f);
+                       Type(dialog, "editMz", c.mz);
+                       Type(dialog, "editMy", c.my);
+                       Click(dialog, "ok");
+                       EXPECT_TRUE(dialog->isVisible());
+                       ASSERT_EQ(capture.messages.size(), 1u);
+                       EXPECT_EQ(capture.messages[0].text, "Введите число.");
+                       QLineEdit* field = Find<QLineEdit>(dialog, c.focused);
+                       EXPECT_EQ(dialog->focusWidget(), field);
+                       EXPECT_EQ(field->selectedText(), field->text());
+                       EXPECT_EQ(static_cast<CLoadsDlg*>(dialog)->F, 2);  // nothing read yet
+                       Click(dialog, "cancel");
+                   });
         EXPECT_FALSE(ok);
         EXPECT_EQ(job.F, before.F);
         EXPECT_EQ(job.Mz, before.Mz);
@@ -151,13 +145,13 @@ TEST(LoadsDialogTest, RefusedNumberKeepsTheDialogOpenOnThatField) {
 
 TEST(LoadsDialogTest, PictureFollowsTheSlabKindAtOnce) {
     CLoadsDlg dialog;
-    dialog.floorState = -1;
-    dialog.matState = 0;
+    dialog.floorSlab = false;
+    dialog.foundationMat = true;
     dialog.show();
     auto* picture = Find<QLabel>(&dialog, "picture");
     EXPECT_EQ(picture->geometry(), QRect(10, 110, 416, 188));
-    auto* floor = Find<QRadioButton>(&dialog, "radio1037");
-    auto* mat = Find<QRadioButton>(&dialog, "radio1038");
+    auto* floor = Find<QRadioButton>(&dialog, "radioFloor");
+    auto* mat = Find<QRadioButton>(&dialog, "radioMat");
     const QImage floorPicture = DrawLoadsPicture(kFloorLoadsBitmap);
     const QImage matPicture = DrawLoadsPicture(kMatLoadsBitmap);
     ASSERT_NE(floorPicture, matPicture);
@@ -180,8 +174,7 @@ TEST(LoadsDialogTest, PictureFollowsTheSlabKindAtOnce) {
 TEST(LoadsDialogTest, TabOrderIsTheTemplateOrder) {
     CLoadsDlg dialog;
     dialog.show();
-    const char* order[] = {"ok",       "cancel",    "edit1007", "edit1008",
-                           "edit1009", "radio1037", "radio1038"};
+    const char* order[] = {"ok", "cancel", "editF", "editMz", "editMy", "radioFloor", "radioMat"};
     QWidget* widget = Find<QWidget>(&dialog, order[0]);
     for (const char* name : order) {
         ASSERT_NE(widget, nullptr);

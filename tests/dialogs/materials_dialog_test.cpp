@@ -7,12 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
 #include "dialog_test_support.h"
+#include "modal_driver.h"
 #include "widgets/message_box.h"
 
 namespace zarkelon {
@@ -24,17 +22,7 @@ void Pick(QWidget* dialog, const char* list, int row) {
     QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, item.center());
 }
 
-// Runs the "Материалы" command; `act` works on the open modal dialog, which is cancelled if
-// `act` leaves it open.
-bool RunWithDialog(JobRecord& job, const std::function<void(QDialog*)>& act) {
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        act(dialog);
-        if (dialog->isVisible()) dialog->reject();
-    });
-    return RunMaterialsDialog(nullptr, job);
-}
+using testing::DriveModal;
 
 JobRecord Materials(double rbt, double rsw) {
     JobRecord job;
@@ -87,15 +75,17 @@ TEST(MaterialsDialogTest, OpensWithItsFormatsAndTheNoteOnlyOnTheDefaults) {
     for (const OpeningCase& c : cases) {
         SCOPED_TRACE(c.rbtText);
         JobRecord job = Materials(c.rbt, c.rsw);
-        const bool ok = RunWithDialog(job, [&](QDialog* dialog) {
-            EXPECT_EQ(dialog->windowTitle(), "Расчетные сопротивления материала");
-            EXPECT_EQ(Text(dialog, "edit1005"), c.rbtText);
-            EXPECT_EQ(Text(dialog, "edit1006"), c.rswText);
-            EXPECT_EQ(Find<QLabel>(dialog, "note1041")->isVisible(), c.note);
-            for (const char* list : {"list1039", "list1040"})
-                EXPECT_TRUE(Find<QListWidget>(dialog, list)->selectedItems().isEmpty());
-            Click(dialog, "cancel");
-        });
+        bool ok = true;
+        DriveModal([&] { ok = RunMaterialsDialog(nullptr, job); },
+                   [&](QWidget* dialog) {
+                       EXPECT_EQ(dialog->windowTitle(), "Расчетные сопротивления материала");
+                       EXPECT_EQ(Text(dialog, "editRbt"), c.rbtText);
+                       EXPECT_EQ(Text(dialog, "editRsw"), c.rswText);
+                       EXPECT_EQ(Find<QLabel>(dialog, "noteDefaults")->isVisible(), c.note);
+                       for (const char* list : {"listConcrete", "listReinforcement"})
+                           EXPECT_TRUE(Find<QListWidget>(dialog, list)->selectedItems().isEmpty());
+                       Click(dialog, "cancel");
+                   });
         EXPECT_FALSE(ok);
         EXPECT_EQ(job.Rbt, c.rbt);
         EXPECT_EQ(job.Rsw, c.rsw);
@@ -111,27 +101,29 @@ TEST(MaterialsDialogTest, PicksWriteTheTableValueIntoTheirOwnFieldOnly) {
         const char* rbt;
         const char* rsw;
     } picks[] = {
-        {"list1039", 0, "B15", "7.64", "1000"},
-        {"list1039", 1, "B20", "9.17", "1000"},
-        {"list1039", 2, "B25", "10.7", "1000"},
-        {"list1039", 3, "B30", "11.7", "1000"},
-        {"list1039", 4, "B35", "13.2", "1000"},
-        {"list1040", 0, "A240 (AI)", "5.00", "1730"},
-        {"list1040", 1, "A300 (AII)", "5.00", "2190"},
-        {"list1040", 2, "A400 (AIII)", "5.00", "2900"},
-        {"list1040", 3, "A500", "5.00", "3060"},
-        {"list1040", 4, "B500", "5.00", "3060"},
+        {"listConcrete", 0, "B15", "7.64", "1000"},
+        {"listConcrete", 1, "B20", "9.17", "1000"},
+        {"listConcrete", 2, "B25", "10.7", "1000"},
+        {"listConcrete", 3, "B30", "11.7", "1000"},
+        {"listConcrete", 4, "B35", "13.2", "1000"},
+        {"listReinforcement", 0, "A240 (AI)", "5.00", "1730"},
+        {"listReinforcement", 1, "A300 (AII)", "5.00", "2190"},
+        {"listReinforcement", 2, "A400 (AIII)", "5.00", "2900"},
+        {"listReinforcement", 3, "A500", "5.00", "3060"},
+        {"listReinforcement", 4, "B500", "5.00", "3060"},
     };
     for (const auto& p : picks) {
         SCOPED_TRACE(p.entry);
         JobRecord job = Materials(5, 1000);
-        const bool ok = RunWithDialog(job, [&](QDialog* dialog) {
-            EXPECT_EQ(Find<QListWidget>(dialog, p.list)->item(p.row)->text(), p.entry);
-            Pick(dialog, p.list, p.row);
-            EXPECT_EQ(Text(dialog, "edit1005"), p.rbt);
-            EXPECT_EQ(Text(dialog, "edit1006"), p.rsw);
-            Click(dialog, "cancel");
-        });
+        bool ok = true;
+        DriveModal([&] { ok = RunMaterialsDialog(nullptr, job); },
+                   [&](QWidget* dialog) {
+                       EXPECT_EQ(Find<QListWidget>(dialog, p.list)->item(p.row)->text(), p.entry);
+                       Pick(dialog, p.list, p.row);
+                       EXPECT_EQ(Text(dialog, "editRbt"), p.rbt);
+                       EXPECT_EQ(Text(dialog, "editRsw"), p.rsw);
+                       Click(dialog, "cancel");
+                   });
         EXPECT_FALSE(ok);
         EXPECT_EQ(job.Rbt, 5);
         EXPECT_EQ(job.Rsw, 1000);
@@ -140,12 +132,14 @@ TEST(MaterialsDialogTest, PicksWriteTheTableValueIntoTheirOwnFieldOnly) {
 
 TEST(MaterialsDialogTest, PickingTheDefaultsDoesNotBringTheNoteBack) {
     JobRecord job = Materials(7.64, 1730);
-    const bool ok = RunWithDialog(job, [&](QDialog* dialog) {
-        Pick(dialog, "list1039", 2);
-        Pick(dialog, "list1040", 2);
-        EXPECT_FALSE(Find<QLabel>(dialog, "note1041")->isVisible());
-        Click(dialog, "ok");
-    });
+    bool ok = false;
+    DriveModal([&] { ok = RunMaterialsDialog(nullptr, job); },
+               [&](QWidget* dialog) {
+                   Pick(dialog, "listConcrete", 2);
+                   Pick(dialog, "listReinforcement", 2);
+                   EXPECT_FALSE(Find<QLabel>(dialog, "noteDefaults")->isVisible());
+                   Click(dialog, "ok");
+               });
     EXPECT_TRUE(ok);
     EXPECT_EQ(job.Rbt, 10.7);
     EXPECT_EQ(job.Rsw, 2900);
@@ -153,17 +147,19 @@ TEST(MaterialsDialogTest, PickingTheDefaultsDoesNotBringTheNoteBack) {
 
 TEST(MaterialsDialogTest, TabbingIntoAListPicksNothing) {
     JobRecord job = Materials(5, 1000);
-    RunWithDialog(job, [&](QDialog* dialog) {
-        dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-        Find<QLineEdit>(dialog, "edit1006")->setFocus(Qt::TabFocusReason);
-        for (const char* list : {"list1039", "list1040"}) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            EXPECT_EQ(QApplication::focusWidget()->objectName(), list);
-        }
-        EXPECT_EQ(Text(dialog, "edit1005"), "5.00");
-        EXPECT_EQ(Text(dialog, "edit1006"), "1000");
-    });
+    DriveModal([&] { RunMaterialsDialog(nullptr, job); },
+               [&](QWidget* dialog) {
+                   dialog->activateWindow();
+                   ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+                   Find<QLineEdit>(dialog, "editRsw")->setFocus(Qt::TabFocusReason);
+                   for (const char* list : {"listConcrete", "listReinforcement"}) {
+                       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                       EXPECT_EQ(QApplication::focusWidget()->objectName(), list);
+                   }
+                   EXPECT_EQ(Text(dialog, "editRbt"), "5.00");
+                   EXPECT_EQ(Text(dialog, "editRsw"), "1000");
+                   Click(dialog, "cancel");
+               });
 }
 
 TEST(MaterialsDialogTest, OkStoresWhatTheFieldsShowAndClearsResults) {
@@ -180,11 +176,13 @@ TEST(MaterialsDialogTest, OkStoresWhatTheFieldsShowAndClearsResults) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.storedRsw);
         JobRecord job = Materials(c.rbt, c.rsw);
-        const bool ok = RunWithDialog(job, [&](QDialog* dialog) {
-            if (c.typedRbt) Type(dialog, "edit1005", c.typedRbt);
-            if (c.typedRsw) Type(dialog, "edit1006", c.typedRsw);
-            Click(dialog, "ok");
-        });
+        bool ok = false;
+        DriveModal([&] { ok = RunMaterialsDialog(nullptr, job); },
+                   [&](QWidget* dialog) {
+                       if (c.typedRbt) Type(dialog, "editRbt", c.typedRbt);
+                       if (c.typedRsw) Type(dialog, "editRsw", c.typedRsw);
+                       Click(dialog, "ok");
+                   });
         EXPECT_TRUE(ok);
         EXPECT_DOUBLE_EQ(job.Rbt, c.storedRbt);
         EXPECT_DOUBLE_EQ(job.Rsw, c.storedRsw);
@@ -197,27 +195,29 @@ TEST(MaterialsDialogTest, RefusedNumberKeepsTheDialogOpenOnThatField) {
         const char *rbt, *rsw;
         const char* focused;  // Rbt is read before Rsw
     } cases[] = {
-        {"", "2900", "edit1005"},
-        {"ten", "x", "edit1005"},
-        {"10.7", "2 900", "edit1006"},
-        {"10.7", ".0", "edit1006"},
+        {"", "2900", "editRbt"},
+        {"ten", "x", "editRbt"},
+        {"10.7", "2 900", "editRsw"},
+        {"10.7", ".0", "editRsw"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.focused);
         JobRecord job = Materials(9, 1000);
         MessageCapture capture;
-        const bool ok = RunWithDialog(job, [&](QDialog* dialog) {
-            Type(dialog, "edit1005", c.rbt);
-            Type(dialog, "edit1006", c.rsw);
-            Click(dialog, "ok");
-            EXPECT_TRUE(dialog->isVisible());
-            ASSERT_EQ(capture.messages.size(), 1u);
-            EXPECT_EQ(capture.messages[0].text, "Введите число.");
-            QLineEdit* field = Find<QLineEdit>(dialog, c.focused);
-            EXPECT_EQ(dialog->focusWidget(), field);
-            EXPECT_EQ(field->selectedText(), field->text());
-            Click(dialog, "cancel");
-        });
+        bool ok = true;
+        DriveModal([&] { ok = RunMaterialsDialog(nullptr, job); },
+                   [&](QWidget* dialog) {
+                       Type(dialog, "editRbt", c.rbt);
+                       Type(dialog, "editRsw", c.rsw);
+                       Click(dialog, "ok");
+                       EXPECT_TRUE(dialog->isVisible());
+                       ASSERT_EQ(capture.messages.size(), 1u);
+                       EXPECT_EQ(capture.messages[0].text, "Введите число.");
+                       QLineEdit* field = Find<QLineEdit>(dialog, c.focused);
+                       EXPECT_EQ(dialog->focusWidget(), field);
+                       EXPECT_EQ(field->selectedText(), field->text());
+                       Click(dialog, "cancel");
+                   });
         EXPECT_FALSE(ok);
         EXPECT_EQ(job.Rbt, 9);
         EXPECT_EQ(job.Rsw, 1000);
@@ -228,7 +228,8 @@ TEST(MaterialsDialogTest, RefusedNumberKeepsTheDialogOpenOnThatField) {
 TEST(MaterialsDialogTest, TabOrderIsTheTemplateOrder) {
     CMaterialsDlg dialog;
     dialog.show();
-    const char* order[] = {"ok", "cancel", "edit1005", "edit1006", "list1039", "list1040"};
+    const char* order[] = {"ok",      "cancel",       "editRbt",
+                           "editRsw", "listConcrete", "listReinforcement"};
     QWidget* widget = Find<QWidget>(&dialog, order[0]);
     for (const char* name : order) {
         ASSERT_NE(widget, nullptr);

@@ -1,0 +1,72 @@
+// The dialogs' one field reader: fields into controls on opening, checked back out on OK.
+#include "widgets/field_binding.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <optional>
+#include <vector>
+
+#include "report/number_format.h"
+
+namespace zarkelon {
+namespace {
+
+QLineEdit& EditOf(const BoundField& field) {
+    return *static_cast<QLineEdit*>(field.control);
+}
+
+// Shows the refusal of one field and hands it to the user for correction.
+void Refuse(QWidget& dialog, QLineEdit& edit, const QString& caption, const QString& message) {
+    ShowMessage(&dialog, caption, message, MessageIcon::Warning);
+    edit.setFocus(Qt::OtherFocusReason);
+    edit.selectAll();
+}
+
+// Checks one field; a refused field is reported and the result is false.
+bool Check(QWidget& dialog, const BoundField& field, std::optional<double>& number) {
+    if (field.binding.number) {
+        number = ParseFieldNumber(EditOf(field).text().toStdString());
+        if (number) return true;
+        Refuse(dialog, EditOf(field), QString::fromUtf8(kNumberMessageCaption),
+               QString::fromUtf8(kNumberMessageText));
+        return false;
+    }
+    if (field.binding.text && field.binding.textRefusal) {
+        const QString message = field.binding.textRefusal(EditOf(field).text());
+        if (message.isEmpty()) return true;
+        Refuse(dialog, EditOf(field), dialog.windowTitle(), message);
+        return false;
+    }
+    return true;
+}
+
+void Store(const BoundField& field, const std::optional<double>& number) {
+    const Binding& b = field.binding;
+    if (b.number) *b.number = *number;
+    if (b.state) *b.state = static_cast<QAbstractButton*>(field.control)->isChecked();
+    if (b.text) *b.text = EditOf(field).text();
+    if (b.count) *b.count = EditOf(field).text().toInt();
+}
+
+}  // namespace
+
+void ShowField(const BoundField& field) {
+    const Binding& b = field.binding;
+    if (b.number) {
+        const NumberFormat format = b.numberFormat ? b.numberFormat : FormatGeneral15;
+        EditOf(field).setText(QString::fromStdString(format(*b.number)));
+    }
+    if (b.state) static_cast<QAbstractButton*>(field.control)->setChecked(*b.state);
+    if (b.text) EditOf(field).setText(*b.text);
+    if (b.count) EditOf(field).setText(QString::number(*b.count));
+}
+
+bool ReadFields(QWidget& dialog, std::span<const BoundField> fields) {
+    std::vector<std::optional<double>> numbers(fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (!Check(dialog, fields[i], numbers[i])) return false;
+    for (std::size_t i = 0; i < fields.size(); ++i) Store(fields[i], numbers[i]);
+    return true;
+}
+
+}  // namespace zarkelon

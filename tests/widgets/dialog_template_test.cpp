@@ -1,0 +1,152 @@
+// Template dialogs: rows become controls in template order, bound fields are shown on opening
+// and stored on OK only when every one passes, refusals, and the independent radio buttons.
+#include "widgets/dialog_template.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
+
+#include "widgets/message_box.h"
+
+namespace zarkelon {
+namespace {
+
+using K = ControlKind;
+
+struct Fields {
+    QString name = QStringLiteral("ab");
+    double length = 1.5;
+    bool ticked = true;
+    bool first = true;
+    bool second = false;
+    int count = 3;
+
+    bool operator==(const Fields&) const = default;
+};
+
+QString RefuseX(const QString& text) {
+    return text.contains(QLatin1Char('x')) ? QStringLiteral("no x") : QString();
+}
+
+// The group comes after the radio buttons it frames, as in the interface dialog; the length
+// is checked before the name although it comes after it.
+class SampleDialog : public TemplateDialog {
+public:
+    explicit SampleDialog(Fields& f) : TemplateDialog(nullptr) {
+        Build({.title = "Sample",
+               .width = 200,
+               .height = 100,
+               .rows = {{K::DefaultButton, "ok", "OK", {140, 7, 50, 14}, DialogEnd::Accept},
+                        {K::Button, "cancel", "Cancel", {140, 24, 50, 14}, DialogEnd::Reject},
+                        {K::Edit, "editName", "", {7, 7, 60, 14}, {&f.name, RefuseX}},
+                        {K::Edit, "editLength", "", {7, 24, 60, 14}, &f.length},
+                        {K::CheckBox, "checkTicked", "Ticked", {7, 41, 60, 10}, &f.ticked},
+                        {K::Radio, "radioFirst", "First", {14, 62, 40, 10}, &f.first},
+                        {K::Radio, "radioSecond", "Second", {60, 62, 40, 10}, &f.second},
+                        {K::Group, "", "Group", {7, 52, 120, 30}},
+                        {K::ReadOnlyNumber, "editCount", "", {140, 62, 20, 14}, &f.count}},
+               .checkOrder = {"editLength"}});
+    }
+};
+
+QLineEdit* Edit(QWidget& dialog, const char* name) {
+    return dialog.findChild<QLineEdit*>(QLatin1String(name));
+}
+QAbstractButton* Button(QWidget& dialog, const char* name) {
+    return dialog.findChild<QAbstractButton*>(QLatin1String(name));
+}
+
+// Changes every field the user can change.
+void ChangeAll(QWidget& dialog, const char* name, const char* length) {
+    Edit(dialog, "editName")->setText(QString::fromLatin1(name));
+    Edit(dialog, "editLength")->setText(QString::fromLatin1(length));
+    QTest::mouseClick(Button(dialog, "checkTicked"), Qt::LeftButton);
+    QTest::mouseClick(Button(dialog, "radioSecond"), Qt::LeftButton);
+}
+
+TEST(TemplateDialogTest, ShowsTheFieldsOnOpeningAndStoresThemOnlyOnOk) {
+    Fields fields;
+    {
+        SampleDialog dialog(fields);
+        dialog.show();
+        EXPECT_EQ(Edit(dialog, "editName")->text(), "ab");
+        EXPECT_EQ(Edit(dialog, "editLength")->text(), "1.5");
+        EXPECT_TRUE(Button(dialog, "checkTicked")->isChecked());
+        EXPECT_TRUE(Button(dialog, "radioFirst")->isChecked());
+        EXPECT_FALSE(Button(dialog, "radioSecond")->isChecked());
+        EXPECT_EQ(Edit(dialog, "editCount")->text(), "3");
+        EXPECT_TRUE(Edit(dialog, "editCount")->isReadOnly());
+        ChangeAll(dialog, "cd", "2.25");
+        QTest::mouseClick(Button(dialog, "cancel"), Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(fields, Fields{});
+
+    SampleDialog dialog(fields);
+    dialog.show();
+    ChangeAll(dialog, "cd", " 2.25 ");
+    QTest::mouseClick(Button(dialog, "ok"), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const Fields want{QStringLiteral("cd"), 2.25, false, false, true, 3};
+    EXPECT_EQ(fields, want);
+}
+
+TEST(TemplateDialogTest, ARefusedFieldKeepsTheDialogOpenAndStoresNothing) {
+    const struct {
+        const char* name;
+        const char* length;
+        const char* refused;
+        const char* caption;
+        const char* message;
+    } cases[] = {
+        {"ax", "2", "editName", "Sample", "no x"},
+        {"b", "1,5", "editLength", kNumberMessageCaption, kNumberMessageText},
+        {"ax", "", "editLength", kNumberMessageCaption, kNumberMessageText},  // checked first
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused);
+        Fields fields;
+        SampleDialog dialog(fields);
+        dialog.show();
+        ChangeAll(dialog, c.name, c.length);
+        MessageCapture capture;
+        QTest::mouseClick(Button(dialog, "ok"), Qt::LeftButton);
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_EQ(capture.messages.size(), 1u);
+        EXPECT_EQ(capture.messages[0].caption, QString::fromUtf8(c.caption));
+        EXPECT_EQ(capture.messages[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(capture.messages[0].icon, MessageIcon::Warning);
+        QLineEdit* refused = Edit(dialog, c.refused);
+        EXPECT_EQ(dialog.focusWidget(), refused);
+        EXPECT_EQ(refused->selectedText(), refused->text());
+        EXPECT_EQ(fields, Fields{});
+    }
+}
+
+// Each radio button is a group of its own: a click selects it and clears the others, a click
+// on the selected one keeps it, and the group frame stays behind them.
+TEST(TemplateDialogTest, RadiosKeepExactlyTheClickedOneAndStayOnTopOfTheirGroup) {
+    Fields fields;
+    SampleDialog dialog(fields);
+    dialog.show();
+    QAbstractButton* first = Button(dialog, "radioFirst");
+    QAbstractButton* second = Button(dialog, "radioSecond");
+    EXPECT_FALSE(first->autoExclusive());
+    for (QAbstractButton* clicked : {second, second, first}) {
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        EXPECT_EQ(first->isChecked(), clicked == first);
+        EXPECT_EQ(second->isChecked(), clicked == second);
+    }
+    for (QAbstractButton* radio : {first, second})
+        EXPECT_EQ(dialog.childAt(radio->geometry().center()), radio);
+    QStringList order;
+    for (QWidget* w = dialog.nextInFocusChain(); w != &dialog; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
+    EXPECT_EQ(order.join(' '),
+              "ok cancel editName editLength checkTicked radioFirst radioSecond editCount");
+}
+
+}  // namespace
+}  // namespace zarkelon
