@@ -1,5 +1,6 @@
 // Entry point: headless commands run without a display; everything else opens the window.
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -36,10 +37,10 @@ int main(int argc, char** argv) {
                                             std::cout, std::cerr);
         case zarkelon::CommandMode::Png:
         case zarkelon::CommandMode::Pdf: {
-            // The exports need fonts and the view but no display.
+            // The exports paint with Qt Gui alone: fonts, but no widgets and no display.
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
-            QApplication app(argc, argv);
+            QGuiApplication app(argc, argv);
             std::setlocale(LC_ALL, "");
             return command->mode == zarkelon::CommandMode::Png
                        ? zarkelon::ExportPagePng(*command, std::cerr)
