@@ -44,8 +44,8 @@ double PaperFit(int printableWidth, const PrintSetup& setup) {
 }
 
 PagePrinter::PagePrinter(const JobRecord& job, const PagePictures& pictures, ScreenDpi screen,
-                         PictureImageCache* pictureImages)
-    : job_(job), pictures_(pictures), screen_(screen), pictureImages_(pictureImages) {}
+                         PictureImageCache* pictureImages, ListContext list)
+    : job_(job), pictures_(pictures), list_(list), screen_(screen), pictureImages_(pictureImages) {}
 
 void PagePrinter::PaintPage(QPainter& painter, int page) const {
     const QPaintDevice& paper = *painter.device();
@@ -55,7 +55,7 @@ void PagePrinter::PaintPage(QPainter& painter, int page) const {
     painter.scale(fit, fit);
     {
         QPainterSurface surface(painter, pictureImages_);
-        PrintPage(surface, job_, pictures_, setup, page);
+        PrintPage(surface, job_, pictures_, setup, page, list_);
     }
     painter.restore();
 }
@@ -80,7 +80,7 @@ QImage PagePrinter::ScreenImage(QSize size) const {
     {
         QPainter painter(&image);
         QPainterSurface surface(painter, pictureImages_);
-        DrawScreenPage(surface, job_, pictures_);
+        DrawScreenPage(surface, job_, pictures_, list_);
     }
     return image;
 }

@@ -47,9 +47,9 @@ struct PageRange {
 class PagePrinter {
 public:
     PagePrinter(const JobRecord& job, const PagePictures& pictures, ScreenDpi screen,
-                PictureImageCache* pictureImages = nullptr);
+                PictureImageCache* pictureImages = nullptr, ListContext list = {});
     PagePrinter(JobRecord&& job, const PagePictures& pictures, ScreenDpi screen,
-                PictureImageCache* pictureImages = nullptr) = delete;
+                PictureImageCache* pictureImages = nullptr, ListContext list = {}) = delete;
 
     int PageCount() const { return zarkelon::PageCount(job_); }
 
@@ -70,6 +70,7 @@ public:
 private:
     const JobRecord& job_;
     PagePictures pictures_;
+    ListContext list_;
     ScreenDpi screen_;
     PictureImageCache* pictureImages_;
 };

@@ -129,7 +129,8 @@ PictureView MakePictureView(const CDib& dib) {
     return view;
 }
 
-ScrollSizes DrawScreenPage(Surface& surface, const JobRecord& job, const PagePictures& pictures) {
+ScrollSizes DrawScreenPage(Surface& surface, const JobRecord& job, const PagePictures& pictures,
+                           const ListContext& /*list*/) {
     const PageMapping identity;
     DrawPageBody(surface, identity, job, pictures);
     if (!ShowsListingOnScreen(job)) return ScrollSizes{};
@@ -138,7 +139,7 @@ ScrollSizes DrawScreenPage(Surface& surface, const JobRecord& job, const PagePic
 }
 
 void PrintPage(Surface& surface, const JobRecord& job, const PagePictures& pictures,
-               const PrintSetup& setup, int page) {
+               const PrintSetup& setup, int page, const ListContext& /*list*/) {
     const PageMapping mapping(setup);
     if (job.detailedOutput && page == 2) {
         PrintSecondPage(surface, mapping, job);

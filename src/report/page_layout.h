@@ -1,6 +1,8 @@
 // The whole result page: text, pyramid pictures and plan, painted on screen or printed.
 #pragma once
 
+#include <cstddef>
+
 #include "core/job_record.h"
 #include "gfx/surface.h"
 #include "pictures/page_pictures.h"
@@ -23,11 +25,20 @@ struct ScrollSizes {
     bool listing = false;
 };
 
+// What the page may tell of the job list beside the job: how many entries it holds, and the
+// entry the job was loaded from (1-based; 0 when the job was not loaded from the list or has
+// been added, reset or replaced since).
+struct ListContext {
+    std::size_t size = 0;
+    std::size_t loadedEntry = 0;
+};
+
 // Paints the whole screen page in page units (one unit per pixel): title, pictures (when
 // pyramidView), input lines, the incomplete-input line, then, when the job has geometry, the
 // plan, the result lines of a calculated job and, with detailed output, the listing (computed
 // afresh from the inputs, see PrepareListing). The job is only read.
-ScrollSizes DrawScreenPage(Surface& surface, const JobRecord& job, const PagePictures& pictures);
+ScrollSizes DrawScreenPage(Surface& surface, const JobRecord& job, const PagePictures& pictures,
+                           const ListContext& list = {});
 
 // The printing set-up: printer resolution in dots per inch, and printer over screen
 // resolution. A page point (x, y) prints at (dpiX + T(x·scaleX), T(0.8·dpiY) + T(y·scaleY)),
@@ -44,6 +55,6 @@ struct PrintSetup {
 // inputs whether or not results are valid (the job is only read). The second page shifts the
 // viewport origin up by T(624·scaleY) and leaves it so.
 void PrintPage(Surface& surface, const JobRecord& job, const PagePictures& pictures,
-               const PrintSetup& setup, int page);
+               const PrintSetup& setup, int page, const ListContext& list = {});
 
 }  // namespace zarkelon

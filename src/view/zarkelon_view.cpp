@@ -92,7 +92,7 @@ void CZarkelon1View::paintEvent(QPaintEvent*) {
 void CZarkelon1View::OnDraw(QPainter& painter) {
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
     QPainterSurface surface(painter, &pictureImages_);
-    const ScrollSizes sizes = DrawScreenPage(surface, job_, pictures_);
+    const ScrollSizes sizes = DrawScreenPage(surface, job_, pictures_, CurrentListContext());
     ScrollExtent extent;
     extent.total = {sizes.totalWidth, sizes.totalHeight};
     if (sizes.listing) {
@@ -108,8 +108,19 @@ void CZarkelon1View::OnPreparePrinting(QPrinter& printer) const {
     printer.setFromTo(1, PageCount(job_));
 }
 
+void CZarkelon1View::SetLoadedEntry(std::size_t number) {
+    if (number == loadedEntry_) return;
+    loadedEntry_ = number;
+    Repaint();
+}
+
+ListContext CZarkelon1View::CurrentListContext() const {
+    return ListContext{list_.Size(), loadedEntry_};
+}
+
 PagePrinter CZarkelon1View::Printer() {
-    return PagePrinter(job_, pictures_, ScreenDpi{screenDpiX, screenDpiY}, &pictureImages_);
+    return PagePrinter(job_, pictures_, ScreenDpi{screenDpiX, screenDpiY}, &pictureImages_,
+                       CurrentListContext());
 }
 
 bool CZarkelon1View::PrintChosenPages(QPrinter& printer) {

@@ -55,6 +55,13 @@ public:
 
     const ScrollExtent& Extent() const { return extent_; }
 
+    // The list entry the job was loaded from (1-based), 0 for none; the page may show it. The
+    // setter repaints when the number changes.
+    std::size_t LoadedEntry() const { return loadedEntry_; }
+    void SetLoadedEntry(std::size_t number);
+    // The list as the page tells of it: its size and the loaded entry.
+    ListContext CurrentListContext() const;
+
     // The pictures read at start-up, once the window is shown.
     void SetPictures(const PagePictures& pictures) { pictures_ = pictures; }
     // The pictures' images as the view keeps them from one paint, or printout, to the next.
@@ -87,6 +94,7 @@ private:
     PagePictures pictures_;
     PictureImageCache pictureImages_;
     ScrollExtent extent_;
+    std::size_t loadedEntry_ = 0;
 };
 
 }  // namespace zarkelon
