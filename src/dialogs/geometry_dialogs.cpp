@@ -36,6 +36,7 @@ DialogTemplate MiddleTemplate(JobRecord& job) {
                      {K::Label, "", "см", {68, 10, 10, 8}},
                      {K::Label, "", "см", {68, 26, 10, 8}}},
             .checkOrder = {"editA", "editB", "editH0"},
+            .firstFocus = "editA",
             .picture = [] { return GeometryPicture(kMiddlePicture); }};
 }
 
@@ -63,6 +64,7 @@ DialogTemplate EdgeTemplate(JobRecord& job, bool& capital) {
                      {K::CheckBox, "checkCapital", "Имеется капитель", {103, 52, 79, 10}, &capital},
                      {K::Picture, "picture", "", {18, 70, 187, 176}}},
             .checkOrder = {"editA", "editB", "editH0", "editX0", "editX1"},
+            .firstFocus = "editA",
             .picture = [] { return GeometryPicture(kEdgePicture); }};
 }
 
@@ -87,6 +89,7 @@ DialogTemplate CornerTemplate(JobRecord& job, bool& capital) {
                      {K::Label, "", "см", {65, 45, 10, 8}},
                      {K::Picture, "picture", "", {19, 63, 179, 167}}},
             .checkOrder = {"editA", "editH0", "editX0", "editX1"},
+            .firstFocus = "editA",
             .picture = [] { return GeometryPicture(kCornerPicture); }};
 }
 
@@ -114,6 +117,7 @@ DialogTemplate AsymCornerTemplate(JobRecord& job) {
                      {K::Label, "", "см", {140, 42, 10, 8}},
                      {K::CentredLabel, "", "НЕ РЕКОМЕНДУЕТСЯ К ПРИМЕНЕНИЮ!", {16, 233, 186, 10}}},
             .checkOrder = {"editA", "editB", "editH0", "editX0", "editY0"},
+            .firstFocus = "editA",
             .picture = [] { return GeometryPicture(kAsymCornerPicture); }};
 }
 

@@ -42,7 +42,9 @@ private:
 };
 
 // The edge and corner dialogs: a capital box ("checkCapital", ticked when job.hasCapital is
-// not 0). While it is clear, x1 is read-only and typing in x0 copies x0's text into it.
+// not 0). While it is clear, x1 is read-only and typing in x0 copies x0's text into it; OK
+// then neither checks nor reads x1's field, whatever it holds (a text typed while the box was
+// ticked), and Stored() takes x1 from x0.
 class CapitalGeometryDialog : public GeometryDialog {
 public:
     bool capital;

@@ -83,6 +83,7 @@ DialogTemplate InterfaceTemplate(CAppInterfaceDlg& d) {
               {14, 120, 80, 10},
               &d.detailedOutput},
              {K::IconButton, "help", "Help", {166, 48, 28, 28}}},
+        .firstFocus = "editTitle",
         .icon = HelpIcon};
 }
 

@@ -13,11 +13,11 @@ class TitleLengthValidator;
 // "Интерфейс приложения". Works on its own fields; the four radio buttons ("radioNone",
 // "radioMiddle", "radioEdge", "radioCorner") are independent (each is a group of one) and the
 // dialog keeps exactly the clicked one selected. The fields reach the controls when the dialog
-// is first shown and come back on OK, which refuses a title ("editTitle") of more than
-// kMaxTitleLength characters or with a character that a job file cannot hold (focus goes to
-// the title and the dialog stays open). Cancel, Escape and the close box keep the fields as
-// they were. The other controls: "checkDetailed", "help" (opens the note on the dialog), "ok",
-// "cancel".
+// is first shown, the title focused and selected, and come back on OK, which refuses a title
+// ("editTitle") of more than kMaxTitleLength characters or with a character that a job file cannot
+// hold (focus goes to the title and the dialog stays open). Cancel, Escape and the close box keep
+// the fields as they were. The other controls: "checkDetailed", "help" (opens the note on the
+// dialog), "ok", "cancel".
 class CAppInterfaceDlg : public TemplateDialog {
     Q_OBJECT
 

@@ -35,7 +35,8 @@ DialogTemplate LoadsTemplate(CLoadsDlg& d) {
                       "picture",
                       "",
                       {10, 110, kLoadsPictureWidth, kLoadsPictureHeight}}},
-            .checkOrder = {"editF", "editMy", "editMz"}};
+            .checkOrder = {"editF", "editMy", "editMz"},
+            .firstFocus = "editF"};
 }
 
 }  // namespace
@@ -49,7 +50,6 @@ CLoadsDlg::CLoadsDlg(QWidget* parent) : TemplateDialog(parent) {
 void CLoadsDlg::OnOpen() {
     ShowBitmap(floorSlab ? kFloorLoadsBitmap : kMatLoadsBitmap);
     TemplateDialog::OnOpen();
-    Widget("ok").setFocus(Qt::OtherFocusReason);
 }
 
 void CLoadsDlg::ShowBitmap(int bitmap) {

@@ -9,7 +9,7 @@ namespace zarkelon {
 // "Нагрузки на колонну со стороны плиты". Works on its own copies of the loads; the caller
 // sets them before exec() and reads them after OK. Controls: "editF", "editMz", "editMy",
 // "radioFloor" (floor slab), "radioMat" (foundation mat), "ok", "cancel"; the load-direction
-// picture is "picture". OK checks F, then My, then Mz.
+// picture is "picture". It opens with F focused and selected; OK checks F, then My, then Mz.
 class CLoadsDlg : public TemplateDialog {
     Q_OBJECT
 
@@ -28,8 +28,7 @@ public:
     int ShownBitmap() const { return shownBitmap_; }
 
 protected:
-    // The first show fills the fields, shows the picture of the slab kind set by the caller
-    // and gives OK the focus.
+    // The first show fills the fields and shows the picture of the slab kind set by the caller.
     void OnOpen() override;
 
 private:

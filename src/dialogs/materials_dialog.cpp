@@ -64,7 +64,8 @@ DialogTemplate MaterialsTemplate(CMaterialsDlg& d) {
                      {K::List, "listConcrete", "", {7, 74, 30, 47}},
                      {K::List, "listReinforcement", "", {124, 74, 45, 48}},
                      {K::Label, "", "Бетон:", {7, 63, 23, 8}},
-                     {K::Label, "", "Арматура:", {137, 63, 36, 8}}}};
+                     {K::Label, "", "Арматура:", {137, 63, 36, 8}}},
+            .firstFocus = "editRbt"};
 }
 
 template <std::size_t N>
@@ -111,7 +112,6 @@ void CMaterialsDlg::OnOpen() {
     TemplateDialog::OnOpen();
     // The note names the defaults, so it stays only while both values are exactly those.
     if (Rbt != kDefaultRbt || Rsw != kDefaultRsw) Widget("noteDefaults").hide();
-    Widget("ok").setFocus(Qt::OtherFocusReason);
 }
 
 bool RunMaterialsDialog(QWidget* parent, JobRecord& job) {

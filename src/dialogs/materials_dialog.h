@@ -20,7 +20,8 @@ std::string FormatRswField(double rsw);
 // "Расчетные сопротивления материала". Works on its own copies of Rbt and Rsw (kgf/cm²); the
 // caller sets them before exec() and reads them after OK. Controls: "editRbt", "editRsw",
 // "listConcrete" (concrete classes), "listReinforcement" (reinforcement classes),
-// "noteDefaults" (the note on the defaults), "ok", "cancel". OK checks Rbt, then Rsw.
+// "noteDefaults" (the note on the defaults), "ok", "cancel". It opens with Rbt focused and
+// selected; OK checks Rbt, then Rsw.
 class CMaterialsDlg : public TemplateDialog {
     Q_OBJECT
 
@@ -31,8 +32,8 @@ public:
     double Rsw = 2900;
 
 protected:
-    // The first show fills the lists and the fields, removes the note on the defaults unless
-    // both values are exactly the defaults, and gives OK the focus.
+    // The first show fills the lists and the fields and removes the note on the defaults
+    // unless both values are exactly the defaults.
     void OnOpen() override;
 };
 

@@ -26,6 +26,18 @@ std::string ToChars(double value, Args... args) {
     return std::string(buffer, result.ptr);
 }
 
+// The text with its one decimal comma turned into the point; none when the separator is
+// ambiguous (a comma beside a point, or several commas), which no number is written with.
+std::optional<std::string> WithDecimalPoint(std::string_view text) {
+    std::string pointed(text);
+    const std::size_t comma = pointed.find(',');
+    if (comma == std::string::npos) return pointed;
+    if (pointed.find(',', comma + 1) != std::string::npos) return std::nullopt;
+    if (pointed.find('.') != std::string::npos) return std::nullopt;
+    pointed[comma] = '.';
+    return pointed;
+}
+
 }  // namespace
 
 std::string FormatGeneral(double value) {
@@ -60,7 +72,9 @@ std::optional<double> ParseFieldNumber(std::string_view text) {
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     if (text.empty()) return std::nullopt;
     const bool startsWithZero = text.front() == '0';
-    std::string_view digits = text;
+    const std::optional<std::string> pointed = WithDecimalPoint(text);
+    if (!pointed) return std::nullopt;
+    std::string_view digits = *pointed;
     bool negative = false;
     if (digits.front() == '+' || digits.front() == '-') {
         negative = digits.front() == '-';

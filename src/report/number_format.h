@@ -27,10 +27,12 @@ void AppendShortest(std::string& out, double value);
 // General form with up to 15 significant digits, as the input dialogs show their numbers.
 std::string FormatGeneral15(double value);
 
-// Reads a dialog's number field: one decimal number with "." as the point and an optional sign
-// and exponent, blanks or tabs allowed before and after. A value of zero is taken only when the
-// first non-blank character is the digit 0 ("0", "0.0"; not "", "-0", ".0"). Infinities, NaN,
-// hexadecimal forms and values out of the double range are refused (no value).
+// Reads a dialog's number field: one decimal number with an optional sign and exponent, blanks
+// or tabs allowed before and after. The decimal separator is the point or, as a Russian keyboard
+// types it, one comma ("10,7" reads as 10.7); a text holding a comma and a point, or two commas,
+// is refused. A value of zero is taken only when the first non-blank character is the digit 0
+// ("0", "0.0", "0,0"; not "", "-0", ".0", ",0"). Infinities, NaN, hexadecimal forms and values
+// out of the double range are refused (no value). The user's locale plays no part.
 std::optional<double> ParseFieldNumber(std::string_view text);
 
 // Number of characters (code points) in a UTF-8 text.

@@ -193,6 +193,7 @@ void TemplateDialog::Build(const DialogTemplate& form) {
     }
     PutInCheckOrder(fields_, form.checkOrder);
     KeepRadiosExclusive();
+    if (form.firstFocus) firstFocus_ = QLatin1String(form.firstFocus);
 }
 
 void TemplateDialog::Bind(QWidget& control, const Binding& binding) {
@@ -227,10 +228,21 @@ void TemplateDialog::OnOpen() {
     writing_ = false;
 }
 
+// Set before the window is active, the focus is where activation puts it; the selection is
+// made here, as activation does not select an edit's text.
+void TemplateDialog::FocusFirstField() {
+    if (firstFocus_.isEmpty()) return;
+    auto* edit = findChild<QLineEdit*>(firstFocus_);
+    Q_ASSERT(edit);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
 void TemplateDialog::showEvent(QShowEvent* event) {
     if (!opened_) {
         opened_ = true;
         OnOpen();
+        FocusFirstField();
     }
     QDialog::showEvent(event);
 }

@@ -61,16 +61,21 @@ struct DialogTemplate {
     // The names of the fields in the order OK checks them; fields not named follow in
     // template order.
     std::vector<const char*> checkOrder = {};
+    // The edit that holds the focus when the dialog opens, its whole text selected so that the
+    // first key typed replaces it; OK stays the button Enter presses. None leaves the focus to
+    // the first control of the tab order.
+    const char* firstFocus = nullptr;
     QImage (*picture)() = nullptr;  // the image of the Picture row; none leaves it empty
     QIcon (*icon)() = nullptr;      // the icon of the IconButton rows
     QFont (*font)() = DialogFont;
 };
 
 // A dialog made from a template. The bound fields go into their controls the first time the
-// dialog is shown; OK reads them all back, checked, and closes only when every field passed
-// (see ReadFields). Cancel, Escape and the close box leave every field as it was. All radio
-// buttons of a dialog are independent (each a group of its own, so the arrow keys do not move
-// between them) and the dialog keeps exactly the clicked one selected.
+// dialog is shown, and the template's first-focus edit then takes the focus; OK reads them all
+// back, checked, and closes only when every field passed (see ReadFields). Cancel, Escape and
+// the close box leave every field as it was. All radio buttons of a dialog are independent
+// (each a group of its own, so the arrow keys do not move between them) and the dialog keeps
+// exactly the clicked one selected.
 class TemplateDialog : public QDialog {
 public:
     explicit TemplateDialog(QWidget* parent) : QDialog(parent) {}
@@ -108,8 +113,10 @@ protected:
 private:
     void Bind(QWidget& control, const Binding& binding);
     void KeepRadiosExclusive();
+    void FocusFirstField();
 
     std::vector<BoundField> fields_;  // in the order OK checks them
+    QString firstFocus_;              // empty for none
     bool opened_ = false;
     bool writing_ = false;
 };

@@ -22,8 +22,14 @@ void Refuse(QWidget& dialog, QLineEdit& edit, const QString& caption, const QStr
     edit.selectAll();
 }
 
+// A number or a text the user cannot edit; a count is read-only by nature and still read.
+bool IsLocked(const BoundField& field) {
+    return (field.binding.number || field.binding.text) && EditOf(field).isReadOnly();
+}
+
 // Checks one field; a refused field is reported and the result is false.
 bool Check(QWidget& dialog, const BoundField& field, std::optional<double>& number) {
+    if (IsLocked(field)) return true;
     if (field.binding.number) {
         number = ParseFieldNumber(EditOf(field).text().toStdString());
         if (number) return true;
@@ -41,6 +47,7 @@ bool Check(QWidget& dialog, const BoundField& field, std::optional<double>& numb
 }
 
 void Store(const BoundField& field, const std::optional<double>& number) {
+    if (IsLocked(field)) return;
     const Binding& b = field.binding;
     if (b.number) *b.number = *number;
     if (b.state) *b.state = static_cast<QAbstractButton*>(field.control)->isChecked();

@@ -11,9 +11,10 @@ class QWidget;
 
 namespace zarkelon {
 
-// The message for a number field whose text is not a number, and the caption it carries.
+// The message for a number field whose text is not a number, and the caption it carries. The
+// example is written with the point, as the page writes numbers; a comma reads as well.
 inline constexpr const char* kNumberMessageCaption = kApplicationCaption;
-inline constexpr const char* kNumberMessageText = "Введите число.";
+inline constexpr const char* kNumberMessageText = "Введите число, например 10.7";
 
 // How a number field shows its value when the dialog opens.
 using NumberFormat = std::string (*)(double value);
@@ -62,7 +63,9 @@ struct BoundField {
 void ShowField(const BoundField& field);
 
 // Reads the fields on OK, checking them in the order given: numbers with the dialogs' number
-// rule, texts with their refusal. The first refused field is reported with a message owned by
+// rule (ParseFieldNumber), texts with their refusal. A number or text field whose edit is
+// read-only is neither checked nor written: the user cannot correct it, and the dialog decides
+// what such a field stands for. The first refused field is reported with a message owned by
 // `dialog` (a number under kNumberMessageCaption, a text under the dialog's title), gets the
 // focus with its whole text selected, and the result is false with no field written. When
 // every field passes, all are written and the result is true.

@@ -219,7 +219,8 @@ TEST(GeometryDialogsTest, CapitalBoxDecidesHasCapitalAndX1) {
 }
 
 // Without a capital x1 follows every keystroke in x0 and cannot be edited; with one it is
-// the user's own. A bad x1 left behind is still checked on OK while read-only.
+// the user's own. A bad x1 left behind when the box is cleared is not looked at on OK: the
+// user cannot correct it, and OK takes x1 from x0.
 template <class Dialog>
 void CheckX1FollowsX0WhileNoCapital() {
     JobRecord start;
@@ -256,23 +257,60 @@ void CheckX1FollowsX0WhileNoCapital() {
     ClickCapital(&dialog);
     EXPECT_TRUE(x1->isReadOnly());
     EXPECT_EQ(x1->text(), "abc");
-    {
-        MessageCapture capture;
-        Click(&dialog, "ok");
-        ASSERT_EQ(capture.messages.size(), 1u);
-        EXPECT_EQ(capture.messages[0].text, "Введите число.");
-    }
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(dialog.focusWidget(), x1);
-    EXPECT_EQ(x1->selectedText(), "abc");
-
     QTest::keyClick(x0, Qt::Key_Backspace);
     EXPECT_EQ(x1->text(), "5.2");
     Click(&dialog, "ok");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.job.x0, 5.2);
-    EXPECT_EQ(dialog.job.x1, 5.2);
+    EXPECT_EQ(dialog.Stored().x1, 5.2);
     EXPECT_FALSE(dialog.capital);
+}
+
+// A text typed into x1 while the box was ticked stays there when the box is cleared; OK then
+// passes and x1 is x0. While the box is ticked (again) x1 is checked as every field is.
+TEST(GeometryDialogsTest, ReadOnlyX1IsNotCheckedAndIsTakenFromX0) {
+    struct Row {
+        const char* name;
+        std::uint8_t hasCapital;
+        int clicksAfterTyping;  // on the box, once x1 holds the junk
+        bool accepted;
+    };
+    const Row rows[] = {
+        {"ticked, typed, cleared", 1, 1, true},
+        {"ticked, typed", 1, 0, false},
+        {"cleared, ticked, typed, cleared, ticked", 0, 2, false},
+    };
+    for (const Runner run : {RunEdgeGeometryDialog, RunCornerGeometryDialog}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(::testing::Message()
+                         << (run == RunEdgeGeometryDialog ? "edge" : "corner") << ", " << row.name);
+            JobRecord job = StartJob();
+            job.hasCapital = row.hasCapital;
+            const JobRecord before = job;
+            MessageCapture capture;
+            bool accepted = !row.accepted;
+            DriveModal([&] { accepted = run(nullptr, job); },
+                       [&](QWidget* dialog) {
+                           if (!row.hasCapital) ClickCapital(dialog);
+                           Type(dialog, "editX1", "12,5 см");
+                           for (int i = 0; i < row.clicksAfterTyping; ++i) ClickCapital(dialog);
+                           Click(dialog, "ok");
+                           if (row.accepted) return;
+                           EXPECT_TRUE(dialog->isVisible());
+                           EXPECT_EQ(dialog->focusWidget(), Find<QLineEdit>(dialog, "editX1"));
+                           Click(dialog, "cancel");
+                       });
+            EXPECT_EQ(accepted, row.accepted);
+            EXPECT_EQ(capture.messages.size(), row.accepted ? 0u : 1u);
+            if (row.accepted) {
+                EXPECT_EQ(job.hasCapital, 0);
+                EXPECT_EQ(job.x1, job.x0);
+                EXPECT_EQ(job.x0, 25);
+            } else {
+                ExpectSameInputs(job, before);
+            }
+        }
+    }
 }
 
 TEST(GeometryDialogsTest, EdgeX1FollowsX0WhileNoCapital) {
@@ -306,9 +344,10 @@ TEST(GeometryDialogsTest, RefusedNumberKeepsTheDialogOpenAndTheRecordUntouched) 
         bool accepted;
         double value;
     };
-    const Row rows[] = {{"", false, 0},    {"-0", false, 0},        {".0", false, 0},
-                        {"1,5", false, 0}, {"12 cm", false, 0},     {"0", true, 0},
-                        {"0.0", true, 0},  {" 12.5\t", true, 12.5}, {"-3", true, -3}};
+    const Row rows[] = {{"", false, 0},      {"-0", false, 0},        {".0", false, 0},
+                        {"1,5.0", false, 0}, {"12 cm", false, 0},     {"0", true, 0},
+                        {"0.0", true, 0},    {" 12.5\t", true, 12.5}, {"-3", true, -3},
+                        {"1,5", true, 1.5}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("h0 \"") + row.text + "\"");
         JobRecord job = StartJob();

@@ -111,7 +111,7 @@ TEST(LoadsDialogTest, RefusedNumberKeepsTheDialogOpenOnThatField) {
     const RefusalCase cases[] = {
         {"abc", "1", "1", "editF"},
         {"1", "", "1", "editMz"},
-        {"1", "x", "1,5", "editMy"},
+        {"1", "x", "1,5,0", "editMy"},
         {"1", "-0", "0", "editMz"},
     };
     for (const RefusalCase& c : cases) {
@@ -128,7 +128,7 @@ TEST(LoadsDialogTest, RefusedNumberKeepsTheDialogOpenOnThatField) {
                        Click(dialog, "ok");
                        EXPECT_TRUE(dialog->isVisible());
                        ASSERT_EQ(capture.messages.size(), 1u);
-                       EXPECT_EQ(capture.messages[0].text, "Введите число.");
+                       EXPECT_EQ(capture.messages[0].text, "Введите число, например 10.7");
                        QLineEdit* field = Find<QLineEdit>(dialog, c.focused);
                        EXPECT_EQ(dialog->focusWidget(), field);
                        EXPECT_EQ(field->selectedText(), field->text());

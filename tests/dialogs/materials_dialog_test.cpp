@@ -212,7 +212,7 @@ TEST(MaterialsDialogTest, RefusedNumberKeepsTheDialogOpenOnThatField) {
                        Click(dialog, "ok");
                        EXPECT_TRUE(dialog->isVisible());
                        ASSERT_EQ(capture.messages.size(), 1u);
-                       EXPECT_EQ(capture.messages[0].text, "Введите число.");
+                       EXPECT_EQ(capture.messages[0].text, "Введите число, например 10.7");
                        QLineEdit* field = Find<QLineEdit>(dialog, c.focused);
                        EXPECT_EQ(dialog->focusWidget(), field);
                        EXPECT_EQ(field->selectedText(), field->text());

@@ -62,7 +62,8 @@ TEST(NumberFormatTest, IgnoresTheUserLocale) {
     EXPECT_EQ(FormatFixed1(34.24), "34.2");
     EXPECT_EQ(FormatShortest(0.5), "0.5");
     EXPECT_EQ(ParseFieldNumber("10.7"), 10.7);
-    EXPECT_EQ(ParseFieldNumber("10,7"), std::nullopt);
+    EXPECT_EQ(ParseFieldNumber("10,7"), 10.7);
+    EXPECT_EQ(ParseFieldNumber("1.000,5"), std::nullopt);
     std::setlocale(LC_ALL, previous.c_str());
 }
 
@@ -87,7 +88,21 @@ TEST(NumberFormatTest, FieldNumberRule) {
         {"-0", std::nullopt},
         {".0", std::nullopt},
         {"+0", std::nullopt},
-        {"1,5", std::nullopt},
+        {"1,5", 1.5},
+        {" 10,7 ", 10.7},
+        {"-0,25", -0.25},
+        {",5", 0.5},
+        {"2,", 2.0},
+        {"1,5e3", 1500.0},
+        {"0,0", 0.0},
+        {",0", std::nullopt},
+        {",", std::nullopt},
+        {"1,5.", std::nullopt},
+        {"1.5,", std::nullopt},
+        {"1,000.5", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"1,,5", std::nullopt},
+        {"1e3,5", std::nullopt},
         {"12a", std::nullopt},
         {"1 2", std::nullopt},
         {"inf", std::nullopt},

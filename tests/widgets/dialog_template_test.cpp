@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 #include "widgets/message_box.h"
 
@@ -34,7 +36,7 @@ QString RefuseX(const QString& text) {
 // is checked before the name although it comes after it.
 class SampleDialog : public TemplateDialog {
 public:
-    explicit SampleDialog(Fields& f) : TemplateDialog(nullptr) {
+    explicit SampleDialog(Fields& f, const char* firstFocus = nullptr) : TemplateDialog(nullptr) {
         Build({.title = "Sample",
                .width = 200,
                .height = 100,
@@ -47,7 +49,8 @@ public:
                         {K::Radio, "radioSecond", "Second", {60, 62, 40, 10}, &f.second},
                         {K::Group, "", "Group", {7, 52, 120, 30}},
                         {K::ReadOnlyNumber, "editCount", "", {140, 62, 20, 14}, &f.count}},
-               .checkOrder = {"editLength"}});
+               .checkOrder = {"editLength"},
+               .firstFocus = firstFocus});
     }
 };
 
@@ -102,7 +105,7 @@ TEST(TemplateDialogTest, ARefusedFieldKeepsTheDialogOpenAndStoresNothing) {
         const char* message;
     } cases[] = {
         {"ax", "2", "editName", "Sample", "no x"},
-        {"b", "1,5", "editLength", kNumberMessageCaption, kNumberMessageText},
+        {"b", "1,5.0", "editLength", "zarkelon1", "Введите число, например 10.7"},
         {"ax", "", "editLength", kNumberMessageCaption, kNumberMessageText},  // checked first
     };
     for (const auto& c : cases) {
@@ -122,6 +125,62 @@ TEST(TemplateDialogTest, ARefusedFieldKeepsTheDialogOpenAndStoresNothing) {
         EXPECT_EQ(dialog.focusWidget(), refused);
         EXPECT_EQ(refused->selectedText(), refused->text());
         EXPECT_EQ(fields, Fields{});
+    }
+}
+
+// The user cannot correct a read-only edit, so OK neither checks nor writes its number or
+// text; a count is read-only by nature and is still read.
+TEST(TemplateDialogTest, ReadOnlyEditsAreNeitherCheckedNorStored) {
+    Fields fields;
+    SampleDialog dialog(fields);
+    dialog.show();
+    ChangeAll(dialog, "x", "junk");
+    SetEditReadOnly(*Edit(dialog, "editName"), true);
+    SetEditReadOnly(*Edit(dialog, "editLength"), true);
+    Edit(dialog, "editCount")->setText(QStringLiteral("5"));
+    MessageCapture capture;
+    QTest::mouseClick(Button(dialog, "ok"), Qt::LeftButton);
+    EXPECT_TRUE(capture.messages.empty());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    Fields want;
+    want.ticked = false;
+    want.first = false;
+    want.second = true;
+    want.count = 5;
+    EXPECT_EQ(fields, want);
+}
+
+// The named edit takes the focus with its text selected, so that the first key replaces it,
+// and Enter still presses OK; without a name the focus stays with the first control.
+TEST(TemplateDialogTest, OpensWithTheFocusInTheFirstFocusEditSelected) {
+    const struct {
+        const char* firstFocus;
+        const char* focused;
+        const char* name;
+        double length;
+    } cases[] = {
+        {"editLength", "editLength", "ab", 7},
+        {"editName", "editName", "7", 1.5},
+        {nullptr, "ok", "ab", 1.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.focused);
+        Fields fields;
+        SampleDialog dialog(fields, c.firstFocus);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focused);
+        if (c.firstFocus) {
+            QLineEdit* edit = Edit(dialog, c.firstFocus);
+            EXPECT_EQ(edit->selectedText(), edit->text());
+        }
+        QTest::keyClick(dialog.windowHandle(), '7');
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(fields.name, c.name);
+        EXPECT_EQ(fields.length, c.length);
     }
 }
 
