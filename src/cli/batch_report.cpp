@@ -16,7 +16,9 @@
 #include "platform/system_reason.h"
 #include "report/listing.h"
 #include "report/number_format.h"
+#include "report/page_hints.h"
 #include "report/page_text.h"
+#include "report/verdict.h"
 
 namespace zarkelon {
 namespace {
@@ -87,7 +89,7 @@ void AppendInteger(std::string& out, long long value) {
 constexpr const char* kCsvHeader =
     "entry,title,position,slabKind,hasCapital,a_cm,b_cm,h0_cm,x0_cm,x1_cm,y0_cm,F_t,Mz_tm,My_tm,"
     "Rbt_kgf_cm2,Rsw_kgf_cm2,Fult_t,usage_pct,usage_max_pct,AswMax_cm2,AswMaxIntensity_cm2_m2,"
-    "AswRec_cm2,AswRecIntensity_cm2_m2";
+    "AswRec_cm2,AswRecIntensity_cm2_m2,verdict";
 
 // The CSV's result columns in their order, each with the page line that shows its value: a
 // column is filled exactly when the page shows that line, so that the table never tells what
@@ -99,8 +101,8 @@ struct ResultColumn {
 
 constexpr ResultColumn kResultColumns[] = {
     {PageLineId::Fult, [](const JobRecord& job) { return ToTonnes(job.Fult); }},
-    {PageLineId::Usage, [](const JobRecord& job) { return job.F * 100 / job.Fult; }},
-    {PageLineId::UsageMax, [](const JobRecord& job) { return job.F * 100 / job.Fult * 0.5; }},
+    {PageLineId::Usage, [](const JobRecord& job) { return UsagePercent(job); }},
+    {PageLineId::UsageMax, [](const JobRecord& job) { return UsageMaxPercent(job); }},
     {PageLineId::AswMax, [](const JobRecord& job) { return job.AswMax; }},
     {PageLineId::AswMaxIntensity,
      [](const JobRecord& job) { return ToPerSquareMetre(job.AswMaxIntensity); }},
@@ -120,6 +122,9 @@ void AppendTextEntry(std::string& out, const JobEntry& entry, std::size_t number
         } else {
             AppendLine(out, line.text);
         }
+        // What is missing follows the incomplete-input line, as on the screen; the window's
+        // other hints (the list, Calculate, the entry's number) mean nothing in a report.
+        if (line.id == PageLineId::Incomplete) AppendLine(out, MissingInputsLine(job));
     }
     if (ShowsListingOnScreen(job)) {
         for (const auto& line : PrepareListing(job)) AppendLine(out, line.text);
@@ -142,11 +147,15 @@ void AppendCsvRow(std::string& out, const JobEntry& entry, std::size_t number) {
         AppendCsvNumber(out, v);
     // The ids the page's lines are made from: the same decision, without making the texts.
     const std::vector<PageLineId> shown = PageLineIds(job);
+    const auto isShown = [&shown](PageLineId id) {
+        return std::find(shown.begin(), shown.end(), id) != shown.end();
+    };
     for (const ResultColumn& column : kResultColumns) {
         out += ',';
-        if (std::find(shown.begin(), shown.end(), column.line) != shown.end())
-            AppendShortest(out, column.value(job));
+        if (isShown(column.line)) AppendShortest(out, column.value(job));
     }
+    out += ',';
+    if (isShown(PageLineId::Verdict)) out += VerdictCode(JobVerdict(job));
     out += '\n';
 }
 

@@ -13,15 +13,17 @@ namespace zarkelon {
 // inputs and title copied in, resultsValid cleared and Calculate run.
 JobRecord LoadJobForReport(const JobEntry& entry, bool detailed);
 
-// The text report: for each entry "Задание №k", the page's lines in production order (with
-// the listing when `detailed` and the screen would show it), then an empty line. In the
+// The text report: for each entry "Задание №k", the page's lines in production order (the
+// line naming what is missing after the incomplete-input line, the verdict after the result
+// lines), the listing when `detailed` and the screen would show it, then an empty line. In the
 // title line each control character (U+0000 to U+001F, U+007F, U+0080 to U+009F) reads
 // U+FFFD, so that a title keeps to its one line and never reaches the terminal as a command.
 std::string TextReport(const JobList& list, bool detailed);
 
 // One header row and one row per entry. Each result column is filled exactly when the page
 // shows its line: all are empty for a job that was not computed, the recommendation's two
-// when the page gives no recommendation. A title starting with =, +, -, @, a tab or a
+// when the page gives no recommendation, and the last, the verdict's word (ok, reinforce or
+// fail), when the page gives no verdict. A title starting with =, +, -, @, a tab or a
 // carriage return is written with an apostrophe before it, so that a spreadsheet takes it
 // as text, not as a formula; a field holding a comma, a quote or a line break is quoted.
 std::string CsvReport(const JobList& list);

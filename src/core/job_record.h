@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zarkelon {
 
@@ -72,5 +73,14 @@ bool HasGeometry(const JobRecord& job);
 
 // HasGeometry, at least one load non-zero, and both resistances non-zero. Exact comparisons.
 bool IsInputComplete(const JobRecord& job);
+
+// An input that IsInputComplete finds missing: the column section (a, or b outside the square
+// corner), every one of the three loads, the concrete's or the reinforcement's resistance.
+enum class MissingInput { Geometry, Loads, Rbt, Rsw };
+
+// What keeps the inputs from being complete: the geometry, the loads, then the resistances
+// (which the defaults fill, so that mostly a job file leaves them at zero). Empty exactly when
+// IsInputComplete holds; h0 is not among them, as completeness does not ask for it.
+std::vector<MissingInput> MissingInputs(const JobRecord& job);
 
 }  // namespace zarkelon

@@ -73,9 +73,20 @@ void DrawLine(Surface& surface, const PageMapping& mapping, const PageLine& line
     surface.TextOut(mapping.MapX(line.x), mapping.MapY(line.y), line.text);
 }
 
-// Everything of the page but the listing: title, pictures, input lines, plan, results.
+// Lines in colours of their own; black is current again after them.
+void DrawColouredLines(Surface& surface, const PageMapping& mapping,
+                       const std::vector<PageLine>& lines) {
+    for (const PageLine& line : lines) {
+        surface.SetTextColor(line.colour);
+        DrawLine(surface, mapping, line);
+        surface.SetTextColor(kBlack);
+    }
+}
+
+// Everything of the page but the listing: title, pictures, input lines, the hints when
+// `hints` is given (the screen), plan, results and the verdict.
 void DrawPageBody(Surface& surface, const PageMapping& mapping, const JobRecord& job,
-                  const PagePictures& pictures) {
+                  const PagePictures& pictures, const ListContext* hints) {
     const std::vector<PageLine> inputs = InputLines(job);
     auto next = inputs.begin();
     if (next != inputs.end() && next->id == PageLineId::Title) {
@@ -85,12 +96,14 @@ void DrawPageBody(Surface& surface, const PageMapping& mapping, const JobRecord&
     }
     if (job.pyramidView) DrawPictures(surface, mapping, job, pictures);
     for (; next != inputs.end(); ++next) DrawLine(surface, mapping, *next);
+    if (hints != nullptr) DrawColouredLines(surface, mapping, HintLines(job, *hints));
     if (!HasGeometry(job)) return;
     DrawPlan(surface, mapping.Transform(), job, TitleOffset(job));
     if (!job.resultsValid) return;
     // The plan leaves its label colour set.
     surface.SetTextColor(kBlack);
     for (const PageLine& line : ResultLines(job)) DrawLine(surface, mapping, line);
+    DrawColouredLines(surface, mapping, VerdictLines(job));
 }
 
 void DrawListing(Surface& surface, const PageMapping& mapping, const JobRecord& job) {
@@ -130,9 +143,9 @@ PictureView MakePictureView(const CDib& dib) {
 }
 
 ScrollSizes DrawScreenPage(Surface& surface, const JobRecord& job, const PagePictures& pictures,
-                           const ListContext& /*list*/) {
+                           const ListContext& list) {
     const PageMapping identity;
-    DrawPageBody(surface, identity, job, pictures);
+    DrawPageBody(surface, identity, job, pictures, &list);
     if (!ShowsListingOnScreen(job)) return ScrollSizes{};
     DrawListing(surface, identity, job);
     return ScrollSizes{100, ListingScrollHeight(job), true};
@@ -145,7 +158,9 @@ void PrintPage(Surface& surface, const JobRecord& job, const PagePictures& pictu
         PrintSecondPage(surface, mapping, job);
         return;
     }
-    DrawPageBody(surface, mapping, job, pictures);
+    // The hints tell what to click in the window; paper keeps the page's own lines and the
+    // verdict.
+    DrawPageBody(surface, mapping, job, pictures, nullptr);
 }
 
 }  // namespace zarkelon

@@ -34,9 +34,10 @@ struct ListContext {
 };
 
 // Paints the whole screen page in page units (one unit per pixel): title, pictures (when
-// pyramidView), input lines, the incomplete-input line, then, when the job has geometry, the
-// plan, the result lines of a calculated job and, with detailed output, the listing (computed
-// afresh from the inputs, see PrepareListing). The job is only read.
+// pyramidView), input lines, the incomplete-input line, the hints of the job and the list
+// (HintLines), then, when the job has geometry, the plan, the result lines of a calculated job
+// with the verdict and, with detailed output, the listing (computed afresh from the inputs,
+// see PrepareListing). The job is only read.
 ScrollSizes DrawScreenPage(Surface& surface, const JobRecord& job, const PagePictures& pictures,
                            const ListContext& list = {});
 
@@ -50,8 +51,8 @@ struct PrintSetup {
     float scaleY = 1;
 };
 
-// Prints page 1 (the screen page without scroll sizes and listing) or, when detailedOutput is
-// set and page is 2, the second page: the title and the listing, computed from the current
+// Prints page 1 (the screen page without hints, scroll sizes and listing) or, when detailedOutput
+// is set and page is 2, the second page: the title and the listing, computed from the current
 // inputs whether or not results are valid (the job is only read). The second page shifts the
 // viewport origin up by T(624·scaleY) and leaves it so.
 void PrintPage(Surface& surface, const JobRecord& job, const PagePictures& pictures,

@@ -4,6 +4,9 @@
 #include "core/units.h"
 #include "report/line_buffer.h"
 #include "report/number_format.h"
+#include "report/page_hints.h"
+#include "report/page_layout.h"
+#include "report/verdict.h"
 
 namespace zarkelon {
 namespace {
@@ -19,7 +22,19 @@ std::string CapitalFragment(const JobRecord& job) {
     return IsFloorSlab(job.slabKind) ? "содержит капитель;  a = " : "содержит базу;  a = ";
 }
 
+constexpr Rgb kHintGrey{96, 96, 96};
+constexpr Rgb kEntryNumberGrey{128, 128, 128};
+
 }  // namespace
+
+double UsagePercent(const JobRecord& job) {
+    return job.F * 100 / job.Fult;
+}
+
+double UsageMaxPercent(const JobRecord& job) {
+    // The capacity with the most reinforcement that may be counted is taken as twice Fult.
+    return job.F * 100 / job.Fult * 0.5;
+}
 
 int TitleOffset(const JobRecord& job) {
     return job.title.empty() ? 0 : 30;
@@ -91,14 +106,13 @@ std::string FultLine(const JobRecord& job) {
 std::string UsageLine(const JobRecord& job) {
     LineBuffer line;
     line << "Несущая способность плиты на контуре продавливания использована:"
-         << " без поперечной арматуры - на  " << F1(job.F * 100 / job.Fult) << " %;";
+         << " без поперечной арматуры - на  " << F1(UsagePercent(job)) << " %;";
     return line.Take();
 }
 
 std::string UsageMaxLine(const JobRecord& job) {
-    // The capacity with the most reinforcement that may be counted is taken as twice Fult.
     LineBuffer line;
-    line << "с поперечной арматурой максимальной площади - на  " << F1(job.F * 100 / job.Fult * 0.5)
+    line << "с поперечной арматурой максимальной площади - на  " << F1(UsageMaxPercent(job))
          << " %.";
     return line.Take();
 }
@@ -135,6 +149,10 @@ bool ShowsRecommendation(const JobRecord& job) {
     return 2 * job.Fult > job.F && job.AswRec > 0;
 }
 
+bool ShowsVerdict(const JobRecord& job) {
+    return JobVerdict(job) != Verdict::None;
+}
+
 std::vector<PageLineId> InputLineIds(const JobRecord& job) {
     std::vector<PageLineId> ids;
     if (!job.title.empty()) ids.push_back(PageLineId::Title);
@@ -161,13 +179,29 @@ std::vector<PageLineId> PageLineIds(const JobRecord& job) {
     std::vector<PageLineId> ids = InputLineIds(job);
     if (!HasGeometry(job)) return ids;
     for (PageLineId id : ResultLineIds(job)) ids.push_back(id);
+    if (ShowsVerdict(job)) ids.push_back(PageLineId::Verdict);
+    return ids;
+}
+
+std::vector<PageLineId> HintLineIds(const JobRecord& job, const ListContext& list) {
+    std::vector<PageLineId> ids;
+    if (!IsInputComplete(job)) {
+        ids.push_back(PageLineId::MissingInputs);
+        if (list.size > 0 && list.loadedEntry == 0) ids.push_back(PageLineId::ListHint);
+    } else if (!job.resultsValid && job.position >= kPositionMiddle &&
+               job.position <= kPositionAsymCorner) {
+        // Other positions have no case to calculate: Calculate would leave the page as it is.
+        ids.push_back(PageLineId::InputsChanged);
+    }
+    if (list.loadedEntry > 0 && list.loadedEntry <= list.size)
+        ids.push_back(PageLineId::EntryNumber);
     return ids;
 }
 
 namespace {
 
 // Each line's text, colour and place; everything below the title moves down by its offset.
-PageLine MakePageLine(const JobRecord& job, PageLineId id) {
+PageLine MakePageLine(const JobRecord& job, PageLineId id, const ListContext& list) {
     const int m = TitleOffset(job);
     switch (id) {
         case PageLineId::Title: {
@@ -196,14 +230,25 @@ PageLine MakePageLine(const JobRecord& job, PageLineId id) {
             return {id, AswRecLine(job), kBlack, 7, m + 560};
         case PageLineId::AswRecIntensity:
             return {id, AswRecIntensityLine(job), kBlack, 307, m + 580};
+        case PageLineId::Verdict:
+            return {id, VerdictLine(job), VerdictColour(JobVerdict(job)), 7, m + 605};
+        case PageLineId::MissingInputs:
+            return {id, MissingInputsLine(job), kHintGrey, 7, m + 470};
+        case PageLineId::ListHint:
+            return {id, ListHintLine(list.size), kHintGrey, 7, m + 500};
+        case PageLineId::InputsChanged:
+            return {id, kInputsChangedText, kHintGrey, 350, m + 440};
+        case PageLineId::EntryNumber:
+            return {id, EntryNumberLine(list.loadedEntry, list.size), kEntryNumberGrey, 820, 7};
     }
     return {id, {}, kBlack, 0, 0};
 }
 
-std::vector<PageLine> MakePageLines(const JobRecord& job, const std::vector<PageLineId>& ids) {
+std::vector<PageLine> MakePageLines(const JobRecord& job, const std::vector<PageLineId>& ids,
+                                    const ListContext& list = {}) {
     std::vector<PageLine> lines;
     lines.reserve(ids.size());
-    for (PageLineId id : ids) lines.push_back(MakePageLine(job, id));
+    for (PageLineId id : ids) lines.push_back(MakePageLine(job, id, list));
     return lines;
 }
 
@@ -219,6 +264,15 @@ std::vector<PageLine> ResultLines(const JobRecord& job) {
 
 std::vector<PageLine> PageLines(const JobRecord& job) {
     return MakePageLines(job, PageLineIds(job));
+}
+
+std::vector<PageLine> VerdictLines(const JobRecord& job) {
+    if (!ShowsVerdict(job)) return {};
+    return MakePageLines(job, {PageLineId::Verdict});
+}
+
+std::vector<PageLine> HintLines(const JobRecord& job, const ListContext& list) {
+    return MakePageLines(job, HintLineIds(job, list), list);
 }
 
 }  // namespace zarkelon

@@ -23,6 +23,12 @@ enum class PageLineId {
     AswMaxIntensity,
     AswRec,
     AswRecIntensity,
+    Verdict,
+    // The hints of the screen page, which tell what to do next (HintLines).
+    MissingInputs,
+    ListHint,
+    InputsChanged,
+    EntryNumber,
 };
 
 // One line of the page, placed in logical page units (screen pixels, y down, the text's
@@ -52,6 +58,11 @@ std::string AswRecLine(const JobRecord& job);
 std::string AswRecIntensityLine(const JobRecord& job);
 inline constexpr const char* kIncompleteText = "Ввод не завершен!";
 
+// The two usages of the usage lines, in per cent: F over Fult, and F over twice Fult, the
+// capacity with the most transverse reinforcement that may be counted.
+double UsagePercent(const JobRecord& job);
+double UsageMaxPercent(const JobRecord& job);
+
 // The lines above the plan: title, materials, geometry, loads and the incomplete-input line,
 // each under its condition.
 std::vector<PageLine> InputLines(const JobRecord& job);
@@ -63,8 +74,14 @@ std::vector<PageLine> ResultLines(const JobRecord& job);
 // The recommendation lines are shown (strict comparisons).
 bool ShowsRecommendation(const JobRecord& job);
 
+// The verdict line follows the result lines when they are shown and the results can be
+// judged (JobVerdict is not None); in the verdict's colour, at (7, m + 605), between the
+// recommendation's intensity line and the listing's header.
+bool ShowsVerdict(const JobRecord& job);
+std::vector<PageLine> VerdictLines(const JobRecord& job);  // the verdict line, or none
+
 // Every line in production order: the input lines, then, unless HasGeometry fails, the
-// result lines.
+// result lines and the verdict.
 std::vector<PageLine> PageLines(const JobRecord& job);
 
 // The ids of InputLines, ResultLines and PageLines, in the same order, without making the
@@ -73,5 +90,17 @@ std::vector<PageLine> PageLines(const JobRecord& job);
 std::vector<PageLineId> InputLineIds(const JobRecord& job);
 std::vector<PageLineId> ResultLineIds(const JobRecord& job);
 std::vector<PageLineId> PageLineIds(const JobRecord& job);
+
+struct ListContext;
+
+// The hints that the screen page adds to the lines above, in grey, on rows that none of those
+// lines takes when the hint is shown: with incomplete inputs, what is missing (7, m + 470)
+// and, when the list holds entries and none is loaded, how to reach them (7, m + 500); with
+// complete inputs of one of the four positions but no valid results (a dialog's OK cleared
+// them), to press Calculate (350, m + 440, the incomplete-input line's place); and, while the
+// job is a loaded entry of the list, its number there, lighter, at the top right beyond the
+// page's 800 units (820, 7). The printout shows none of them.
+std::vector<PageLineId> HintLineIds(const JobRecord& job, const ListContext& list);
+std::vector<PageLine> HintLines(const JobRecord& job, const ListContext& list);
 
 }  // namespace zarkelon

@@ -11,6 +11,9 @@
 
 #include "core/capacity.h"
 #include "gfx/qpainter_surface.h"
+#include "report/page_hints.h"
+#include "report/page_text.h"
+#include "widgets/message_box.h"
 
 namespace zarkelon {
 namespace {
@@ -47,6 +50,14 @@ void CZarkelon1View::Repaint() {
 }
 
 void CZarkelon1View::OnCalculate() {
+    if (!IsInputComplete(job_)) {
+        // The page already tells it; the command says it too, so that it never passes unseen.
+        ShowMessage(this, QString::fromLatin1(kApplicationCaption),
+                    QString::fromUtf8(kIncompleteText) + QLatin1Char('\n') +
+                        QString::fromStdString(MissingInputsLine(job_)),
+                    MessageIcon::Information);
+        return;
+    }
     if (Calculate(job_)) Repaint();
 }
 

@@ -73,7 +73,7 @@ public:
 
 public slots:
     // Calculate: complete inputs get their results and the page is repainted; incomplete
-    // ones change nothing.
+    // ones change nothing and are told in a message naming what is missing.
     void OnCalculate();
     // The list dialog loaded an entry into the job, without results: it is calculated as
     // Calculate does and the page repainted once, also when its inputs are incomplete.

@@ -22,9 +22,11 @@
 #include "app/zarkelon_app.h"
 #include "app/zarkelon_doc.h"
 #include "core/capacity.h"
+#include "dialog_test_support.h"
 #include "modal_driver.h"
 #include "paint_counter.h"
 #include "pictures/picture_set.h"
+#include "report/page_text.h"
 #include "view/zarkelon_view.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/folder_browser.h"
@@ -137,7 +139,14 @@ TEST_F(MainFrameTest, CalculateComputesCompleteInputsOnly) {
     testing::PaintCounter counter(app.View().viewport());
     Action("actionCalculate")->trigger();
     EXPECT_FALSE(app.Job().resultsValid);
-    EXPECT_EQ(counter.Paints(), 0);  // incomplete inputs: nothing happens
+    EXPECT_EQ(counter.Paints(), 0);  // incomplete inputs: nothing is calculated or repainted
+    // but the command says why, naming what the start-up job lacks.
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].caption, QStringLiteral("zarkelon1"));
+    EXPECT_EQ(messages.messages[0].text,
+              QStringLiteral("Ввод не завершен!\nНе заданы: геометрия (меню «Геометрия»), "
+                             "нагрузка F (меню «Нагрузки»)."));
+    messages.messages.clear();
     const JobRecord edge = testing::EdgeJob();
     JobRecord& job = app.Job();
     job.position = edge.position;
@@ -150,6 +159,45 @@ TEST_F(MainFrameTest, CalculateComputesCompleteInputsOnly) {
     Action("actionCalculate")->trigger();
     EXPECT_TRUE(app.Job().resultsValid);
     EXPECT_EQ(counter.Paints(), 1);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+// What the page tells next follows the job through the real commands: what is missing and
+// where the opened file's jobs are, the verdict after Calculate, the call to calculate again
+// after a dialog's OK.
+TEST_F(MainFrameTest, PageHintsFollowTheCommands) {
+    const auto hints = [this] { return HintLineIds(app.Job(), app.View().CurrentListContext()); };
+    using H = PageLineId;
+    ASSERT_TRUE(app.Doc().OpenDocumentFile(QStringLiteral(ZARKELON_EXAMPLE_FILE)));
+    EXPECT_EQ(hints(), (std::vector<PageLineId>{H::MissingInputs, H::ListHint}));
+    EXPECT_EQ(HintLines(app.Job(), app.View().CurrentListContext())[1].text,
+              "В списке 5 заданий: «Список» → «Вперед».");
+
+    const JobRecord edge = testing::EdgeJob();
+    JobRecord& job = app.Job();
+    job.position = edge.position;
+    job.a = edge.a;
+    job.b = edge.b;
+    job.x0 = edge.x0;
+    job.x1 = edge.x1;
+    job.h0 = edge.h0;
+    job.F = edge.F;
+    EXPECT_EQ(hints(), (std::vector<PageLineId>{H::InputsChanged}));
+    Action("actionCalculate")->trigger();
+    EXPECT_TRUE(hints().empty());
+    EXPECT_EQ(PageLineIds(job).back(), H::Verdict);
+
+    testing::DriveModal([&] { Action("actionLoads")->trigger(); },
+                        [](QWidget* d) {
+                            Type(d, "editF", "80");
+                            Click(d, "ok");
+                        });
+    EXPECT_FALSE(job.resultsValid);
+    EXPECT_EQ(hints(), (std::vector<PageLineId>{H::InputsChanged}));
+    EXPECT_NE(PageLineIds(job).back(), H::Verdict);
+    Action("actionCalculate")->trigger();
+    EXPECT_TRUE(hints().empty());
+    EXPECT_EQ(PageLineIds(job).back(), H::Verdict);
     EXPECT_TRUE(messages.messages.empty());
 }
 

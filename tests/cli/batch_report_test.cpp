@@ -176,6 +176,7 @@ TEST(BatchReportTest, TextReportOfEachEntryInOrder) {
     expected.insert(expected.end(), testing::WorkedMiddlePage().begin(),
                     testing::WorkedMiddlePage().end());
     const std::vector<std::string> rest = {
+        testing::kWorkedMiddleVerdict,
         "",
         "Задание №2",
         "Без нагрузки",
@@ -185,6 +186,7 @@ TEST(BatchReportTest, TextReportOfEachEntryInOrder) {
         "Нагрузки:  F = 0 т,  Mz = 0 т*м,  My = 0 т*м.  - Приложены к колонне со стороны "
         "перекрытия.",
         "Ввод не завершен!",
+        "Не заданы: нагрузка F (меню «Нагрузки»).",
         "",
         "Задание №3",
         "Расчетные сопротивления:  бетон  Rbt = 10.7 кг/см2,  арматура  Rsw = 2900 кг/см2.",
@@ -212,8 +214,10 @@ TEST(BatchReportTest, DetailedAddsTheListingOnlyWhereTheScreenShowsIt) {
         "",
         "Задание №2",
     };
-    ASSERT_GE(lines.size(), 11 + listing.size());
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 11, lines.begin() + 11 + listing.size()),
+    // The listing follows the verdict, as it stands below it on the page.
+    ASSERT_GE(lines.size(), 12 + listing.size());
+    EXPECT_EQ(lines[11], testing::kWorkedMiddleVerdict);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 12, lines.begin() + 12 + listing.size()),
               listing);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), listing.front()), 1);
 }
@@ -232,9 +236,9 @@ TEST(BatchReportTest, CsvColumnsInShownUnits) {
     EXPECT_EQ(rows[0],
               "entry,title,position,slabKind,hasCapital,a_cm,b_cm,h0_cm,x0_cm,x1_cm,y0_cm,F_t,"
               "Mz_tm,My_tm,Rbt_kgf_cm2,Rsw_kgf_cm2,Fult_t,usage_pct,usage_max_pct,AswMax_cm2,"
-              "AswMaxIntensity_cm2_m2,AswRec_cm2,AswRecIntensity_cm2_m2");
+              "AswMaxIntensity_cm2_m2,AswRec_cm2,AswRecIntensity_cm2_m2,verdict");
     const auto row = SplitCsv(rows[1]);
-    ASSERT_EQ(row.size(), 23u);
+    ASSERT_EQ(row.size(), 24u);
     EXPECT_NE(rows[1].find("\"Колонна \"\"К-1\"\", ось 3\""), std::string::npos);
     const std::vector<std::string> inputs(row.begin(), row.begin() + 16);
     EXPECT_EQ(inputs,
@@ -247,10 +251,11 @@ TEST(BatchReportTest, CsvColumnsInShownUnits) {
     EXPECT_NEAR(Number(row[20]), 46.121, 5e-4);
     EXPECT_NEAR(Number(row[21]), 10.1897, 5e-5);
     EXPECT_NEAR(Number(row[22]), 21.228, 5e-4);
+    EXPECT_EQ(row[23], "reinforce");
 
     const auto empty = SplitCsv(rows[2]);
-    ASSERT_EQ(empty.size(), 23u);
-    for (std::size_t i = 16; i < 23; ++i) EXPECT_EQ(empty[i], "") << i;
+    ASSERT_EQ(empty.size(), 24u);
+    for (std::size_t i = 16; i < 24; ++i) EXPECT_EQ(empty[i], "") << i;
 }
 
 TEST(BatchReportTest, CsvResultColumnsHoldWhatThePageShows) {
@@ -263,19 +268,27 @@ TEST(BatchReportTest, CsvResultColumnsHoldWhatThePageShows) {
     incomplete.a = 0;
     JobEntry unknown = MiddleEntry();
     unknown.position = 0;
+    JobEntry noDepth = MiddleEntry();  // h0 = 0: Fult = 0, an infinite usage
+    noDepth.h0 = 0;
+    JobEntry momentOnly = MiddleEntry();  // F = 0 with a moment: no usage to speak of
+    momentOnly.F = 0;
     // Fult_t, usage_pct, usage_max_pct, AswMax_cm2, AswMaxIntensity_cm2_m2, AswRec_cm2,
-    // AswRecIntensity_cm2_m2: 1 where the page shows the line, and the column is filled.
+    // AswRecIntensity_cm2_m2, verdict: 1 where the page shows the line, and the column is
+    // filled; then the verdict's word.
     struct Case {
         const char* name;
         JobEntry entry;
         std::string filled;
+        std::string verdict;
     } cases[] = {
-        {"examples entry 1", worked.At(0), "1111111"},
-        {"spare capacity", spare, "1111100"},
-        {"examples entry 4: F over 2·Fult", worked.At(3), "1111100"},
-        {"examples entry 5: F over 2·Fult, AswRec 85.73", worked.At(4), "1111100"},
-        {"incomplete", incomplete, "0000000"},
-        {"no column position", unknown, "0000000"},
+        {"examples entry 1", worked.At(0), "11111111", "reinforce"},
+        {"spare capacity", spare, "11111001", "ok"},
+        {"examples entry 4: F over 2·Fult", worked.At(3), "11111001", "fail"},
+        {"examples entry 5: F over 2·Fult, AswRec 85.73", worked.At(4), "11111001", "fail"},
+        {"incomplete", incomplete, "00000000", ""},
+        {"no column position", unknown, "00000000", ""},
+        {"h0 = 0", noDepth, "11111000", ""},
+        {"F = 0, Mz = 10 t·m", momentOnly, "11111000", ""},
     };
     JobList list;
     for (const Case& c : cases) list.Append(c.entry);
@@ -283,10 +296,11 @@ TEST(BatchReportTest, CsvResultColumnsHoldWhatThePageShows) {
     ASSERT_EQ(rows.size(), 1 + std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto row = SplitCsv(rows[i + 1]);
-        ASSERT_EQ(row.size(), 23u) << cases[i].name;
+        ASSERT_EQ(row.size(), 24u) << cases[i].name;
         std::string filled;
-        for (std::size_t k = 16; k < 23; ++k) filled += row[k].empty() ? '0' : '1';
+        for (std::size_t k = 16; k < 24; ++k) filled += row[k].empty() ? '0' : '1';
         EXPECT_EQ(filled, cases[i].filled) << cases[i].name;
+        EXPECT_EQ(row[23], cases[i].verdict) << cases[i].name;
     }
     // What the hidden recommendations would have said.
     EXPECT_NEAR(Number(SplitCsv(rows[2])[17]), 19.5, 0.05);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace zarkelon {
 namespace {
 
@@ -67,6 +69,55 @@ TEST(JobRecordTest, CompletenessRules) {
     EXPECT_TRUE(HasGeometry(job));
     job.My = 5;  // My alone is a load too
     EXPECT_TRUE(IsInputComplete(job));
+}
+
+// Each rule of IsInputComplete has its item, and the list is empty exactly when the inputs
+// are complete; h0 and the position are not asked for.
+TEST(JobRecordTest, MissingInputsNameEachBrokenRule) {
+    using M = MissingInput;
+    const struct Case {
+        const char* name;
+        void (*change)(JobRecord&);
+        std::vector<MissingInput> missing;
+    } cases[] = {
+        {"complete", [](JobRecord&) {}, {}},
+        {"h0 = 0 and no position",
+         [](JobRecord& j) {
+             j.h0 = 0;
+             j.position = kPositionNone;
+         },
+         {}},
+        {"a = 0", [](JobRecord& j) { j.a = 0; }, {M::Geometry}},
+        {"b = 0 at an edge", [](JobRecord& j) { j.b = 0; }, {M::Geometry}},
+        {"b = 0 at the square corner",
+         [](JobRecord& j) {
+             j.b = 0;
+             j.position = kPositionCorner;
+         },
+         {}},
+        {"F = 0, Mz left", [](JobRecord& j) { j.F = 0; }, {}},
+        {"no load", [](JobRecord& j) { j.F = j.Mz = j.My = 0; }, {M::Loads}},
+        {"Rbt = 0", [](JobRecord& j) { j.Rbt = 0; }, {M::Rbt}},
+        {"Rsw = 0", [](JobRecord& j) { j.Rsw = 0; }, {M::Rsw}},
+        {"everything",
+         [](JobRecord& j) { j.a = j.b = j.F = j.Mz = j.My = j.Rbt = j.Rsw = 0; },
+         {M::Geometry, M::Loads, M::Rbt, M::Rsw}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobRecord job;
+        ResetJobInputs(job);
+        job.position = kPositionEdge;
+        job.a = job.b = job.h0 = job.x0 = job.x1 = 40;
+        job.F = 10000;
+        job.Mz = 20000;
+        c.change(job);
+        EXPECT_EQ(MissingInputs(job), c.missing);
+        EXPECT_EQ(MissingInputs(job).empty(), IsInputComplete(job));
+    }
+    JobRecord startUp;
+    ResetJobInputs(startUp);
+    EXPECT_EQ(MissingInputs(startUp), (std::vector<MissingInput>{M::Geometry, M::Loads}));
 }
 
 TEST(JobRecordTest, AnySlabKindButOneIsAFoundationMat) {

@@ -110,6 +110,11 @@ inline JobRecord CornerJobWithCapital() {
     return job;
 }
 
+// The verdict under the worked middle page: F = 146 % of Fult, 73 % with the most
+// reinforcement, so the recommended area and its intensity are what the page asks for.
+inline constexpr const char* kWorkedMiddleVerdict =
+    "Прочность обеспечена при поперечной арматуре не менее 10.2 см2 (интенсивность 21.2 см2/м2).";
+
 // The worked result page of the middle column: floor slab, no title, results valid.
 inline const std::vector<std::string>& WorkedMiddlePage() {
     static const std::vector<std::string> lines = {

@@ -12,6 +12,7 @@
 #include "gfx/recording_surface.h"
 #include "pictures/dib.h"
 #include "report/listing.h"
+#include "report/page_hints.h"
 #include "report/page_text.h"
 #include "worked.h"
 
@@ -66,19 +67,21 @@ TEST(ScreenPageTest, CalculatedMiddlePageWithTitlePlacesEveryLine) {
     const ScrollSizes sizes = DrawScreenPage(surface, job, PagePictures{});
 
     const auto& t = testing::WorkedMiddlePage();
-    ExpectPlacedInOrder(surface.Calls(), {
-                                             {"Колонна К-1", 712, 7, kBlue},
-                                             {t[0], 7, 37, kBlack},
-                                             {t[1], 7, 67, kBlack},
-                                             {t[2], 7, 97, kBlack},
-                                             {t[3], 7, 470, kBlack},
-                                             {t[4], 7, 500, kBlack},
-                                             {t[5], 437, 520, kBlack},
-                                             {t[6], 7, 550, kBlack},
-                                             {t[7], 307, 570, kBlack},
-                                             {t[8], 7, 590, kBlack},
-                                             {t[9], 307, 610, kBlack},
-                                         });
+    ExpectPlacedInOrder(surface.Calls(),
+                        {
+                            {"Колонна К-1", 712, 7, kBlue},
+                            {t[0], 7, 37, kBlack},
+                            {t[1], 7, 67, kBlack},
+                            {t[2], 7, 97, kBlack},
+                            {t[3], 7, 470, kBlack},
+                            {t[4], 7, 500, kBlack},
+                            {t[5], 437, 520, kBlack},
+                            {t[6], 7, 550, kBlack},
+                            {t[7], 307, 570, kBlack},
+                            {t[8], 7, 590, kBlack},
+                            {t[9], 307, 610, kBlack},
+                            {testing::kWorkedMiddleVerdict, 7, 635, Rgb{128, 128, 0}},
+                        });
     EXPECT_EQ(FindText(surface.Calls(), kIncompleteText), -1);
     EXPECT_EQ(FindText(surface.Calls(), kListingHeader), -1);
 
@@ -95,7 +98,7 @@ TEST(ScreenPageTest, CalculatedMiddlePageWithTitlePlacesEveryLine) {
     EXPECT_FALSE(sizes.listing);
 }
 
-TEST(ScreenPageTest, StartUpPageDrawsOnlyMaterialsLoadsAndIncompleteLine) {
+TEST(ScreenPageTest, StartUpPageDrawsMaterialsLoadsIncompleteLineAndWhatIsMissing) {
     JobRecord job;
     ResetJobInputs(job);
     job.pyramidView = true;
@@ -104,14 +107,87 @@ TEST(ScreenPageTest, StartUpPageDrawsOnlyMaterialsLoadsAndIncompleteLine) {
     const ScrollSizes sizes = DrawScreenPage(surface, job, PagePictures{});
 
     const auto drawn = surface.DrawingCalls();
-    ASSERT_EQ(drawn.size(), 3u);
+    ASSERT_EQ(drawn.size(), 4u);
     for (const auto& call : drawn) EXPECT_EQ(call.kind, CallKind::TextOut);
     EXPECT_EQ(drawn[0].args, (std::vector<int>{7, 7}));
     EXPECT_EQ(drawn[1].args, (std::vector<int>{7, 67}));
     EXPECT_EQ(drawn[2].text, kIncompleteText);
     EXPECT_EQ(drawn[2].args, (std::vector<int>{350, 440}));
+    EXPECT_EQ(drawn[3].text,
+              "Не заданы: геометрия (меню «Геометрия»), нагрузка F (меню «Нагрузки»).");
+    EXPECT_EQ(drawn[3].args, (std::vector<int>{7, 470}));
+    EXPECT_EQ(drawn[3].textColour, (Rgb{96, 96, 96}));
     EXPECT_FALSE(sizes.listing);
     EXPECT_EQ(sizes.totalHeight, 100);
+}
+
+// The verdict follows the last result line, in its colour, and leaves black for the listing,
+// whose header stands 25 below it.
+TEST(ScreenPageTest, VerdictStandsBetweenTheResultsAndTheListing) {
+    for (const std::string title : {"", "Т"}) {
+        SCOPED_TRACE(title);
+        JobRecord job = CalculatedMiddleJob(title);
+        job.detailedOutput = true;
+        RecordingSurface surface;
+        DrawScreenPage(surface, job, PagePictures{});
+        const auto& calls = surface.Calls();
+        const int m = TitleOffset(job);
+        const int last = FindText(calls, testing::WorkedMiddlePage()[9]);
+        const int verdict = FindText(calls, testing::kWorkedMiddleVerdict);
+        const int header = FindText(calls, kListingHeader);
+        ASSERT_GE(last, 0);
+        EXPECT_GT(verdict, last);
+        EXPECT_GT(header, verdict);
+        EXPECT_EQ(calls[verdict].args, (std::vector<int>{7, m + 605}));
+        EXPECT_EQ(calls[verdict].textColour, (Rgb{128, 128, 0}));
+        EXPECT_EQ(calls[header].args, (std::vector<int>{7, m + 630}));
+        EXPECT_EQ(calls[header].textColour, kBlack);
+    }
+}
+
+// The hints are the window's: the screen draws them in grey and goes back to black, paper
+// leaves them out and keeps the verdict.
+TEST(ScreenPageTest, HintsOnScreenOnlyVerdictOnPaperToo) {
+    JobRecord startUp;
+    ResetJobInputs(startUp);
+    const ListContext list{5, 0};
+    RecordingSurface screen;
+    DrawScreenPage(screen, startUp, PagePictures{}, list);
+    const int missing = FindText(screen.Calls(), MissingInputsLine(startUp));
+    const int hint = FindText(screen.Calls(), "В списке 5 заданий: «Список» → «Вперед».");
+    ASSERT_GE(missing, 0);
+    ASSERT_GE(hint, 0);
+    EXPECT_EQ(screen.Calls()[hint].args, (std::vector<int>{7, 500}));
+    EXPECT_EQ(screen.Calls()[hint].textColour, (Rgb{96, 96, 96}));
+    EXPECT_EQ(screen.CurrentTextColour(), kBlack);
+
+    RecordingSurface paper;
+    PrintPage(paper, startUp, PagePictures{}, k600DpiPrinter, 1, list);
+    EXPECT_GE(FindText(paper.Calls(), kIncompleteText), 0);
+    EXPECT_EQ(FindText(paper.Calls(), MissingInputsLine(startUp)), -1);
+    EXPECT_EQ(CallsOf(paper, CallKind::TextOut).size(), 3u);
+
+    // A cleared result and the entry's number, on screen only as well.
+    JobRecord changed = testing::MiddleJob();
+    const ListContext loaded{5, 2};
+    RecordingSurface changedScreen;
+    DrawScreenPage(changedScreen, changed, PagePictures{}, loaded);
+    EXPECT_GE(FindText(changedScreen.Calls(), kInputsChangedText), 0);
+    const int number = FindText(changedScreen.Calls(), "№2 из 5");
+    ASSERT_GE(number, 0);
+    EXPECT_EQ(changedScreen.Calls()[number].args, (std::vector<int>{820, 7}));
+    RecordingSurface changedPaper;
+    PrintPage(changedPaper, changed, PagePictures{}, k600DpiPrinter, 1, loaded);
+    EXPECT_EQ(FindText(changedPaper.Calls(), kInputsChangedText), -1);
+    EXPECT_EQ(FindText(changedPaper.Calls(), "№2 из 5"), -1);
+
+    // (7, 605) → (643, 480 + T(605·6.25)).
+    RecordingSurface calculated;
+    PrintPage(calculated, CalculatedMiddleJob(), PagePictures{}, k600DpiPrinter, 1, loaded);
+    ExpectPlacedInOrder(calculated.Calls(),
+                        {{testing::WorkedMiddlePage()[9], 2518, 4105, kBlack},
+                         {testing::kWorkedMiddleVerdict, 643, 4261, Rgb{128, 128, 0}}});
+    EXPECT_EQ(FindText(calculated.Calls(), "№2 из 5"), -1);
 }
 
 struct ScrollCase {

@@ -22,7 +22,9 @@ std::vector<std::string> Texts(const std::vector<PageLine>& lines) {
 TEST(PageTextTest, WorkedPageOfTheMiddleColumn) {
     JobRecord job = testing::MiddleJob();
     ASSERT_TRUE(Calculate(job));
-    EXPECT_EQ(Texts(PageLines(job)), testing::WorkedMiddlePage());
+    std::vector<std::string> expected = testing::WorkedMiddlePage();
+    expected.push_back(testing::kWorkedMiddleVerdict);
+    EXPECT_EQ(Texts(PageLines(job)), expected);
 }
 
 TEST(PageTextTest, StartUpPage) {
@@ -148,13 +150,19 @@ TEST(PageTextTest, TitleMovesEverythingDownAndStandsRightAligned) {
         {PageLineId::AswMax, 7, 550},   {PageLineId::AswMaxIntensity, 307, 570},
         {PageLineId::AswRec, 7, 590},   {PageLineId::AswRecIntensity, 307, 610},
     };
-    ASSERT_EQ(lines.size(), 11u);
+    ASSERT_EQ(lines.size(), 12u);
     for (std::size_t i = 0; i < std::size(places); ++i) {
         EXPECT_EQ(lines[i + 1].id, places[i].id) << i;
         EXPECT_EQ(lines[i + 1].x, places[i].x) << i;
         EXPECT_EQ(lines[i + 1].y, places[i].y) << i;
         EXPECT_EQ(lines[i + 1].colour, kBlack) << i;
     }
+    // The verdict comes last, 25 below the recommendation's intensity line and 25 above the
+    // listing's header (m + 630), in the reinforcement verdict's dark yellow.
+    EXPECT_EQ(lines.back().id, PageLineId::Verdict);
+    EXPECT_EQ(lines.back().x, 7);
+    EXPECT_EQ(lines.back().y, 635);
+    EXPECT_EQ(lines.back().colour, (Rgb{128, 128, 0}));
 }
 
 TEST(PageTextTest, FiftyCharacterTitlePrintsInFull) {

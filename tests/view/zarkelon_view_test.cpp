@@ -18,6 +18,7 @@
 #include "modal_driver.h"
 #include "paint_counter.h"
 #include "pictures/dib.h"
+#include "widgets/message_box.h"
 #include "worked.h"
 
 namespace zarkelon {
@@ -106,30 +107,64 @@ TEST_F(ViewTest, TallClientAreaNeedsNoScrollBar) {
     EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
 }
 
-// Calculate repaints only what it calculated; an entry loaded from the list is repainted once
-// whatever came of it, so that the page never keeps showing the job it replaced.
+// Calculate repaints only what it calculated, and tells incomplete inputs in a message; an
+// entry loaded from the list is repainted once whatever came of it, so that the page never
+// keeps showing the job it replaced, and without a message, as the page tells what it lacks.
 TEST_F(ViewTest, CalculateAndLoadedEntriesRepaintOnce) {
     const struct Case {
         const char* name;
         bool complete;
         void (CZarkelon1View::*command)();
         int paints;
+        std::size_t messages;
     } cases[] = {
-        {"Calculate, incomplete inputs", false, &CZarkelon1View::OnCalculate, 0},
-        {"Calculate", true, &CZarkelon1View::OnCalculate, 1},
-        {"an incomplete entry loaded", false, &CZarkelon1View::OnListEntryLoaded, 1},
-        {"an entry loaded", true, &CZarkelon1View::OnListEntryLoaded, 1},
+        {"Calculate, incomplete inputs", false, &CZarkelon1View::OnCalculate, 0, 1},
+        {"Calculate", true, &CZarkelon1View::OnCalculate, 1, 0},
+        {"an incomplete entry loaded", false, &CZarkelon1View::OnListEntryLoaded, 1, 0},
+        {"an entry loaded", true, &CZarkelon1View::OnListEntryLoaded, 1, 0},
     };
     view.resize(950, 713);
     view.show();
     testing::PaintCounter counter(view.viewport());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        MessageCapture messages;
         job = testing::CornerJob();
         if (!c.complete) job.F = job.Mz = job.My = 0;  // no load
         (view.*c.command)();
         EXPECT_EQ(job.resultsValid, c.complete);
         EXPECT_EQ(counter.Paints(), c.paints);
+        EXPECT_EQ(messages.messages.size(), c.messages);
+    }
+}
+
+// The message names each missing input with its menu, as the page's line does, under the
+// program's caption.
+TEST_F(ViewTest, CalculateNamesWhatIsMissing) {
+    const struct Case {
+        const char* name;
+        void (*change)(JobRecord&);
+        const char* missing;
+    } cases[] = {
+        {"no load", [](JobRecord& j) { j.F = j.Mz = j.My = 0; },
+         "Не заданы: нагрузка F (меню «Нагрузки»)."},
+        {"no column side", [](JobRecord& j) { j.a = 0; },
+         "Не заданы: геометрия (меню «Геометрия»)."},
+        {"no resistances", [](JobRecord& j) { j.Rbt = j.Rsw = 0; },
+         "Не заданы: сопротивления Rbt и Rsw (меню «Материалы»)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageCapture messages;
+        job = testing::MiddleJob();
+        c.change(job);
+        view.OnCalculate();
+        EXPECT_FALSE(job.resultsValid);
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].caption, QString::fromLatin1(kApplicationCaption));
+        EXPECT_EQ(messages.messages[0].text,
+                  QStringLiteral("Ввод не завершен!\n") + QString::fromUtf8(c.missing));
+        EXPECT_EQ(messages.messages[0].icon, MessageIcon::Information);
     }
 }
 
@@ -221,6 +256,30 @@ TEST_F(ViewTest, ExportsPaintTheWindowsPageAtTheWindowsResolution) {
         view.OnDraw(painter);
     }
     EXPECT_EQ(PagePrinter(job, PagePictures{}, PrimaryScreenDpi()).ScreenImage(window.size()),
+              window);
+}
+
+// The window hands the page its list, whose hint the page then draws: the window's image is
+// the exported one with the same list, not the one without.
+TEST_F(ViewTest, PaintsTheHintsOfItsList) {
+    JobEntry entry;
+    list.Append(entry);
+    list.Append(entry);
+    list.Append(entry);
+    ResetJobInputs(job);
+    view.resize(950, 713);
+    QImage window(950, 713, QImage::Format_RGB32);
+    window.fill(Qt::white);
+    {
+        QPainter painter(&window);
+        view.OnDraw(painter);
+    }
+    const ListContext shown{3, 0};
+    EXPECT_EQ(view.CurrentListContext().size, 3u);
+    EXPECT_EQ(PagePrinter(job, PagePictures{}, PrimaryScreenDpi(), nullptr, shown)
+                  .ScreenImage(window.size()),
+              window);
+    EXPECT_NE(PagePrinter(job, PagePictures{}, PrimaryScreenDpi()).ScreenImage(window.size()),
               window);
 }
 

@@ -1,0 +1,68 @@
+// The screen page's hints: what is missing, where the list's jobs are, what to press next.
+#include "report/page_hints.h"
+
+#include <vector>
+
+#include "report/line_buffer.h"
+
+namespace zarkelon {
+namespace {
+
+// "задание", "задания" or "заданий", as Russian counts: 1, 21 …; 2 to 4, 22 …; the rest.
+const char* JobsNoun(std::size_t count) {
+    const std::size_t lastTwo = count % 100;
+    const std::size_t last = count % 10;
+    if (lastTwo >= 11 && lastTwo <= 14) return "заданий";
+    if (last == 1) return "задание";
+    if (last >= 2 && last <= 4) return "задания";
+    return "заданий";
+}
+
+// The resistances are entered in one dialog, so they are named together.
+const char* MaterialsItem(bool rbt, bool rsw) {
+    if (rbt && rsw) return "сопротивления Rbt и Rsw (меню «Материалы»)";
+    return rbt ? "сопротивление Rbt (меню «Материалы»)" : "сопротивление Rsw (меню «Материалы»)";
+}
+
+}  // namespace
+
+std::string MissingInputsLine(const JobRecord& job) {
+    const std::vector<MissingInput> missing = MissingInputs(job);
+    if (missing.empty()) return {};
+    std::vector<const char*> items;
+    bool rbt = false;
+    bool rsw = false;
+    for (MissingInput input : missing) {
+        switch (input) {
+            case MissingInput::Geometry:
+                items.push_back("геометрия (меню «Геометрия»)");
+                break;
+            case MissingInput::Loads:
+                items.push_back("нагрузка F (меню «Нагрузки»)");
+                break;
+            case MissingInput::Rbt:
+                rbt = true;
+                break;
+            case MissingInput::Rsw:
+                rsw = true;
+                break;
+        }
+    }
+    if (rbt || rsw) items.push_back(MaterialsItem(rbt, rsw));
+    LineBuffer line;
+    line << "Не заданы: ";
+    for (std::size_t i = 0; i < items.size(); ++i) line << (i == 0 ? "" : ", ") << items[i];
+    line << ".";
+    return line.Take();
+}
+
+std::string ListHintLine(std::size_t entries) {
+    return "В списке " + std::to_string(entries) + " " + JobsNoun(entries) +
+           ": «Список» → «Вперед».";
+}
+
+std::string EntryNumberLine(std::size_t entry, std::size_t entries) {
+    return "№" + std::to_string(entry) + " из " + std::to_string(entries);
+}
+
+}  // namespace zarkelon

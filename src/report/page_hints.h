@@ -1,0 +1,24 @@
+// The screen page's hints: what is missing, where the list's jobs are, what to press next.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "core/job_record.h"
+
+namespace zarkelon {
+
+// "Не заданы: " and each missing input with the menu it is entered in, as MissingInputs gives
+// them (the two resistances share their menu's item); empty when the inputs are complete.
+std::string MissingInputsLine(const JobRecord& job);
+
+// How to reach the jobs of a list of `entries` entries, with the noun in its Russian number form.
+std::string ListHintLine(std::size_t entries);
+
+// The results were cleared by a change of the inputs, which are complete.
+inline constexpr const char* kInputsChangedText = "Исходные данные изменены — нажмите «Расчет».";
+
+// The loaded entry's place in the list: "№k из N".
+std::string EntryNumberLine(std::size_t entry, std::size_t entries);
+
+}  // namespace zarkelon

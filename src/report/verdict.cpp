@@ -1,0 +1,78 @@
+// The verdict under the result lines: whether the slab holds, and with what reinforcement.
+#include "report/verdict.h"
+
+#include <cmath>
+
+#include "core/units.h"
+#include "report/line_buffer.h"
+#include "report/number_format.h"
+#include "report/page_text.h"
+
+namespace zarkelon {
+namespace {
+
+constexpr Rgb kVerdictGreen{0, 128, 0};
+constexpr Rgb kVerdictDarkYellow{128, 128, 0};
+constexpr Rgb kVerdictRed{255, 0, 0};
+
+}  // namespace
+
+Verdict JobVerdict(const JobRecord& job) {
+    if (!job.resultsValid) return Verdict::None;
+    const double usage = UsagePercent(job);
+    if (!std::isfinite(job.Fult) || !(job.Fult > 0)) return Verdict::None;
+    if (!std::isfinite(usage) || usage < 0) return Verdict::None;
+    if (usage <= 100) return Verdict::Ok;
+    if (UsageMaxPercent(job) <= 100) return Verdict::Reinforce;
+    return Verdict::Fail;
+}
+
+std::string VerdictLine(const JobRecord& job) {
+    switch (JobVerdict(job)) {
+        case Verdict::Ok:
+            return "Прочность на продавливание обеспечена без поперечной арматуры.";
+        case Verdict::Reinforce: {
+            LineBuffer line;
+            line << "Прочность обеспечена при поперечной арматуре не менее "
+                 << FormatFixed1(job.AswRec) << " см2 (интенсивность "
+                 << FormatFixed1(ToPerSquareMetre(job.AswRecIntensity)) << " см2/м2).";
+            return line.Take();
+        }
+        case Verdict::Fail:
+            return "Прочность не обеспечена: увеличьте h0, сечение колонны (капитель) или класс "
+                   "бетона.";
+        case Verdict::None:
+            break;
+    }
+    return {};
+}
+
+Rgb VerdictColour(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Ok:
+            return kVerdictGreen;
+        case Verdict::Reinforce:
+            return kVerdictDarkYellow;
+        case Verdict::Fail:
+            return kVerdictRed;
+        case Verdict::None:
+            break;
+    }
+    return kBlack;
+}
+
+const char* VerdictCode(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Ok:
+            return "ok";
+        case Verdict::Reinforce:
+            return "reinforce";
+        case Verdict::Fail:
+            return "fail";
+        case Verdict::None:
+            break;
+    }
+    return "";
+}
+
+}  // namespace zarkelon
