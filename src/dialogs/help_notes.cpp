@@ -92,6 +92,9 @@ DialogTemplate FileNote() {
 
 HelpNote::HelpNote(const DialogTemplate& note, QWidget* parent) : TemplateDialog(parent) {
     Build(note);
+    // Qt names a window whose title is empty after the program ("zarkelon1") when it hands the
+    // title to the window manager; a single space is a caption that shows nothing.
+    if (windowTitle().isEmpty()) setWindowTitle(QStringLiteral(" "));
     QPalette ground = palette();
     ground.setColor(QPalette::Window, kNoteGround);
     setPalette(ground);

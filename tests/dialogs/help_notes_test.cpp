@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 #include "widgets/dialog_units.h"
@@ -18,15 +19,15 @@ namespace {
 struct NoteCase {
     const char* name;
     std::unique_ptr<HelpNote> (*make)();
-    const char* title;
+    const char* title;  // as the window manager is given it: one space shows an empty caption
     int width, height;
     const char* firstWords;
 };
 
 const NoteCase kNotes[] = {
-    {"interface", [] { return std::unique_ptr<HelpNote>(new CHelpApplIntrf(nullptr)); }, "", 224,
+    {"interface", [] { return std::unique_ptr<HelpNote>(new CHelpApplIntrf(nullptr)); }, " ", 224,
      128, "Группа радио-кнопок"},
-    {"list", [] { return std::unique_ptr<HelpNote>(new CHelpList(nullptr)); }, "", 183, 140,
+    {"list", [] { return std::unique_ptr<HelpNote>(new CHelpList(nullptr)); }, " ", 183, 140,
      "Группа управляющих элементов"},
     {"file", [] { return std::unique_ptr<HelpNote>(new CHelpFile(nullptr)); },
      "Помощь в файловых операциях", 187, 116, "Пункты \"Открыть\""},
@@ -52,6 +53,9 @@ TEST(HelpNoteTest, TemplateSizeYellowGroundTopCentre) {
 
         note->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(note.get()));
+        // The title the platform window gets, which Qt would replace by the program's name
+        // were it empty.
+        EXPECT_EQ(note->windowHandle()->title(), QString::fromUtf8(c.title));
         const QRect screen = note->screen()->geometry();
         EXPECT_EQ(note->frameGeometry().top(), screen.top());
         EXPECT_EQ(note->frameGeometry().left(),
