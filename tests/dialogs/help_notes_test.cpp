@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -67,6 +68,32 @@ TEST(HelpNoteTest, TemplateSizeYellowGroundTopCentre) {
         QTest::mouseClick(ok, Qt::LeftButton);
         EXPECT_FALSE(note->isVisible());
         EXPECT_EQ(note->result(), QDialog::Accepted);
+    }
+}
+
+// The templates are laid out in Arial at 11 points, whose base units on a 96 dpi screen are
+// 9 × 17 (52 letters 454 px wide; ascent 14 and descent 3). A fallback font with other
+// metrics, such as the taller lines of Nimbus Sans or the wider letters of DejaVu Sans, makes
+// a note larger than its template or cuts its texts.
+TEST(HelpNoteTest, NotesKeepTheirTemplatesSizeInAnArialMetricSans) {
+    const QFontInfo picked(NoteFont());
+    EXPECT_TRUE(picked.family() == QStringLiteral("Arial") ||
+                picked.family() == QStringLiteral("Liberation Sans"))
+        << "the notes' font fell back to " << picked.family().toStdString();
+    ASSERT_EQ(QGuiApplication::primaryScreen()->logicalDotsPerInchY(), 96);
+    const DialogUnits arial(9, 17);
+    for (const auto& c : kNotes) {
+        SCOPED_TRACE(c.name);
+        auto note = c.make();
+        const QSize designed(arial.X(c.width), arial.Y(c.height));
+        EXPECT_NEAR(note->width(), designed.width(), designed.width() * 0.03);
+        EXPECT_NEAR(note->height(), designed.height(), designed.height() * 0.03);
+        // Every line of a text fits: Qt's lines are a fraction of a pixel taller than the
+        // template counts them, a line more is not.
+        for (const QLabel* label : note->findChildren<QLabel*>()) {
+            SCOPED_TRACE(label->text().left(30).toStdString());
+            EXPECT_LT(label->heightForWidth(label->width()), label->height() + arial.BaseY() / 2);
+        }
     }
 }
 
