@@ -23,15 +23,31 @@ struct NoteCase {
     const char* title;  // as the window manager is given it: one space shows an empty caption
     int width, height;
     const char* firstWords;
+    int texts[3];  // the heights of the three texts' rectangles, dialog units
 };
 
 const NoteCase kNotes[] = {
-    {"interface", [] { return std::unique_ptr<HelpNote>(new CHelpApplIntrf(nullptr)); }, " ", 224,
-     128, "Группа радио-кнопок"},
-    {"list", [] { return std::unique_ptr<HelpNote>(new CHelpList(nullptr)); }, " ", 183, 140,
-     "Группа управляющих элементов"},
-    {"file", [] { return std::unique_ptr<HelpNote>(new CHelpFile(nullptr)); },
-     "Помощь в файловых операциях", 187, 116, "Пункты \"Открыть\""},
+    {"interface",
+     [] { return std::unique_ptr<HelpNote>(new CHelpApplIntrf(nullptr)); },
+     " ",
+     224,
+     128,
+     "Группа радио-кнопок",
+     {42, 25, 43}},
+    {"list",
+     [] { return std::unique_ptr<HelpNote>(new CHelpList(nullptr)); },
+     " ",
+     183,
+     140,
+     "Группа управляющих элементов",
+     {24, 50, 32}},
+    {"file",
+     [] { return std::unique_ptr<HelpNote>(new CHelpFile(nullptr)); },
+     "Помощь в файловых операциях",
+     187,
+     116,
+     "Пункты \"Открыть\"",
+     {34, 18, 26}},
 };
 
 TEST(HelpNoteTest, TemplateSizeYellowGroundTopCentre) {
@@ -88,11 +104,14 @@ TEST(HelpNoteTest, NotesKeepTheirTemplatesSizeInAnArialMetricSans) {
         const QSize designed(arial.X(c.width), arial.Y(c.height));
         EXPECT_NEAR(note->width(), designed.width(), designed.width() * 0.03);
         EXPECT_NEAR(note->height(), designed.height(), designed.height() * 0.03);
-        // Every line of a text fits: Qt's lines are a fraction of a pixel taller than the
-        // template counts them, a line more is not.
-        for (const QLabel* label : note->findChildren<QLabel*>()) {
-            SCOPED_TRACE(label->text().left(30).toStdString());
-            EXPECT_LT(label->heightForWidth(label->width()), label->height() + arial.BaseY() / 2);
+        // Every text shows whole, in the lines its template has room for: Qt's lines are a
+        // fraction of a pixel taller than the template counts them, a line more is not.
+        const auto labels = note->findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), static_cast<qsizetype>(std::size(c.texts)));
+        for (int i = 0; i < labels.size(); ++i) {
+            SCOPED_TRACE(labels[i]->text().left(30).toStdString());
+            EXPECT_LE(labels[i]->heightForWidth(labels[i]->width()), labels[i]->height());
+            EXPECT_LT(labels[i]->height(), arial.Y(c.texts[i]) + arial.BaseY() / 2);
         }
     }
 }
