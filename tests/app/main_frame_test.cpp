@@ -275,18 +275,39 @@ TEST_F(MainFrameTest, EachCommandOpensItsDialogAndEscapeChangesNothing) {
     }
 }
 
-TEST_F(MainFrameTest, HelpFolderOpensBesideTheProgram) {
-    FolderBrowserScript browser;
-    Action("actionHelpFolder")->trigger();
-    ASSERT_EQ(browser.opened.size(), 1);
-    EXPECT_EQ(browser.opened[0], QString::fromStdString((ProgramFolder() / "Help").string()));
-    EXPECT_TRUE(messages.messages.empty());
-
-    browser.starts = false;
-    Action("actionHelpFolder")->trigger();
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].text, QStringLiteral("Can't get registry value \"SystemRoot\""));
-    EXPECT_EQ(messages.messages[0].caption, QStringLiteral("zarkelon1"));
+// The guide opens in the file browser, else its first page in a web browser; only when neither
+// starts is the user told, with the folder's path to open it by hand.
+TEST_F(MainFrameTest, HelpFolderOpensInTheFileBrowserElseItsFirstPageInAWebBrowser) {
+    const QString folder = QString::fromStdString((ProgramFolder() / "Help").string());
+    const QString page = QString::fromStdString((ProgramFolder() / "Help" / "index.html").string());
+    const struct {
+        const char* name;
+        bool fileBrowserStarts, webBrowserStarts;
+        QStringList pages;
+        bool told;
+    } cases[] = {
+        {"file browser", true, true, {}, false},
+        {"no file browser: the web browser", false, true, {page}, false},
+        {"neither", false, false, {page}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.messages.clear();
+        FolderBrowserScript browser;
+        browser.fileBrowserStarts = c.fileBrowserStarts;
+        browser.webBrowserStarts = c.webBrowserStarts;
+        Action("actionHelpFolder")->trigger();
+        EXPECT_EQ(browser.folders, QStringList{folder});
+        EXPECT_EQ(browser.pages, c.pages);
+        if (!c.told) {
+            EXPECT_TRUE(messages.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].text,
+                  QStringLiteral("Can't get registry value \"SystemRoot\"\n") + folder);
+        EXPECT_EQ(messages.messages[0].caption, QStringLiteral("zarkelon1"));
+    }
 }
 
 TEST_F(MainFrameTest, ClosingWithAModifiedListAsks) {
