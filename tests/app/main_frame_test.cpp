@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <vector>
 
 #include "app/zarkelon_app.h"
 #include "app/zarkelon_doc.h"
@@ -238,6 +240,35 @@ TEST_F(MainFrameTest, MenuAndPageFollowTheDocument) {
     Action("actionOpen")->trigger();
     EXPECT_EQ(app.View().Extent().total, QSize(100, 100));
     EXPECT_EQ(counter.Paints(), 1);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+// Two recent files of one name in different folders read apart in the menu, each with its
+// folder; a name of its own stays alone. The numbers stay the mnemonics, and an "&" in a
+// folder's name is shown as it is.
+TEST_F(MainFrameTest, RecentFilesOfOneNameShowTheirFolders) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("a&b")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("c")));
+    FileDialogScript files;
+    for (const char* name : {"a&b/list.zrk", "c/list.zrk", "c/worked.zrk"}) {
+        files.answers.push_back(dir.filePath(QString::fromUtf8(name)));
+        Action("actionSaveAs")->trigger();
+    }
+    const QString folder = QDir::toNativeSeparators(dir.path());
+    const QStringList expected{"&1 worked.zrk", "&2 list.zrk (" + folder + "/c)",
+                               "&3 list.zrk (" + folder + "/a&&b)"};
+    // The menu as it stands: the items it held before are on their way out.
+    QStringList shown;
+    std::vector<int> commands;
+    for (QAction* item : app.Frame().findChild<QMenu*>(QStringLiteral("menuFile"))->actions()) {
+        if (!item->objectName().startsWith(QStringLiteral("actionRecent"))) continue;
+        shown << item->text();
+        commands.push_back(item->data().toInt());
+    }
+    EXPECT_EQ(shown, expected) << shown.join(QLatin1Char('|')).toStdString();
+    const int first = CMainFrame::kRecentFileCommand;
+    EXPECT_EQ(commands, (std::vector<int>{first, first + 1, first + 2}));
     EXPECT_TRUE(messages.messages.empty());
 }
 
