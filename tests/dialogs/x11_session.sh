@@ -18,4 +18,7 @@ while [ ! -s "$dir/display" ]; do
     fi
     sleep 0.1
 done
+# In a sanitizer build: the D-Bus library that Qt's X11 platform loads keeps memory to the end.
+LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/x11_leaks.supp"
+export LSAN_OPTIONS
 DISPLAY=:$(head -n 1 "$dir/display") QT_QPA_PLATFORM=xcb "$@"
