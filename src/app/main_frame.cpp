@@ -167,10 +167,11 @@ void CMainFrame::UpdateRecentFilesMenu() {
         recentItems_.push_back(placeholder);
         return;
     }
+    const QStringList names = RecentFileMenuNames(files);
     for (int i = 0; i < files.size(); ++i) {
         const QString path = files[i];
         // "&1 name.zrk": the number is the mnemonic; "&" in a file name is doubled.
-        QString name = QFileInfo(path).fileName();
+        QString name = names[i];
         name.replace(QLatin1Char('&'), QStringLiteral("&&"));
         auto* item = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name), fileMenu_);
         item->setObjectName(QStringLiteral("actionRecent%1").arg(i + 1));

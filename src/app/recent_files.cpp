@@ -1,6 +1,7 @@
 // The recent-file list in the per-user settings.
 #include "app/recent_files.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -51,6 +52,21 @@ void RecentFiles::Store() const {
         else
             settings.remove(KeyFor(i));
     }
+}
+
+QStringList RecentFileMenuNames(const QStringList& paths) {
+    QStringList names;
+    for (const QString& path : paths) names << QFileInfo(path).fileName();
+    QStringList shown;
+    for (int i = 0; i < paths.size(); ++i) {
+        if (names.count(names[i]) == 1) {
+            shown << names[i];
+            continue;
+        }
+        const QString folder = QDir::toNativeSeparators(QFileInfo(paths[i]).absolutePath());
+        shown << QStringLiteral("%1 (%2)").arg(names[i], folder);
+    }
+    return shown;
 }
 
 }  // namespace zarkelon

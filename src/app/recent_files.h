@@ -31,4 +31,9 @@ private:
     QStringList files_;
 };
 
+// The names the File menu shows for `paths` (absolute), in their order: each file's name, and
+// where another of the paths has a file of the same name, the name and then its folder in
+// brackets, "list.zrk (/home/u/a)", so that the two can be told apart.
+QStringList RecentFileMenuNames(const QStringList& paths);
+
 }  // namespace zarkelon

@@ -56,12 +56,15 @@ void OnFileNote(CZarkelon1View& view) {
 }
 
 void OnHelpFolder(CZarkelon1View& view) {
-    // The desktop's file browser opens the program's own Help/ folder; the path goes to it as
-    // a URL, never through a shell.
+    // The desktop's file browser opens the program's own Help/ folder; where there is none, a
+    // web browser opens the guide's first page. The paths go to them as URLs, never through a
+    // shell. When neither starts, the message tells where the guide is, to open it by hand.
     const auto folder = ProgramFolder() / "Help";
-    if (!OpenFolderInBrowser(QString::fromStdString(folder.string())))
-        ShowMessage(&view, QString::fromLatin1(kApplicationCaption),
-                    QStringLiteral("Can't get registry value \"SystemRoot\""));
+    const QString path = QString::fromStdString(folder.string());
+    if (OpenFolderInBrowser(path)) return;
+    if (OpenPageInWebBrowser(QString::fromStdString((folder / "index.html").string()))) return;
+    ShowMessage(&view, QString::fromLatin1(kApplicationCaption),
+                QStringLiteral("Can't get registry value \"SystemRoot\"\n") + path);
 }
 
 }  // namespace zarkelon

@@ -2,8 +2,10 @@
 #include "dialogs/help_notes.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QScreen>
+#include <algorithm>
 
 namespace zarkelon {
 namespace {
@@ -92,10 +94,22 @@ DialogTemplate FileNote() {
 
 HelpNote::HelpNote(const DialogTemplate& note, QWidget* parent) : TemplateDialog(parent) {
     Build(note);
+    // Qt names a window whose title is empty after the program ("zarkelon1") when it hands the
+    // title to the window manager; a single space is a caption that shows nothing.
+    if (windowTitle().isEmpty()) setWindowTitle(QStringLiteral(" "));
+    ShowTextsWhole();
     QPalette ground = palette();
     ground.setColor(QPalette::Window, kNoteGround);
     setPalette(ground);
     setAutoFillBackground(true);
+}
+
+// A template counts a text's lines at the font's height; Qt's lines are a fraction of a pixel
+// taller, so a text that fills its rectangle would lose the foot of its last line. Its label
+// reaches down the few pixels more; it has no ground of its own, so it hides nothing below.
+void HelpNote::ShowTextsWhole() {
+    for (QLabel* text : findChildren<QLabel*>())
+        text->resize(text->width(), std::max(text->height(), text->heightForWidth(text->width())));
 }
 
 void HelpNote::showEvent(QShowEvent* event) {

@@ -1,11 +1,15 @@
 // The result view: paint, scroll extent and printing.
 #include "view/zarkelon_view.h"
 
+#include <QAction>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -21,6 +25,27 @@ namespace {
 // Fills a zero component as the scrolling view does by default.
 int OrDefault(int value, int fallback) {
     return value != 0 ? value : fallback;
+}
+
+// The share of the screen's free area, across and down, that the print preview opens over.
+constexpr double kPreviewShareOfScreen = 0.85;
+
+// Qt's preview opens small and shows a whole A4 page in it, too small to read. It opens over
+// most of the screen instead, centred, with the page as wide as the window: its lines read as
+// on paper and the page scrolls. The "fit width" button is pressed, so that the toolbar shows
+// the zoom the preview is in.
+void OpenLargeAndFitToWidth(QPrintPreviewDialog& preview, const QScreen* screen) {
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        QRect geometry(QPoint(0, 0), available.size() * kPreviewShareOfScreen);
+        geometry.moveCenter(available.center());
+        preview.setGeometry(geometry);
+    }
+    if (auto* fitWidth = preview.findChild<QAction*>(QStringLiteral("fitWidthAction")))
+        fitWidth->trigger();
+    else if (auto* pages = preview.findChild<QPrintPreviewWidget*>())
+        pages->fitToWidth();
 }
 
 }  // namespace
@@ -159,6 +184,7 @@ void CZarkelon1View::OnFilePrintPreview() {
         OnPreparePrinting(*target);
         PrintChosenPages(*target);
     });
+    OpenLargeAndFitToWidth(preview, screen());
     preview.exec();
 }
 

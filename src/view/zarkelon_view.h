@@ -79,6 +79,8 @@ public slots:
     // Calculate does and the page repainted once, also when its inputs are incomplete.
     void OnListEntryLoaded();
     void OnFilePrint();
+    // The preview of the pages Print prints, opened over 85 % of the screen's free area
+    // (across and down), centred on it, zoomed so that the page fills the window's width.
     void OnFilePrintPreview();
 
 protected:

@@ -46,6 +46,8 @@ QFont DialogFont() {
 }
 
 QFont NoteFont() {
+    // The notes' texts fill their templates' rectangles line by line: a font with other
+    // widths cuts them, one with a taller line makes the note taller than its template.
     QFont font;
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
                       QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans"),

@@ -31,7 +31,9 @@ private:
 // The input dialogs' font, 8 points, a sans-serif close to the templates' when it is missing.
 QFont DialogFont();
 
-// The help notes' font, "Arial" 11 points or the nearest sans-serif.
+// The help notes' font: Arial at 11 points, or Liberation Sans, which has Arial's letter widths
+// and line height, so that a note keeps its template's size (base units 9 × 17 at 96 dpi).
+// Then Nimbus Sans (Arial's widths, but lines a quarter taller) and DejaVu Sans (wider).
 QFont NoteFont();
 
 // Puts a control at a template rectangle (dialog units) of its dialog.

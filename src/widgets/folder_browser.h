@@ -1,4 +1,5 @@
-// Opening a folder in the desktop's file browser, with a way for tests to stand in for it.
+// Opening a folder in the desktop's file browser and a page in a web browser, with a way for
+// tests to stand in for both.
 #pragma once
 
 #include <QString>
@@ -10,8 +11,15 @@ namespace zarkelon {
 // URL, never a shell command). False when no browser could be started.
 bool OpenFolderInBrowser(const QString& folder);
 
-// While one exists, no browser is started: folders are recorded and `starts` is the answer.
-// Not nested.
+// Asks a web browser to show the local page `file`: the first installed program of the
+// user's $BROWSER (a colon-separated list; "%s" in an entry stands for the page's URL, which
+// otherwise comes last), else the system's default browser, x-www-browser. The program is
+// started directly with the file URL as an argument, never through a shell. False when none
+// of them could be started.
+bool OpenPageInWebBrowser(const QString& file);
+
+// While one exists, no browser is started: folders and pages are recorded and the two
+// `…Starts` flags are the answers. Not nested.
 class FolderBrowserScript {
 public:
     FolderBrowserScript();
@@ -19,8 +27,10 @@ public:
     FolderBrowserScript(const FolderBrowserScript&) = delete;
     FolderBrowserScript& operator=(const FolderBrowserScript&) = delete;
 
-    QStringList opened;
-    bool starts = true;
+    QStringList folders;  // asked of the file browser
+    bool fileBrowserStarts = true;
+    QStringList pages;  // asked of the web browser
+    bool webBrowserStarts = true;
 };
 
 }  // namespace zarkelon

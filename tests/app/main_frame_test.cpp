@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <vector>
 
 #include "app/zarkelon_app.h"
 #include "app/zarkelon_doc.h"
@@ -289,6 +291,35 @@ TEST_F(MainFrameTest, MenuAndPageFollowTheDocument) {
     EXPECT_TRUE(messages.messages.empty());
 }
 
+// Two recent files of one name in different folders read apart in the menu, each with its
+// folder; a name of its own stays alone. The numbers stay the mnemonics, and an "&" in a
+// folder's name is shown as it is.
+TEST_F(MainFrameTest, RecentFilesOfOneNameShowTheirFolders) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("a&b")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("c")));
+    FileDialogScript files;
+    for (const char* name : {"a&b/list.zrk", "c/list.zrk", "c/worked.zrk"}) {
+        files.answers.push_back(dir.filePath(QString::fromUtf8(name)));
+        Action("actionSaveAs")->trigger();
+    }
+    const QString folder = QDir::toNativeSeparators(dir.path());
+    const QStringList expected{"&1 worked.zrk", "&2 list.zrk (" + folder + "/c)",
+                               "&3 list.zrk (" + folder + "/a&&b)"};
+    // The menu as it stands: the items it held before are on their way out.
+    QStringList shown;
+    std::vector<int> commands;
+    for (QAction* item : app.Frame().findChild<QMenu*>(QStringLiteral("menuFile"))->actions()) {
+        if (!item->objectName().startsWith(QStringLiteral("actionRecent"))) continue;
+        shown << item->text();
+        commands.push_back(item->data().toInt());
+    }
+    EXPECT_EQ(shown, expected) << shown.join(QLatin1Char('|')).toStdString();
+    const int first = CMainFrame::kRecentFileCommand;
+    EXPECT_EQ(commands, (std::vector<int>{first, first + 1, first + 2}));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
 TEST_F(MainFrameTest, EachCommandOpensItsDialogAndEscapeChangesNothing) {
     const struct {
         const char* action;
@@ -323,18 +354,39 @@ TEST_F(MainFrameTest, EachCommandOpensItsDialogAndEscapeChangesNothing) {
     }
 }
 
-TEST_F(MainFrameTest, HelpFolderOpensBesideTheProgram) {
-    FolderBrowserScript browser;
-    Action("actionHelpFolder")->trigger();
-    ASSERT_EQ(browser.opened.size(), 1);
-    EXPECT_EQ(browser.opened[0], QString::fromStdString((ProgramFolder() / "Help").string()));
-    EXPECT_TRUE(messages.messages.empty());
-
-    browser.starts = false;
-    Action("actionHelpFolder")->trigger();
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].text, QStringLiteral("Can't get registry value \"SystemRoot\""));
-    EXPECT_EQ(messages.messages[0].caption, QStringLiteral("zarkelon1"));
+// The guide opens in the file browser, else its first page in a web browser; only when neither
+// starts is the user told, with the folder's path to open it by hand.
+TEST_F(MainFrameTest, HelpFolderOpensInTheFileBrowserElseItsFirstPageInAWebBrowser) {
+    const QString folder = QString::fromStdString((ProgramFolder() / "Help").string());
+    const QString page = QString::fromStdString((ProgramFolder() / "Help" / "index.html").string());
+    const struct {
+        const char* name;
+        bool fileBrowserStarts, webBrowserStarts;
+        QStringList pages;
+        bool told;
+    } cases[] = {
+        {"file browser", true, true, {}, false},
+        {"no file browser: the web browser", false, true, {page}, false},
+        {"neither", false, false, {page}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.messages.clear();
+        FolderBrowserScript browser;
+        browser.fileBrowserStarts = c.fileBrowserStarts;
+        browser.webBrowserStarts = c.webBrowserStarts;
+        Action("actionHelpFolder")->trigger();
+        EXPECT_EQ(browser.folders, QStringList{folder});
+        EXPECT_EQ(browser.pages, c.pages);
+        if (!c.told) {
+            EXPECT_TRUE(messages.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.messages[0].text,
+                  QStringLiteral("Can't get registry value \"SystemRoot\"\n") + folder);
+        EXPECT_EQ(messages.messages[0].caption, QStringLiteral("zarkelon1"));
+    }
 }
 
 TEST_F(MainFrameTest, ClosingWithAModifiedListAsks) {

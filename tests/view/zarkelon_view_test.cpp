@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -237,6 +239,36 @@ TEST_F(ViewTest, PrintPreviewShowsTheJobsPagesAndPrintsThem) {
                                     }));
     EXPECT_EQ(previewed, 2);  // the listing previews on a second page
     EXPECT_EQ(PdfPages(pdf), 2);
+}
+
+// The preview opens large enough to read a page: over 85 % of the screen's free area, centred
+// on it, the page as wide as the window; the pages it shows stay the job's.
+TEST_F(ViewTest, PrintPreviewOpensOverMostOfTheScreenWithThePageAsWideAsTheWindow) {
+    for (const bool detailed : {false, true}) {
+        SCOPED_TRACE(detailed ? "detailed" : "page 1 only");
+        job = testing::EdgeJob();
+        job.detailedOutput = detailed;
+        ASSERT_TRUE(Calculate(job));
+        EXPECT_TRUE(testing::DriveModal(
+            [&] { view.OnFilePrintPreview(); },
+            [&](QWidget* modal) {
+                auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+                ASSERT_NE(preview, nullptr);
+                const QRect available = preview->screen()->availableGeometry();
+                EXPECT_NEAR(preview->width(), available.width() * 0.85, 1);
+                EXPECT_NEAR(preview->height(), available.height() * 0.85, 1);
+                EXPECT_NEAR(preview->geometry().center().x(), available.center().x(), 1);
+                EXPECT_NEAR(preview->geometry().center().y(), available.center().y(), 1);
+                auto* pages = preview->findChild<QPrintPreviewWidget*>();
+                ASSERT_NE(pages, nullptr);
+                EXPECT_EQ(pages->zoomMode(), QPrintPreviewWidget::FitToWidth);
+                auto* fitWidth = preview->findChild<QAction*>(QStringLiteral("fitWidthAction"));
+                ASSERT_NE(fitWidth, nullptr);
+                EXPECT_TRUE(fitWidth->isChecked());  // the toolbar tells the zoom
+                EXPECT_EQ(pages->pageCount(), detailed ? 2 : 1);
+                preview->reject();
+            }));
+    }
 }
 
 TEST_F(ViewTest, ExportsPaintTheWindowsPageAtTheWindowsResolution) {
