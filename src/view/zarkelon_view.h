@@ -37,7 +37,8 @@ public:
     JobRecord& Job() { return job_; }
     JobList& List() { return list_; }
 
-    // After start-up, New and Open: repaint and go back to the 100 × 100 extent.
+    // After start-up, New and Open: no entry loaded, repaint and go back to the 100 × 100
+    // extent.
     void OnInitialUpdate();
     // The whole client area is redrawn at the next paint.
     void Repaint();
@@ -80,6 +81,10 @@ public slots:
     void OnListEntryLoaded();
     void OnFilePrint();
     void OnFilePrintPreview();
+
+signals:
+    // An input dialog's OK changed the job's inputs or title (not only its display options).
+    void jobEdited();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
