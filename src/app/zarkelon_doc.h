@@ -24,9 +24,9 @@ class RecentFiles;
 // save the list first. A successful Open or Save clears the mark.
 //
 // The current job is unsaved work once an input dialog's OK has changed its inputs or title
-// (OnJobEdited) since it was last added to the list, loaded from it or reset (OnJobStored, or
-// the reset of New and Open). Before the list's question, New, Open, a recent file and
-// closing then ask whether to add the job to the list.
+// (OnJobEdited) since it was last stored in the list or loaded from it (OnJobStored) or reset
+// by New or Open. Before the list's question, New, Open, a recent file and closing then ask
+// whether to add the job to the list.
 class CZarkelon1Doc : public QObject {
     Q_OBJECT
 
@@ -71,15 +71,14 @@ public:
     const QString& GetPathName() const { return path_; }
 
     bool IsJobUnsaved() const { return jobUnsaved_; }
-    void SetJobUnsaved(bool unsaved) { jobUnsaved_ = unsaved; }
 
 public slots:
     // The list command added to the list or cleared it: the document is modified.
     void OnListChanged() { SetModifiedFlag(); }
     // An input dialog's OK changed the job's inputs or title: the job is unsaved.
-    void OnJobEdited() { SetJobUnsaved(true); }
+    void OnJobEdited() { jobUnsaved_ = true; }
     // The job was added to the list, put in place of an entry or loaded from one.
-    void OnJobStored() { SetJobUnsaved(false); }
+    void OnJobStored() { jobUnsaved_ = false; }
 
 signals:
     // New or Open gave the document a new list and, but for the current file read again,

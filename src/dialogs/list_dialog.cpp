@@ -4,6 +4,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 #include <utility>
 
 #include "dialogs/help_icon.h"
@@ -55,16 +57,25 @@ QString TitleForDisplay(const std::string& title) {
 
 // The dialog's frame bottom on the window's client bottom, centred across the window: the
 // page's plan lies in the middle of the window and stays in view. The dialog's frame is taken
-// to be as thick as the window's, as the window manager has not framed the dialog yet.
+// to be as thick as the window's, as the window manager has not framed the dialog yet; a
+// window reaching past the screen's edge leaves the dialog on the screen.
 void PlaceAtLowerEdge(QDialog& dialog, const QWidget* parent) {
     if (!parent) return;
     const QWidget* window = parent->window();
     const QRect client = window->geometry();
     const QRect frame = window->frameGeometry();
-    const int outerWidth = dialog.width() + frame.width() - client.width();
-    const int outerHeight = dialog.height() + frame.height() - client.height();
-    dialog.move(client.left() + (client.width() - outerWidth) / 2,
-                client.bottom() + 1 - outerHeight);
+    const QSize outer(dialog.width() + frame.width() - client.width(),
+                      dialog.height() + frame.height() - client.height());
+    QPoint place(client.left() + (client.width() - outer.width()) / 2,
+                 client.bottom() + 1 - outer.height());
+    if (const QScreen* screen = window->screen()) {
+        const QRect room = screen->availableGeometry();
+        place.setX(std::clamp(place.x(), room.left(),
+                              std::max(room.left(), room.right() + 1 - outer.width())));
+        place.setY(std::clamp(place.y(), room.top(),
+                              std::max(room.top(), room.bottom() + 1 - outer.height())));
+    }
+    dialog.move(place);
 }
 
 }  // namespace
