@@ -8,6 +8,7 @@
 #include "dialogs/list_dialog.h"
 #include "dialogs/loads_dialog.h"
 #include "dialogs/materials_dialog.h"
+#include "jobs/job_list.h"
 #include "pictures/picture_set.h"
 #include "view/zarkelon_view.h"
 #include "widgets/folder_browser.h"
@@ -15,39 +16,62 @@
 
 namespace zarkelon {
 
+namespace {
+
+// Runs one input dialog on the view's job. After OK the page is repainted, and when the OK
+// changed the job's inputs or title (display options are no part of it) the view tells that
+// the job was edited; an OK that changed nothing leaves the job as saved or unsaved as it was.
+template <class RunDialog>
+void EditJob(CZarkelon1View& view, RunDialog runDialog) {
+    const JobEntry before = EntryFromJob(view.Job());
+    if (!runDialog()) return;
+    view.Repaint();
+    if (EntryFromJob(view.Job()) != before) emit view.jobEdited();
+}
+
+}  // namespace
+
 // The geometry dialogs belong to the main window; the others to the view.
 void OnGeometryMiddle(CZarkelon1View& view) {
-    if (RunMiddleGeometryDialog(view.window(), view.Job())) view.Repaint();
+    EditJob(view, [&view] { return RunMiddleGeometryDialog(view.window(), view.Job()); });
 }
 
 void OnGeometryEdge(CZarkelon1View& view) {
-    if (RunEdgeGeometryDialog(view.window(), view.Job())) view.Repaint();
+    EditJob(view, [&view] { return RunEdgeGeometryDialog(view.window(), view.Job()); });
 }
 
 void OnGeometryCorner(CZarkelon1View& view) {
-    if (RunCornerGeometryDialog(view.window(), view.Job())) view.Repaint();
+    EditJob(view, [&view] { return RunCornerGeometryDialog(view.window(), view.Job()); });
 }
 
 void OnGeometryAsymCorner(CZarkelon1View& view) {
-    if (RunAsymCornerGeometryDialog(view.window(), view.Job())) view.Repaint();
+    EditJob(view, [&view] { return RunAsymCornerGeometryDialog(view.window(), view.Job()); });
 }
 
 void OnLoads(CZarkelon1View& view) {
-    if (RunLoadsDialog(&view, view.Job())) view.Repaint();
+    EditJob(view, [&view] { return RunLoadsDialog(&view, view.Job()); });
 }
 
 void OnMaterials(CZarkelon1View& view) {
-    if (RunMaterialsDialog(&view, view.Job())) view.Repaint();
+    EditJob(view, [&view] { return RunMaterialsDialog(&view, view.Job()); });
 }
 
 void OnInterface(CZarkelon1View& view) {
-    if (RunInterfaceDialog(&view, view.Job())) view.Repaint();
+    EditJob(view, [&view] { return RunInterfaceDialog(&view, view.Job()); });
 }
 
 void OnList(CZarkelon1View& view, CZarkelon1Doc& doc) {
+    ListDialogHooks hooks;
+    hooks.calculate = [&view] { view.OnListEntryLoaded(); };
+    // The page tells the list's size and the loaded entry, and follows each step at once.
+    hooks.changed = [&view](int jobEntry) {
+        view.SetLoadedEntry(static_cast<std::size_t>(jobEntry));
+        view.Repaint();
+    };
     const ListCommandResult result =
-        RunListCommand(&view, view.List(), view.Job(), [&view] { view.OnListEntryLoaded(); });
+        RunListCommand(&view, view.List(), view.Job(), static_cast<int>(view.LoadedEntry()), hooks);
     if (result.listChanged) doc.OnListChanged();
+    if (result.jobStored) doc.OnJobStored();
 }
 
 void OnFileNote(CZarkelon1View& view) {

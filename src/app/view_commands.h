@@ -7,7 +7,8 @@ namespace zarkelon {
 class CZarkelon1Doc;
 class CZarkelon1View;
 
-// The input dialogs work on copies of the view's job and repaint after OK.
+// The input dialogs work on copies of the view's job and repaint after OK; an OK that changed
+// the job's inputs or title is told by the view's jobEdited signal.
 void OnGeometryMiddle(CZarkelon1View& view);
 void OnGeometryEdge(CZarkelon1View& view);
 void OnGeometryCorner(CZarkelon1View& view);
@@ -16,10 +17,12 @@ void OnLoads(CZarkelon1View& view);
 void OnMaterials(CZarkelon1View& view);
 void OnInterface(CZarkelon1View& view);
 
-// The list dialog over the view's list. Each entry it loads goes to the view, which calculates
-// and repaints it; a changed list (an entry added, or the list cleared) is told to the document
-// once, when the dialog has ended. Ending without a load repaints nothing: the page does not
-// show the list.
+// The list dialog over the view's list, starting at the view's loaded entry. Each entry it
+// loads goes to the view, which calculates and repaints it; each step that changes the list or
+// the entry the job stands for sets the view's loaded entry and repaints the page, which tells
+// of both. When the dialog has ended, the document is told once that the list changed (an
+// entry added, removed or replaced, or the list cleared) and that the job was stored (added,
+// loaded or put in place of an entry).
 void OnList(CZarkelon1View& view, CZarkelon1Doc& doc);
 
 void OnFileNote(CZarkelon1View& view);

@@ -32,6 +32,9 @@ bool CZarkelon1App::InitInstance(const QString& file) {
                      &CZarkelon1View::OnInitialUpdate);
     QObject::connect(doc_.get(), &CZarkelon1Doc::recentFilesChanged, frame_.get(),
                      &CMainFrame::UpdateRecentFilesMenu);
+    QObject::connect(doc_.get(), &CZarkelon1Doc::jobAdded, view_, &CZarkelon1View::SetLoadedEntry);
+    // The input commands tell the view; the document keeps whether the job is unsaved.
+    QObject::connect(view_, &CZarkelon1View::jobEdited, doc_.get(), &CZarkelon1Doc::OnJobEdited);
     doc_->OnNewDocument();
     if (!file.isEmpty() && !doc_->OpenDocumentFile(file)) return false;
     frame_->show();

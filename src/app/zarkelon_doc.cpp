@@ -48,6 +48,7 @@ void CZarkelon1Doc::DeleteContents() {
 
 bool CZarkelon1Doc::OnNewDocument() {
     DeleteContents();
+    jobUnsaved_ = false;
     path_.clear();
     SetModifiedFlag(false);
     emit contentReplaced();
@@ -65,19 +66,41 @@ bool CZarkelon1Doc::OnFileOpen() {
 }
 
 bool CZarkelon1Doc::OpenDocumentFile(const QString& path) {
-    // The document's own file is not read again: Open right after a save or a read keeps
-    // the list as it is.
-    if (SameFile(path, path_)) return true;
+    if (SameFile(path, path_)) return !modified_ || ReadCurrentFileAgain();
     if (!SaveModified()) return false;
-    // Read into a list of its own first, so that a file that cannot be read loses nothing.
     JobList read;
+    if (!ReadList(path, read)) return false;
+    DeleteContents();
+    jobUnsaved_ = false;
+    list_ = std::move(read);
+    path_ = QFileInfo(path).absoluteFilePath();
+    SetModifiedFlag(false);
+    recent_.Add(path_);
+    emit recentFilesChanged();
+    emit contentReplaced();
+    return true;
+}
+
+// Into a list of its own first, so that a file that cannot be read loses nothing.
+bool CZarkelon1Doc::ReadList(const QString& path, JobList& read) {
     if (auto reason = ReadJobFile(path.toStdString(), read)) {
         ShowMessage(DialogParent(), kCaption, NamingTheFile(path, *reason), MessageIcon::Warning);
         return false;
     }
-    DeleteContents();
+    return true;
+}
+
+// Going back to the saved list is about the list only: the job on the page stays, so nothing
+// typed is lost beyond what the question names.
+bool CZarkelon1Doc::ReadCurrentFileAgain() {
+    const QString text = QStringLiteral(
+                             "Список работ изменен после сохранения. Прочитать файл "
+                             "«%1» заново? Изменения в списке будут потеряны.")
+                             .arg(QFileInfo(path_).fileName());
+    if (!AskYesNo(DialogParent(), kCaption, text, MessageIcon::Warning)) return false;
+    JobList read;
+    if (!ReadList(path_, read)) return false;
     list_ = std::move(read);
-    path_ = QFileInfo(path).absoluteFilePath();
     SetModifiedFlag(false);
     recent_.Add(path_);
     emit recentFilesChanged();
@@ -113,7 +136,27 @@ bool CZarkelon1Doc::DoSave(const QString& path) {
     return true;
 }
 
+bool CZarkelon1Doc::KeepUnsavedJob() {
+    if (!jobUnsaved_) return true;
+    switch (
+        AskYesNoCancel(DialogParent(), kCaption,
+                       QStringLiteral("Текущее задание не добавлено в список. Добавить его?"))) {
+        case Reply::Yes:
+            list_.Append(EntryFromJob(job_));
+            jobUnsaved_ = false;
+            SetModifiedFlag();
+            emit jobAdded(list_.Size());
+            return true;
+        case Reply::No:
+            return true;
+        case Reply::Cancel:
+            break;
+    }
+    return false;
+}
+
 bool CZarkelon1Doc::SaveModified() {
+    if (!KeepUnsavedJob()) return false;
     if (!modified_) return true;
     const QString name =
         path_.isEmpty() ? QStringLiteral("без имени") : QFileInfo(path_).fileName();

@@ -22,6 +22,11 @@ class RecentFiles;
 // Adding to or clearing the list marks the document modified (OnListChanged, or
 // SetModifiedFlag); New, Open, a recent file and closing the program then ask whether to
 // save the list first. A successful Open or Save clears the mark.
+//
+// The current job is unsaved work once an input dialog's OK has changed its inputs or title
+// (OnJobEdited) since it was last stored in the list or loaded from it (OnJobStored) or reset
+// by New or Open. Before the list's question, New, Open, a recent file and closing then ask
+// whether to add the job to the list.
 class CZarkelon1Doc : public QObject {
     Q_OBJECT
 
@@ -45,26 +50,43 @@ public:
     bool OnFileSaveAs();
 
     // Opens `path` as Open does after its file dialog (also for a recent file and the
-    // command line). The document's current file is not read again. A file that cannot be
-    // read is reported and leaves the list, the job and the file name exactly as they were.
+    // command line). A file that cannot be read is reported and leaves the list, the job and
+    // the file name exactly as they were.
+    //
+    // The document's current file is not read again while the list is as saved: Open right
+    // after a save or a read keeps everything. With the list modified, the user is asked
+    // whether to read the file again; "Да" replaces the list by the file's and keeps the job
+    // as it is (its inputs, and whether it is unsaved), "Нет" changes nothing and gives false.
     bool OpenDocumentFile(const QString& path);
 
-    // Asks whether to save a modified list: true to go on (saved or discarded), false when
-    // the user cancelled or the save failed.
+    // Asks about the work that New, Open or closing would throw away: first, when the job is
+    // unsaved, whether to add it to the list ("Да" adds it, which modifies the list; "Нет"
+    // goes on), then, when the list is modified, whether to save it. True to go on, false
+    // when the user cancelled either question or the save failed; a job added before a
+    // cancelled save question stays in the list.
     bool SaveModified();
 
     bool IsModified() const { return modified_; }
     void SetModifiedFlag(bool modified = true);
     const QString& GetPathName() const { return path_; }
 
+    bool IsJobUnsaved() const { return jobUnsaved_; }
+
 public slots:
     // The list command added to the list or cleared it: the document is modified.
     void OnListChanged() { SetModifiedFlag(); }
+    // An input dialog's OK changed the job's inputs or title: the job is unsaved.
+    void OnJobEdited() { jobUnsaved_ = true; }
+    // The job was added to the list, put in place of an entry or loaded from one.
+    void OnJobStored() { jobUnsaved_ = false; }
 
 signals:
-    // New or Open gave the document a new list and reset the job's inputs: what the page
-    // shows starts afresh.
+    // New or Open gave the document a new list and, but for the current file read again,
+    // reset the job's inputs: what the page shows starts afresh, with no entry loaded.
     void contentReplaced();
+    // The question before New, Open or closing added the job to the list as its last entry,
+    // numbered `number` from 1.
+    void jobAdded(std::size_t number);
     // A file was opened or saved and went to the top of the recent files.
     void recentFilesChanged();
     // The modified mark was set or cleared.
@@ -72,6 +94,11 @@ signals:
 
 private:
     bool DoSave(const QString& path);
+    // Reads `path` into `read`; a file that cannot be read is reported and gives false.
+    bool ReadList(const QString& path, JobList& read);
+    bool ReadCurrentFileAgain();
+    // The question whether to add an unsaved job to the list: false when cancelled.
+    bool KeepUnsavedJob();
     QWidget* DialogParent() const { return dialogParent_; }
 
     JobList& list_;
@@ -80,6 +107,7 @@ private:
     QPointer<QWidget> dialogParent_;
     QString path_;
     bool modified_ = false;
+    bool jobUnsaved_ = false;
 };
 
 }  // namespace zarkelon

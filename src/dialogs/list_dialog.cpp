@@ -1,6 +1,11 @@
-// The job list dialog: its layout and the walking rules of "Вперед", "Назад" and "Добавить".
+// The job list dialog: its layout, the walking rules of "Вперед", "Назад" and "Добавить", and
+// the removal, replacement and clearing with their questions.
 #include "dialogs/list_dialog.h"
 
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 #include <utility>
 
 #include "dialogs/help_icon.h"
@@ -12,13 +17,15 @@ namespace {
 
 using K = ControlKind;
 
-// "Спрятать" carries the Cancel role and "Очистить список" the OK role.
+// "Спрятать" carries the Cancel role; "Очистить список" ends the dialog accepted once it may.
+// The loaded entry's title and the two buttons that act on it lie in a row of their own below
+// the two groups, the buttons under "Назад" and "Вперед".
 DialogTemplate ListTemplate(CListDlg& d) {
     return {.title = "Управление списком",
             .width = 326,
-            .height = 67,
+            .height = 97,
             .rows = {{K::DefaultButton, "hide", "Спрятать", {237, 3, 50, 28}, DialogEnd::Reject},
-                     {K::Button, "clear", "Очистить список", {237, 47, 67, 14}, DialogEnd::Accept},
+                     {K::Button, "clear", "Очистить список", {237, 47, 67, 14}},
                      {K::Button, "add", "Добавить", {28, 15, 61, 17}},
                      {K::ReadOnlyNumber, "editCount", "", {45, 38, 23, 16}, &d.entryCount},
                      {K::Label, "", "пунктов", {71, 40, 31, 13}},
@@ -29,26 +36,76 @@ DialogTemplate ListTemplate(CListDlg& d) {
                      {K::RightLabel, "", "№", {151, 39, 15, 14}},
                      {K::Button, "back", "Назад", {125, 15, 45, 18}},
                      {K::Button, "forward", "Вперед", {176, 15, 45, 18}},
-                     {K::IconButton, "help", "Help", {291, 3, 28, 28}}},
+                     {K::IconButton, "help", "Help", {291, 3, 28, 28}},
+                     {K::Label, "entryTitle", "", {116, 64, 203, 10}},
+                     {K::Button, "remove", "Удалить", {125, 77, 45, 14}},
+                     {K::Button, "replace", "Заменить", {176, 77, 45, 14}}},
             .icon = HelpIcon};
+}
+
+const QString kQuestionCaption = QStringLiteral("Управление списком");
+
+// A title as one line of text: the control characters a foreign file may hold (line breaks,
+// escapes) show as U+FFFD.
+QString TitleForDisplay(const std::string& title) {
+    if (title.empty()) return QStringLiteral("(без названия)");
+    QString text = QString::fromStdString(title);
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
+    return text;
+}
+
+// The dialog's frame bottom on the window's client bottom, centred across the window: the
+// page's plan lies in the middle of the window and stays in view. The dialog's frame is taken
+// to be as thick as the window's, as the window manager has not framed the dialog yet; a
+// window reaching past the screen's edge leaves the dialog on the screen.
+void PlaceAtLowerEdge(QDialog& dialog, const QWidget* parent) {
+    if (!parent) return;
+    const QWidget* window = parent->window();
+    const QRect client = window->geometry();
+    const QRect frame = window->frameGeometry();
+    const QSize outer(dialog.width() + frame.width() - client.width(),
+                      dialog.height() + frame.height() - client.height());
+    QPoint place(client.left() + (client.width() - outer.width()) / 2,
+                 client.bottom() + 1 - outer.height());
+    if (const QScreen* screen = window->screen()) {
+        const QRect room = screen->availableGeometry();
+        place.setX(std::clamp(place.x(), room.left(),
+                              std::max(room.left(), room.right() + 1 - outer.width())));
+        place.setY(std::clamp(place.y(), room.top(),
+                              std::max(room.top(), room.bottom() + 1 - outer.height())));
+    }
+    dialog.move(place);
 }
 
 }  // namespace
 
-CListDlg::CListDlg(JobList& list, JobRecord& job, std::function<void()> calculate, QWidget* parent)
-    : TemplateDialog(parent), list_(list), job_(job), calculate_(std::move(calculate)) {
+CListDlg::CListDlg(JobList& list, JobRecord& job, ListDialogHooks hooks, QWidget* parent)
+    : TemplateDialog(parent), list_(list), job_(job), hooks_(std::move(hooks)) {
     Build(ListTemplate(*this));
+    Widget<QLabel>("entryTitle").setTextFormat(Qt::PlainText);
+    OnClicked("clear", [this] { OnClear(); });
     OnClicked("add", [this] { OnAdd(); });
     OnClicked("back", [this] { OnBack(); });
     OnClicked("forward", [this] { OnForward(); });
     OnClicked("help", [this] { OnHelp(); });
+    OnClicked("remove", [this] { OnRemove(); });
+    OnClicked("replace", [this] { OnReplace(); });
+    ShowLoadedEntry();
+}
+
+void CListDlg::StartAt(int number) {
+    entryNumber = loadedEntry_ = jobEntry_ = number;
+    ShowLoadedEntry();
 }
 
 void CListDlg::OnAdd() {
     list_.Append(EntryFromJob(job_));
-    added_ = true;
+    listChanged_ = jobStored_ = true;
     ++entryCount;
+    jobEntry_ = static_cast<int>(list_.Size());
     ShowField("editCount");
+    TellChanged();
 }
 
 void CListDlg::OnForward() {
@@ -74,12 +131,71 @@ void CListDlg::OnBack() {
     LoadEntry(entryNumber);
 }
 
+void CListDlg::OnRemove() {
+    if (loadedEntry_ == 0) return;
+    const int removed = loadedEntry_;
+    if (!AskYesNo(this, kQuestionCaption,
+                  QStringLiteral("Удалить задание №%1 из списка?").arg(removed)))
+        return;
+    list_.Remove(static_cast<std::size_t>(removed - 1));
+    listChanged_ = true;
+    --entryCount;
+    ShowField("editCount");
+    // The job keeps the removed entry's inputs, which no entry holds any more.
+    if (jobEntry_ == removed) {
+        jobEntry_ = 0;
+    } else if (jobEntry_ > removed) {
+        --jobEntry_;
+    }
+    entryNumber = loadedEntry_ = 0;
+    ShowLoadedEntry();
+    TellChanged();
+}
+
+void CListDlg::OnReplace() {
+    if (loadedEntry_ == 0) return;
+    const auto index = static_cast<std::size_t>(loadedEntry_ - 1);
+    JobEntry entry = EntryFromJob(job_);
+    jobStored_ = true;
+    if (entry == list_.At(index)) return;
+    list_.Replace(index, std::move(entry));
+    listChanged_ = true;
+    ShowLoadedEntry();
+    TellChanged();
+}
+
+void CListDlg::OnClear() {
+    if (!list_.Empty() &&
+        !AskYesNo(this, kQuestionCaption,
+                  QStringLiteral("Очистить список из %1 заданий?").arg(list_.Size())))
+        return;
+    accept();
+}
+
 // The stored job comes back without results; the Calculate command recomputes them at once.
 void CListDlg::LoadEntry(int number) {
     CopyEntryIntoJob(list_.At(static_cast<std::size_t>(number - 1)), job_);
-    ShowField("editNumber");
+    loadedEntry_ = jobEntry_ = number;
+    jobStored_ = true;
+    ShowLoadedEntry();
     job_.resultsValid = false;
-    if (calculate_) calculate_();
+    TellChanged();
+    if (hooks_.calculate) hooks_.calculate();
+}
+
+void CListDlg::ShowLoadedEntry() {
+    ShowField("editNumber");
+    const bool loaded = loadedEntry_ != 0;
+    Widget<QLabel>("entryTitle")
+        .setText(loaded
+                     ? TitleForDisplay(list_.At(static_cast<std::size_t>(loadedEntry_ - 1)).title)
+                     : QString());
+    Widget<QPushButton>("remove").setEnabled(loaded);
+    Widget<QPushButton>("replace").setEnabled(loaded);
+}
+
+void CListDlg::TellChanged() const {
+    if (hooks_.changed) hooks_.changed(jobEntry_);
 }
 
 void CListDlg::ShowListMessage(const char* text) {
@@ -91,16 +207,22 @@ void CListDlg::OnHelp() {
     note.exec();
 }
 
-ListCommandResult RunListCommand(QWidget* parent, JobList& list, JobRecord& job,
-                                 const std::function<void()>& calculate) {
-    CListDlg dialog(list, job, calculate, parent);
+ListCommandResult RunListCommand(QWidget* parent, JobList& list, JobRecord& job, int loadedEntry,
+                                 const ListDialogHooks& hooks) {
+    CListDlg dialog(list, job, hooks, parent);
     dialog.entryCount = static_cast<int>(list.Size());
+    if (loadedEntry > 0 && static_cast<std::size_t>(loadedEntry) <= list.Size())
+        dialog.StartAt(loadedEntry);
+    PlaceAtLowerEdge(dialog, parent);
     ListCommandResult result;
-    if (dialog.exec() == QDialog::Accepted) {
-        result.listChanged = !list.Empty();
+    const bool cleared = dialog.exec() == QDialog::Accepted;
+    result.listChanged = dialog.ListChanged() || (cleared && !list.Empty());
+    result.jobStored = dialog.JobStored();
+    result.jobEntry = cleared ? 0 : dialog.JobEntryNumber();
+    if (cleared) {
         list.Clear();
+        if (hooks.changed) hooks.changed(0);
     }
-    result.listChanged = result.listChanged || dialog.Added();
     return result;
 }
 

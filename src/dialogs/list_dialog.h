@@ -1,4 +1,5 @@
-// The job list dialog: add the current job, walk through the list, clear it.
+// The job list dialog: add the current job, walk through the list, remove or replace the loaded
+// entry, clear the list.
 #pragma once
 
 #include <functional>
@@ -9,52 +10,93 @@
 
 namespace zarkelon {
 
+// What the list dialog tells while it is open; either may be empty.
+struct ListDialogHooks {
+    // After every load: the Calculate command on the view.
+    std::function<void()> calculate;
+    // After each step that changed the list or the entry the job stands for (see
+    // CListDlg::JobEntryNumber), with that entry's number; before `calculate` on a load.
+    std::function<void(int jobEntry)> changed;
+};
+
 // "Управление списком". Borrows the list and the job, which outlive it. "Добавить" appends the
-// job; "Вперед" and "Назад" load the next or previous entry into the job and then call
-// `calculate`; refused steps show a message (caption "Показать список") and load nothing.
-// "Очистить список" ends the dialog accepted (the caller clears the list); "Спрятать", the
-// default button, Escape and the close box end it rejected. Controls: "hide", "clear", "add",
-// "editCount" (the list's size), "editNumber" (the entry last loaded), "back", "forward",
-// "help" (opens the note on the dialog).
+// job; "Вперед" and "Назад" load the next or previous entry into the job and then call the
+// calculate hook; refused steps show a message (caption "Показать список") and load nothing.
+// "Очистить список" on a non-empty list asks first, "Нет" being the default; "Да", or any click
+// on an empty list, ends the dialog accepted (the caller clears the list). "Спрятать", the
+// default button, Escape and the close box end it rejected.
+//
+// The loaded entry is the one whose number "editNumber" shows (0: none); its title stands
+// beside it ("(без названия)" for an empty one). "Удалить" removes it from the list after a
+// question ("Нет" the default) and leaves nothing loaded: the job keeps its inputs, and
+// "Вперед" starts again at entry 1. "Заменить" puts the job in its place and it stays loaded.
+// Both are disabled while nothing is loaded.
+//
+// Controls: "hide", "clear", "add", "editCount" (the list's size), "editNumber", "back",
+// "forward", "help" (opens the note on the dialog), "entryTitle", "remove", "replace".
 class CListDlg : public TemplateDialog {
     Q_OBJECT
 
 public:
-    // `calculate` is the Calculate command on the view, run after every load; it may be empty.
-    CListDlg(JobList& list, JobRecord& job, std::function<void()> calculate,
-             QWidget* parent = nullptr);
+    CListDlg(JobList& list, JobRecord& job, ListDialogHooks hooks, QWidget* parent = nullptr);
 
-    int entryNumber = 0;  // 1-based number of the entry last loaded, 0 before any load
+    int entryNumber = 0;  // where the walk stands: the entry last loaded or started at, 0: none
     int entryCount = 0;   // the count shown; set to the list's size before the dialog opens
 
-    // True once "Добавить" has appended an entry.
-    bool Added() const { return added_; }
+    // Before the dialog is shown: the job was loaded from entry `number` (1-based, 0 for none)
+    // before the dialog opened, and the dialog starts on it as if it had just loaded it.
+    void StartAt(int number);
+
+    // The entry the job stands for, 1-based, 0 for none: the one last loaded (or started at),
+    // or the last entry after "Добавить"; it follows the removal of an entry before it and
+    // is 0 after the removal of its own.
+    int JobEntryNumber() const { return jobEntry_; }
+    // True once an entry was added, removed, or replaced by a different one.
+    bool ListChanged() const { return listChanged_; }
+    // True once the job was added, loaded, or put in place of an entry.
+    bool JobStored() const { return jobStored_; }
 
     void OnAdd();
     void OnForward();
     void OnBack();
+    void OnRemove();
+    void OnReplace();
 
 private:
+    void OnClear();
     void LoadEntry(int number);
+    // Shows the loaded entry's number and title, and enables what acts on it.
+    void ShowLoadedEntry();
+    void TellChanged() const;
     void ShowListMessage(const char* text);
     void OnHelp();
 
     JobList& list_;
     JobRecord& job_;
-    std::function<void()> calculate_;
-    bool added_ = false;
+    ListDialogHooks hooks_;
+    int loadedEntry_ = 0;  // what "editNumber" shows
+    int jobEntry_ = 0;
+    bool listChanged_ = false;
+    bool jobStored_ = false;
 };
 
 struct ListCommandResult {
-    // True when an entry was added or a non-empty list was cleared: the document is modified.
+    // True when an entry was added, removed or replaced, or a non-empty list was cleared: the
+    // document is modified.
     bool listChanged = false;
+    // True when the job was added to the list, loaded from it or put in place of an entry.
+    bool jobStored = false;
+    // The entry the job stands for at the end (0 after clearing).
+    int jobEntry = 0;
 };
 
-// The "Список" command: runs the dialog modally over `parent` and clears the list when it ended
-// with "Очистить список"; any other ending keeps the list. The job keeps the entry last loaded.
-// `calculate` should repaint the view after each load (also when the loaded inputs are
-// incomplete).
-ListCommandResult RunListCommand(QWidget* parent, JobList& list, JobRecord& job,
-                                 const std::function<void()>& calculate);
+// The "Список" command: runs the dialog modally at the lower edge of `parent`'s window,
+// where it leaves the page's plan in view, starting at entry `loadedEntry` (0: none; a
+// number past the list's end counts as none), and clears the list when it ended with
+// "Очистить список", telling the changed hook 0. Any other ending keeps the list. The job
+// keeps the entry last loaded. The calculate hook should repaint the view after each load
+// (also when the loaded inputs are incomplete).
+ListCommandResult RunListCommand(QWidget* parent, JobList& list, JobRecord& job, int loadedEntry,
+                                 const ListDialogHooks& hooks);
 
 }  // namespace zarkelon

@@ -1,7 +1,14 @@
-// Copies between the job record and a job-list entry.
+// Copies between the job record and a job-list entry, and the removal of one entry.
 #include "jobs/job_list.h"
 
+#include <stdexcept>
+
 namespace zarkelon {
+
+void JobList::Remove(std::size_t index) {
+    if (index >= entries_.size()) throw std::out_of_range("JobList::Remove");
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+}
 
 JobEntry EntryFromJob(const JobRecord& job) {
     JobEntry entry;

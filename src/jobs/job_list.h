@@ -33,8 +33,8 @@ JobEntry EntryFromJob(const JobRecord& job);
 void CopyEntryIntoJob(const JobEntry& entry, JobRecord& job);
 
 // Owns its entries, in the order in which they were appended or read from a file. Entries
-// are indexed from 0 here; the list dialog numbers them from 1. There is no removal of a
-// single entry, no insertion and no reordering, and an entry never changes once appended.
+// are indexed from 0 here; the list dialog numbers them from 1. An entry may be removed or
+// replaced in its place; there is no insertion and no reordering.
 class JobList {
 public:
     using const_iterator = std::deque<JobEntry>::const_iterator;
@@ -45,6 +45,12 @@ public:
     const JobEntry& At(std::size_t index) const { return entries_.at(index); }
 
     void Append(JobEntry entry) { entries_.push_back(std::move(entry)); }
+    // The entries after `index` move up by one. An index at or past Size() throws
+    // std::out_of_range and changes nothing.
+    void Remove(std::size_t index);
+    // Puts `entry` in the place of the one at `index`; an index at or past Size() throws
+    // std::out_of_range and changes nothing.
+    void Replace(std::size_t index, JobEntry entry) { entries_.at(index) = std::move(entry); }
     void Clear() { entries_.clear(); }
 
     const_iterator begin() const { return entries_.begin(); }

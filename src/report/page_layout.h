@@ -26,8 +26,9 @@ struct ScrollSizes {
 };
 
 // What the page may tell of the job list beside the job: how many entries it holds, and the
-// entry the job was loaded from (1-based; 0 when the job was not loaded from the list or has
-// been added, reset or replaced since).
+// entry the job stands for (1-based): the one it was loaded from or put in place of, or the
+// last one after it was added; 0 when it stands for none (after New, Open or clearing the
+// list, or once its entry was removed).
 struct ListContext {
     std::size_t size = 0;
     std::size_t loadedEntry = 0;

@@ -66,6 +66,7 @@ CZarkelon1View::CZarkelon1View(JobRecord& job, JobList& list, const PagePictures
 }
 
 void CZarkelon1View::OnInitialUpdate() {
+    loadedEntry_ = 0;
     Repaint();
     SetScrollSizes(ScrollExtent{});
 }

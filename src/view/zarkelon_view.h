@@ -37,7 +37,8 @@ public:
     JobRecord& Job() { return job_; }
     JobList& List() { return list_; }
 
-    // After start-up, New and Open: repaint and go back to the 100 × 100 extent.
+    // After start-up, New and Open: no entry loaded, repaint and go back to the 100 × 100
+    // extent.
     void OnInitialUpdate();
     // The whole client area is redrawn at the next paint.
     void Repaint();
@@ -82,6 +83,10 @@ public slots:
     // The preview of the pages Print prints, opened over 85 % of the screen's free area
     // (across and down), centred on it, zoomed so that the page fills the window's width.
     void OnFilePrintPreview();
+
+signals:
+    // An input dialog's OK changed the job's inputs or title (not only its display options).
+    void jobEdited();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

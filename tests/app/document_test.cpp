@@ -355,6 +355,172 @@ TEST_F(DocumentTest, TellsWhatChangedAndOnlyThat) {
     }
 }
 
+const QString kJobQuestion = QStringLiteral("Текущее задание не добавлено в список. Добавить его?");
+const QString kListQuestion =
+    QStringLiteral("Список работ (без имени) изменен. Сохранить изменения?");
+
+// The unsaved job is asked about first; "Да" adds it to the list, whose own question follows.
+TEST_F(DocumentTest, UnsavedJobIsAskedAboutBeforeTheList) {
+    const struct {
+        const char* name;
+        bool jobUnsaved;
+        bool listModified;
+        std::vector<Reply> replies;
+        std::vector<QString> questions;
+        bool goesOn;
+        std::size_t sizeWhenStopped;  // the list's size when New did not go on
+    } cases[] = {
+        {"job: Да, list: Не сохранять",
+         true,
+         false,
+         {Reply::Yes, Reply::No},
+         {kJobQuestion, kListQuestion},
+         true,
+         0},
+        {"job: Да, list: Отмена",
+         true,
+         false,
+         {Reply::Yes, Reply::Cancel},
+         {kJobQuestion, kListQuestion},
+         false,
+         2},
+        {"job: Нет", true, false, {Reply::No}, {kJobQuestion}, true, 0},
+        {"job: Нет, list: Не сохранять",
+         true,
+         true,
+         {Reply::No, Reply::No},
+         {kJobQuestion, kListQuestion},
+         true,
+         0},
+        {"job: Отмена", true, true, {Reply::Cancel}, {kJobQuestion}, false, 1},
+        {"list only", false, true, {Reply::No}, {kListQuestion}, true, 0},
+        {"nothing to ask", false, false, {}, {}, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(doc->OnNewDocument());
+        list.Append(EntryFromJob(testing::CornerJob()));  // already in the list
+        doc->SetModifiedFlag(c.listModified);
+        job = testing::EdgeJob();
+        if (c.jobUnsaved) doc->OnJobEdited();
+        messages.questions.clear();
+        messages.replies.assign(c.replies.begin(), c.replies.end());
+        QSignalSpy added(doc.get(), &CZarkelon1Doc::jobAdded);
+
+        EXPECT_EQ(doc->OnFileNew(), c.goesOn);
+        std::vector<QString> asked;
+        for (const ShownMessage& q : messages.questions) asked.push_back(q.text);
+        EXPECT_EQ(asked, c.questions);
+        if (!asked.empty() && asked[0] == kJobQuestion) {
+            EXPECT_EQ(messages.questions[0].buttons, (QStringList{"Да", "Нет", "Отмена"}));
+            EXPECT_EQ(messages.questions[0].caption, QStringLiteral("zarkelon1"));
+        }
+        const bool addedJob = !c.replies.empty() && c.replies[0] == Reply::Yes && c.jobUnsaved;
+        ASSERT_EQ(added.count(), addedJob ? 1 : 0);
+        if (addedJob) {
+            EXPECT_EQ(added[0][0].value<std::size_t>(), 2u);
+        }
+        EXPECT_TRUE(messages.replies.empty());
+        if (c.goesOn) {
+            EXPECT_TRUE(list.Empty());
+            EXPECT_FALSE(doc->IsJobUnsaved());
+            EXPECT_EQ(job.F, 0);
+            continue;
+        }
+        // Nothing was thrown away: the job is as typed, and a job that was added stays so.
+        EXPECT_EQ(list.Size(), c.sizeWhenStopped);
+        EXPECT_EQ(job.F, testing::EdgeJob().F);
+        EXPECT_EQ(doc->IsJobUnsaved(), !addedJob);
+        if (addedJob) {
+            EXPECT_EQ(list.At(1), EntryFromJob(job));
+            EXPECT_TRUE(doc->IsModified());
+        }
+    }
+}
+
+// Saving the list says nothing about the job: it is not in the list until it is added.
+TEST_F(DocumentTest, UnsavedJobIsAskedAboutAfterASaveTooAndOpenAndNewForgetIt) {
+    files.answers.push_back(Path("a.zrk"));
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    doc->OnJobEdited();
+    files.answers.push_back(Path("b.zrk"));
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    EXPECT_TRUE(doc->IsJobUnsaved());
+    messages.replies = {Reply::No};
+    ASSERT_TRUE(doc->OpenDocumentFile(Path("a.zrk")));
+    ASSERT_EQ(messages.questions.size(), 1u);
+    EXPECT_EQ(messages.questions[0].text, kJobQuestion);
+    EXPECT_FALSE(doc->IsJobUnsaved());  // the open reset the job
+
+    doc->OnJobEdited();
+    doc->OnJobStored();  // added, replaced or loaded by the list dialog
+    messages.questions.clear();
+    ASSERT_TRUE(doc->OnFileNew());
+    EXPECT_TRUE(messages.questions.empty());
+}
+
+const QString kReadAgain = QStringLiteral(
+    "Список работ изменен после сохранения. Прочитать файл «a.zrk» заново? Изменения в "
+    "списке будут потеряны.");
+
+// Open of the document's own file with the list changed since the save offers to go back to
+// the file; the job on the page stays as it is either way.
+TEST_F(DocumentTest, OpeningTheCurrentFileWithAChangedListOffersToReadItAgain) {
+    job = testing::EdgeJob();
+    AddCurrentJob();
+    files.answers.push_back(Path("a.zrk"));
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    job = testing::CornerJob();
+    AddCurrentJob();
+    job = testing::MiddleJob();
+    doc->OnJobEdited();
+    QSignalSpy replaced(doc.get(), &CZarkelon1Doc::contentReplaced);
+
+    messages.replies = {Reply::No};
+    EXPECT_FALSE(doc->OpenDocumentFile(Path("a.zrk")));
+    ASSERT_EQ(messages.questions.size(), 1u);
+    EXPECT_EQ(messages.questions[0].text, kReadAgain);
+    EXPECT_EQ(messages.questions[0].buttons, (QStringList{"Да", "Нет"}));
+    EXPECT_EQ(messages.questions[0].defaultButton, QStringLiteral("Нет"));
+    EXPECT_EQ(list.Size(), 2u);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(replaced.count(), 0);
+
+    messages.questions.clear();
+    messages.replies = {Reply::Yes};
+    EXPECT_TRUE(doc->OpenDocumentFile(Path("a.zrk")));
+    ASSERT_EQ(messages.questions.size(), 1u);  // the job's question is not asked: it stays
+    ASSERT_EQ(list.Size(), 1u);
+    EXPECT_EQ(list.At(0), EntryFromJob(testing::EdgeJob()));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(EntryFromJob(job), EntryFromJob(testing::MiddleJob()));
+    EXPECT_TRUE(doc->IsJobUnsaved());
+    EXPECT_EQ(replaced.count(), 1);
+    EXPECT_EQ(doc->GetPathName(), Path("a.zrk"));
+
+    // As saved again: nothing is asked and nothing happens.
+    messages.questions.clear();
+    EXPECT_TRUE(doc->OpenDocumentFile(Path("a.zrk")));
+    EXPECT_TRUE(messages.questions.empty());
+    EXPECT_EQ(replaced.count(), 1);
+}
+
+TEST_F(DocumentTest, ReadingTheCurrentFileAgainThatBrokeKeepsTheList) {
+    files.answers.push_back(Path("a.zrk"));
+    ASSERT_TRUE(doc->OnFileSaveAs());
+    AddCurrentJob();
+    QFile broken(Path("a.zrk"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\x05", 1);
+    broken.close();
+    messages.replies = {Reply::Yes};
+    EXPECT_FALSE(doc->OpenDocumentFile(Path("a.zrk")));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].text.contains(Path("a.zrk")));
+    EXPECT_EQ(list.Size(), 1u);
+    EXPECT_TRUE(doc->IsModified());
+}
+
 TEST(FileNameTest, JobFileExtensionOnlyWhenNoneIsTyped) {
     EXPECT_EQ(WithJobFileExtension(QStringLiteral("/t/jobs")), QStringLiteral("/t/jobs.zrk"));
     EXPECT_EQ(WithJobFileExtension(QStringLiteral("/t/jobs.")), QStringLiteral("/t/jobs.zrk"));

@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -215,24 +218,27 @@ void Press(QWidget* dialog, const char* text) {
     if (QPushButton* button = Button(dialog, text)) QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// The list command: each entry loaded is calculated and painted once; a changed list marks the
-// document once; the dialog's end repaints nothing, as the page does not show the list.
-TEST_F(MainFrameTest, ListCommandRepaintsEachLoadOnceAndTellsTheDocumentOnce) {
+// The list command: each step that changes what the page tells (the job, the list's size or
+// the loaded entry) is painted once; a changed list marks the document once.
+TEST_F(MainFrameTest, ListCommandRepaintsEachStepOnceAndTellsTheDocumentOnce) {
     app.List().Append(EntryFromJob(testing::EdgeJob()));
     app.List().Append(EntryFromJob(testing::CornerJob()));
     testing::PaintCounter counter(app.View().viewport());
     QSignalSpy modified(&app.Doc(), &CZarkelon1Doc::modifiedChanged);
     std::vector<int> paints;
+    std::vector<std::size_t> loaded;
     testing::DriveModal([&] { Action("actionList")->trigger(); },
                         [&](QWidget* dialog) {
                             counter.Paints();
                             for (const char* button : {"Вперед", "Вперед", "Добавить", "Назад"}) {
                                 Press(dialog, button);
                                 paints.push_back(counter.Paints());
+                                loaded.push_back(app.View().LoadedEntry());
                             }
                             Press(dialog, "Спрятать");
                         });
-    EXPECT_EQ(paints, (std::vector<int>{1, 1, 0, 1}));
+    EXPECT_EQ(paints, (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ(loaded, (std::vector<std::size_t>{1, 2, 3, 1}));  // Add: the job is entry 3
     EXPECT_EQ(counter.Paints(), 0);
     EXPECT_EQ(modified.count(), 1);
     EXPECT_TRUE(app.Doc().IsModified());
@@ -240,14 +246,17 @@ TEST_F(MainFrameTest, ListCommandRepaintsEachLoadOnceAndTellsTheDocumentOnce) {
     EXPECT_EQ(app.Job().position, kPositionEdge);
     EXPECT_TRUE(app.Job().resultsValid);
 
-    // Cleared: the list is gone and the document is still modified; nothing to repaint.
+    // Cleared after its question: the list is gone, nothing is loaded, and the document is
+    // still modified.
+    messages.replies = {Reply::Yes};
     testing::DriveModal([&] { Action("actionList")->trigger(); },
                         [](QWidget* dialog) { Press(dialog, "Очистить список"); });
     EXPECT_TRUE(app.List().Empty());
-    EXPECT_EQ(counter.Paints(), 0);
+    EXPECT_EQ(app.View().LoadedEntry(), 0u);
+    EXPECT_EQ(counter.Paints(), 1);
     EXPECT_EQ(modified.count(), 1);
 
-    // Nothing done: the document is left as it was.
+    // Nothing done: the document and the page are left as they were.
     app.Doc().SetModifiedFlag(false);
     modified.clear();
     testing::DriveModal([&] { Action("actionList")->trigger(); },
@@ -255,6 +264,62 @@ TEST_F(MainFrameTest, ListCommandRepaintsEachLoadOnceAndTellsTheDocumentOnce) {
     EXPECT_EQ(counter.Paints(), 0);
     EXPECT_EQ(modified.count(), 0);
     EXPECT_FALSE(app.Doc().IsModified());
+}
+
+// The page keeps the entry the job stands for between two openings of the list dialog, and the
+// dialog opens on it: "Заменить" then reaches the entry the job came from.
+TEST_F(MainFrameTest, ListDialogReopensOnTheLoadedEntryAndReplacesIt) {
+    app.List().Append(EntryFromJob(testing::EdgeJob()));
+    app.List().Append(EntryFromJob(testing::CornerJob()));
+    app.List().Append(EntryFromJob(testing::MiddleJob()));
+    const auto list = [&](std::function<void(QWidget*)> step) {
+        testing::DriveModal([&] { Action("actionList")->trigger(); }, std::move(step));
+    };
+    list([](QWidget* d) {
+        Press(d, "Вперед");
+        Press(d, "Вперед");
+        Press(d, "Спрятать");
+    });
+    EXPECT_EQ(app.View().LoadedEntry(), 2u);
+    EXPECT_FALSE(app.Doc().IsModified());
+
+    app.Job().F *= 2;  // as the loads dialog would change it
+    list([](QWidget* d) {
+        EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("editNumber"))->text(), "2");
+        Press(d, "Заменить");
+        Press(d, "Спрятать");
+    });
+    EXPECT_EQ(app.List().At(1), EntryFromJob(app.Job()));
+    EXPECT_EQ(app.View().LoadedEntry(), 2u);
+    EXPECT_TRUE(app.Doc().IsModified());
+
+    // Удалить leaves nothing loaded; the entries behind move up.
+    messages.replies = {Reply::Yes};
+    list([](QWidget* d) {
+        Press(d, "Удалить");
+        Press(d, "Спрятать");
+    });
+    ASSERT_EQ(app.List().Size(), 2u);
+    EXPECT_EQ(app.List().At(1), EntryFromJob(testing::MiddleJob()));
+    EXPECT_EQ(app.View().LoadedEntry(), 0u);
+    ASSERT_EQ(messages.questions.size(), 1u);
+    EXPECT_EQ(messages.questions[0].text, QStringLiteral("Удалить задание №2 из списка?"));
+}
+
+// The list dialog sits at the window's lower edge, below the page's plan (260 to 475 page
+// units from the view's top), and inside the window.
+TEST_F(MainFrameTest, ListDialogLeavesThePlanInView) {
+    QRect dialogFrame;
+    testing::DriveModal([&] { Action("actionList")->trigger(); },
+                        [&](QWidget* dialog) {
+                            dialogFrame = dialog->frameGeometry();
+                            Press(dialog, "Спрятать");
+                        });
+    const QPoint viewTop = app.View().viewport()->mapToGlobal(QPoint(0, 0));
+    EXPECT_GT(dialogFrame.top(), viewTop.y() + 475);
+    EXPECT_TRUE(app.Frame().geometry().contains(dialogFrame)) << dialogFrame.top();
+    EXPECT_EQ(dialogFrame.bottom(), app.Frame().geometry().bottom());
+    EXPECT_LE(std::abs(dialogFrame.center().x() - app.Frame().geometry().center().x()), 1);
 }
 
 // What the document tells reaches the window: the recent files' menu follows a save, and New
@@ -401,6 +466,165 @@ TEST_F(MainFrameTest, ClosingWithAModifiedListAsks) {
     messages.answer = SaveChoice::Discard;
     EXPECT_TRUE(app.Frame().close());
     EXPECT_TRUE(app.List().Empty());
+}
+
+const QString kJobQuestion = QStringLiteral("Текущее задание не добавлено в список. Добавить его?");
+
+// Which endings of the input dialogs make the job unsaved work: an OK that changed its inputs
+// or title, told by the question New asks afterwards.
+TEST_F(MainFrameTest, OnlyAnOkThatChangesTheJobMakesItUnsavedWork) {
+    const auto ok = [](QWidget* d) { Press(d, "OK"); };
+    const struct {
+        const char* name;
+        const char* action;
+        std::function<void(QWidget*)> step;
+        bool unsaved;
+    } cases[] = {
+        {"loads typed, OK", "actionLoads",
+         [&](QWidget* d) {
+             Type(d, "editF", "50");
+             ok(d);
+         },
+         true},
+        {"loads typed, Escape", "actionLoads",
+         [](QWidget* d) {
+             Type(d, "editF", "50");
+             QTest::keyClick(d, Qt::Key_Escape);
+         },
+         false},
+        {"loads, OK with nothing changed", "actionLoads", ok, false},
+        {"materials typed, OK", "actionMaterials",
+         [&](QWidget* d) {
+             Type(d, "editRbt", "12");
+             ok(d);
+         },
+         true},
+        {"materials, OK with nothing changed", "actionMaterials", ok, false},
+        {"edge geometry typed, OK", "actionGeometryEdge",
+         [&](QWidget* d) {
+             Type(d, "editA", "40");
+             ok(d);
+         },
+         true},
+        {"title typed, OK", "actionInterface",
+         [&](QWidget* d) {
+             Type(d, "editTitle", "Б-3");
+             ok(d);
+         },
+         true},
+        {"only the detailed output, OK", "actionInterface",
+         [&](QWidget* d) {
+             d->findChild<QCheckBox*>(QStringLiteral("checkDetailed"))->click();
+             ok(d);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.Doc().OnNewDocument();
+        testing::DriveModal([&] { Action(c.action)->trigger(); }, c.step);
+        EXPECT_EQ(app.Doc().IsJobUnsaved(), c.unsaved);
+        messages.questions.clear();
+        messages.replies = {Reply::Cancel};
+        Action("actionNew")->trigger();
+        ASSERT_EQ(messages.questions.size(), c.unsaved ? 1u : 0u);
+        if (c.unsaved) {
+            EXPECT_EQ(messages.questions[0].text, kJobQuestion);
+        }
+    }
+}
+
+// The list dialog's Add and loads store the job; New then asks only what the list needs.
+TEST_F(MainFrameTest, AddingOrLoadingTheJobInTheListDialogStoresIt) {
+    const struct {
+        const char* name;
+        const char* press;
+        std::size_t questions;  // then asked by New: the list's own, after an Add
+    } cases[] = {
+        {"Добавить", "Добавить", 1},
+        {"Вперед", "Вперед", 0},
+        {"Спрятать only", nullptr, 1},  // still unsaved: the job's question
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.Doc().OnNewDocument();
+        app.List().Append(EntryFromJob(testing::CornerJob()));
+        app.Job().F = 12345;
+        app.Doc().OnJobEdited();
+        testing::DriveModal([&] { Action("actionList")->trigger(); },
+                            [&](QWidget* d) {
+                                if (c.press) Press(d, c.press);
+                                Press(d, "Спрятать");
+                            });
+        messages.questions.clear();
+        messages.replies = {Reply::Cancel};
+        Action("actionNew")->trigger();
+        EXPECT_EQ(messages.questions.size(), c.questions);
+        if (c.questions == 1 && !c.press) {
+            EXPECT_EQ(messages.questions[0].text, kJobQuestion);
+        }
+    }
+}
+
+// Open, a recent file and closing the window ask about the unsaved job as New does; "Отмена"
+// keeps everything.
+TEST_F(MainFrameTest, OpenRecentFileAndCloseAskAboutTheUnsavedJob) {
+    QTemporaryDir dir;
+    FileDialogScript files;
+    const QString path = dir.filePath(QStringLiteral("other.zrk"));
+    files.answers.push_back(path);
+    Action("actionSaveAs")->trigger();  // an empty list, now the first recent file
+    const struct {
+        const char* name;
+        std::function<bool()> command;  // true when the window is still open
+    } commands[] = {
+        {"Open",
+         [&] {
+             files.answers.push_back(path);
+             Action("actionOpen")->trigger();
+             return true;
+         }},
+        {"recent file",
+         [&] {
+             Action("actionRecent1")->trigger();
+             return true;
+         }},
+        {"close", [&] { return !app.Frame().close(); }},
+    };
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.name);
+        app.Doc().OnNewDocument();  // so that the file to open is never the current one
+        app.Job().F = 12345;
+        app.Doc().OnJobEdited();
+        messages.questions.clear();
+        messages.replies = {Reply::Cancel};
+        EXPECT_TRUE(c.command());
+        ASSERT_EQ(messages.questions.size(), 1u);
+        EXPECT_EQ(messages.questions[0].text, kJobQuestion);
+        EXPECT_EQ(app.Job().F, 12345);
+        EXPECT_TRUE(app.Doc().IsJobUnsaved());
+        EXPECT_TRUE(app.Frame().isVisible());
+
+        // "Да", then "Отмена" at the list's question: the job is in the list, still on the
+        // page, and the page knows it as the last entry.
+        messages.questions.clear();
+        messages.replies = {Reply::Yes, Reply::Cancel};
+        EXPECT_TRUE(c.command());
+        ASSERT_EQ(messages.questions.size(), 2u);
+        EXPECT_EQ(app.List().Size(), 1u);
+        EXPECT_EQ(app.View().LoadedEntry(), 1u);
+        EXPECT_FALSE(app.Doc().IsJobUnsaved());
+        EXPECT_TRUE(app.Doc().IsModified());
+
+        // The list thrown away: the command goes on (closing ends with the list freed).
+        messages.replies = {Reply::No};
+        const bool open = c.command();
+        EXPECT_TRUE(app.List().Empty());
+        EXPECT_EQ(app.Frame().isVisible(), open);
+        if (open) {
+            EXPECT_EQ(app.View().LoadedEntry(), 0u);
+        }
+    }
 }
 
 }  // namespace

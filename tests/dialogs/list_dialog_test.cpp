@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialog_test_support.h"
@@ -48,7 +52,9 @@ JobRecord CurrentJob() {
     return job;
 }
 
-// One press of "Вперед" (F), "Назад" (B) or "Добавить" (A) and what the dialog shows after it.
+// One press of "Вперед" (F), "Назад" (B), "Добавить" (A), "Удалить" answered "Да" (R) or "Нет"
+// (r), or "Заменить" (P), and what the dialog shows after it. The last three members are
+// checked where a walk gives them.
 struct Step {
     char press;
     const char* message;  // nullptr when none is shown
@@ -57,13 +63,32 @@ struct Step {
     int shownCount;  // "editCount"
     const char* jobTitle;
     bool calculated;
+    const char* shownTitle = nullptr;  // "entryTitle"
+    int jobEntry = -1;                 // JobEntryNumber()
+    const char* question = nullptr;    // the question asked, if any
 };
 
 struct Walk {
     const char* name;
     int listSize;
     std::vector<Step> steps;
+    int startAt = 0;  // the entry the job was loaded from before the dialog opened
 };
+
+const char* ButtonOf(char press) {
+    switch (press) {
+        case 'F':
+            return "forward";
+        case 'B':
+            return "back";
+        case 'A':
+            return "add";
+        case 'P':
+            return "replace";
+        default:
+            return "remove";
+    }
+}
 
 const Walk kWalks[] = {
     {"empty list",
@@ -99,6 +124,59 @@ const Walk kWalks[] = {
      {{'A', nullptr, 0, 0, 1, "current", false},
       {'A', nullptr, 0, 0, 2, "current", false},
       {'F', nullptr, 1, 1, 2, "current", true}}},
+
+    // The loaded entry's title, "Удалить" and "Заменить".
+    {"the title follows the loads; Add makes the job the last entry",
+     2,
+     {{'F', nullptr, 1, 1, 2, "e1", true, "e1", 1},
+      {'A', nullptr, 1, 1, 3, "e1", false, "e1", 3},
+      {'B', "Недопустимый номер", 1, 1, 3, "e1", false, "e1", 3},
+      {'F', nullptr, 2, 2, 3, "e2", true, "e2", 2}}},
+    {"removing the loaded entry leaves nothing loaded and the job as it was",
+     3,
+     {{'F', nullptr, 1, 1, 3, "e1", true, "e1", 1},
+      {'F', nullptr, 2, 2, 3, "e2", true, "e2", 2},
+      {'R', nullptr, 0, 0, 2, "e2", false, "", 0, "Удалить задание №2 из списка?"},
+      {'R', nullptr, 0, 0, 2, "e2", false, "", 0},  // disabled: nothing asked
+      {'F', nullptr, 1, 1, 2, "e1", true, "e1", 1},
+      {'F', nullptr, 2, 2, 2, "e3", true, "e3", 2},  // the entries behind moved up
+      {'F', "Конец списка", 2, 2, 2, "e3", false, "e3", 2}}},
+    {"removal answered No keeps everything",
+     2,
+     {{'F', nullptr, 1, 1, 2, "e1", true, "e1", 1},
+      {'r', nullptr, 1, 1, 2, "e1", false, "e1", 1, "Удалить задание №1 из списка?"},
+      {'F', nullptr, 2, 2, 2, "e2", true, "e2", 2}}},
+    {"removing an entry before the added job renumbers it",
+     3,
+     {{'F', nullptr, 1, 1, 3, "e1", true, "e1", 1},
+      {'A', nullptr, 1, 1, 4, "e1", false, "e1", 4},
+      {'R', nullptr, 0, 0, 3, "e1", false, "", 3, "Удалить задание №1 из списка?"},
+      {'B', "Недопустимый номер", 0, 1, 3, "e1", false, "", 3}}},
+    {"removing the last entry, then walking on",
+     2,
+     {{'F', nullptr, 1, 1, 2, "e1", true, "e1", 1},
+      {'F', nullptr, 2, 2, 2, "e2", true, "e2", 2},
+      {'R', nullptr, 0, 0, 1, "e2", false, "", 0, "Удалить задание №2 из списка?"},
+      {'F', nullptr, 1, 1, 1, "e1", true, "e1", 1}}},
+    {"nothing loaded: Удалить and Заменить do nothing",
+     2,
+     {{'R', nullptr, 0, 0, 2, "current", false, "", 0},
+      {'P', nullptr, 0, 0, 2, "current", false, "", 0}}},
+    {"opened on the entry the job came from, Заменить puts the job there",
+     3,
+     {{'P', nullptr, 2, 2, 3, "current", false, "current", 2},
+      {'F', nullptr, 3, 3, 3, "e3", true, "e3", 3},
+      {'B', nullptr, 2, 2, 3, "current", true, "current", 2}},
+     2},
+    {"opened on the last entry, Вперед tells the end",
+     3,
+     {{'F', "Конец списка", 3, 3, 3, "current", false, "e3", 3},
+      {'B', nullptr, 2, 2, 3, "e2", true, "e2", 2}},
+     3},
+    {"opened on an entry, it can be removed",
+     3,
+     {{'R', nullptr, 0, 0, 2, "current", false, "", 0, "Удалить задание №1 из списка?"}},
+     1},
 };
 
 TEST(ListDialogTest, WalkingRules) {
@@ -107,21 +185,51 @@ TEST(ListDialogTest, WalkingRules) {
         JobList list = ListOf(walk.listSize);
         JobRecord job = CurrentJob();
         std::vector<std::string> calculatedTitles;
-        CListDlg dialog(list, job, [&] {
-            EXPECT_FALSE(job.resultsValid);  // the entry came in without results
-            calculatedTitles.push_back(job.title);
-        });
+        std::vector<int> told;
+        CListDlg dialog(list, job,
+                        {.calculate =
+                             [&] {
+                                 EXPECT_FALSE(job.resultsValid);  // came in without results
+                                 calculatedTitles.push_back(job.title);
+                             },
+                         .changed = [&](int jobEntry) { told.push_back(jobEntry); }});
         dialog.entryCount = walk.listSize;
+        if (walk.startAt) dialog.StartAt(walk.startAt);
         dialog.show();
-        EXPECT_EQ(Text(&dialog, "editNumber"), QStringLiteral("0"));
+        EXPECT_EQ(Text(&dialog, "editNumber"), QString::number(walk.startAt));
         EXPECT_EQ(Text(&dialog, "editCount"), QString::number(walk.listSize));
 
         for (std::size_t i = 0; i < walk.steps.size(); ++i) {
             const Step& step = walk.steps[i];
             SCOPED_TRACE(::testing::Message() << "step " << i + 1 << " " << step.press);
             MessageCapture capture;
+            capture.replies = {step.press == 'R' ? Reply::Yes : Reply::No};
             const std::size_t calculationsBefore = calculatedTitles.size();
-            Click(&dialog, step.press == 'F' ? "forward" : step.press == 'B' ? "back" : "add");
+            told.clear();
+            Click(&dialog, ButtonOf(step.press));
+            if (step.question) {
+                ASSERT_EQ(capture.questions.size(), 1u);
+                EXPECT_EQ(capture.questions[0].caption, QStringLiteral("Управление списком"));
+                EXPECT_EQ(capture.questions[0].text, QString::fromUtf8(step.question));
+                EXPECT_EQ(capture.questions[0].buttons, (QStringList{"Да", "Нет"}));
+                EXPECT_EQ(capture.questions[0].defaultButton, QStringLiteral("Нет"));
+            } else {
+                EXPECT_TRUE(capture.questions.empty());
+            }
+            if (step.shownTitle) {
+                EXPECT_EQ(Find<QLabel>(&dialog, "entryTitle")->text(),
+                          QString::fromUtf8(step.shownTitle));
+                const bool loaded = *step.shownTitle != '\0';
+                EXPECT_EQ(Find<QPushButton>(&dialog, "remove")->isEnabled(), loaded);
+                EXPECT_EQ(Find<QPushButton>(&dialog, "replace")->isEnabled(), loaded);
+            }
+            if (step.jobEntry >= 0) {
+                EXPECT_EQ(dialog.JobEntryNumber(), step.jobEntry);
+                // Told when it changed, or the list did.
+                if (!told.empty()) {
+                    EXPECT_EQ(told.back(), step.jobEntry);
+                }
+            }
             if (step.message) {
                 ASSERT_EQ(capture.messages.size(), 1u);
                 EXPECT_EQ(capture.messages[0].caption, QStringLiteral("Показать список"));
@@ -145,15 +253,73 @@ TEST(ListDialogTest, WalkingRules) {
 }
 
 TEST(ListDialogTest, TabFollowsTheTemplateOrderAndSpryatatIsTheDefault) {
-    JobList list;
+    JobList list = ListOf(2);
     JobRecord job;
     CListDlg dialog(list, job, {});
+    // Удалить and Заменить are out of the tab order while disabled, and come last once an entry
+    // is loaded.
     EXPECT_EQ(TabOrder(&dialog).join(' '), "hide clear add editCount editNumber back forward help");
+    dialog.StartAt(1);
+    EXPECT_EQ(TabOrder(&dialog).join(' '),
+              "hide clear add editCount editNumber back forward help remove replace");
     EXPECT_TRUE(dialog.findChild<QPushButton*>(QStringLiteral("hide"))->isDefault());
     for (const char* name : {"editCount", "editNumber"}) {
         auto* edit = dialog.findChild<QLineEdit*>(QString::fromLatin1(name));
         EXPECT_TRUE(edit->isReadOnly());
         EXPECT_EQ(edit->alignment(), Qt::AlignCenter);
+    }
+}
+
+// The new row lies below both groups and clear of every control that was there before.
+TEST(ListDialogTest, TitleAndNewButtonsLieBelowTheGroups) {
+    JobList list = ListOf(1);
+    JobRecord job;
+    CListDlg dialog(list, job, {});
+    dialog.StartAt(1);
+    dialog.show();
+    QRect old;
+    for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->objectName() != "entryTitle" && w->objectName() != "remove" &&
+            w->objectName() != "replace")
+            old |= w->geometry();
+    for (const char* name : {"entryTitle", "remove", "replace"}) {
+        SCOPED_TRACE(name);
+        const QRect r = Find<QWidget>(&dialog, name)->geometry();
+        EXPECT_GT(r.top(), old.bottom());
+        EXPECT_TRUE(dialog.rect().contains(r));
+    }
+    EXPECT_EQ(Find<QPushButton>(&dialog, "remove")->x(), Find<QPushButton>(&dialog, "back")->x());
+    EXPECT_EQ(Find<QPushButton>(&dialog, "replace")->x(),
+              Find<QPushButton>(&dialog, "forward")->x());
+}
+
+// A title read from a file is shown as plain text on one line.
+TEST(ListDialogTest, TitleIsShownAsPlainTextOnOneLine) {
+    const struct {
+        const char* title;
+        const char* shown;
+    } cases[] = {
+        {"Колонна Б-3", "Колонна Б-3"},
+        {"", "(без названия)"},
+        {"<b>Б-3</b>", "<b>Б-3</b>"},
+        {"a\nb\x1b[2J",
+         "a\xEF\xBF\xBD"
+         "b\xEF\xBF\xBD[2J"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        JobList list;
+        JobEntry entry = Entry(1);
+        entry.title = c.title;
+        list.Append(entry);
+        JobRecord job;
+        CListDlg dialog(list, job, {});
+        dialog.entryCount = 1;
+        dialog.show();
+        Click(&dialog, "forward");
+        auto* label = Find<QLabel>(&dialog, "entryTitle");
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
     }
 }
 
@@ -192,6 +358,37 @@ TEST(ListDialogTest, AddingTheSameJobTwiceGivesTwoEqualEntries) {
     EXPECT_TRUE(job.resultsValid);  // adding does not touch the job
 }
 
+TEST(ListDialogTest, ReplacingPutsTheWholeJobInPlaceAndAnEqualOneChangesNothing) {
+    JobList list = ListOf(3);
+    JobRecord job = CurrentJob();
+    job.a = 55;
+    job.Mz = 3e5;
+    job.detailedOutput = true;
+    {
+        CListDlg dialog(list, job, {});
+        dialog.entryCount = 3;
+        dialog.StartAt(2);
+        dialog.show();
+        Click(&dialog, "replace");
+        EXPECT_TRUE(dialog.ListChanged());
+        EXPECT_TRUE(dialog.JobStored());
+    }
+    ASSERT_EQ(list.Size(), 3u);
+    EXPECT_EQ(list.At(0), Entry(1));
+    EXPECT_EQ(list.At(1), EntryFromJob(job));
+    EXPECT_EQ(list.At(2), Entry(3));
+
+    // The same job again: the list stays as it is and is not changed, but the job is stored.
+    CListDlg again(list, job, {});
+    again.entryCount = 3;
+    again.StartAt(2);
+    again.show();
+    Click(&again, "replace");
+    EXPECT_FALSE(again.ListChanged());
+    EXPECT_TRUE(again.JobStored());
+    EXPECT_EQ(list.At(1), EntryFromJob(job));
+}
+
 struct Ending {
     const char* name;
     int listSize;
@@ -199,15 +396,31 @@ struct Ending {
     std::function<void(QWidget*)> end;
     std::size_t sizeAfter;
     bool listChanged;
+    std::vector<Reply> replies = {};
+    const char* question = nullptr;  // the question "Очистить список" asks
 };
 
-TEST(ListDialogTest, TheListCommandClearsOnlyOnClearList) {
+TEST(ListDialogTest, TheListCommandClearsOnlyOnClearListAnsweredYes) {
     const auto clear = [](QWidget* d) { Click(d, "clear"); };
     const auto hide = [](QWidget* d) { Click(d, "hide"); };
+    const auto clearThenHide = [](QWidget* d) {
+        Click(d, "clear");
+        EXPECT_TRUE(d->isVisible());
+        Click(d, "hide");
+    };
     const Ending endings[] = {
-        {"clear three", 3, false, clear, 0, true},
-        {"clear an empty list", 0, false, clear, 0, false},
-        {"add, then clear", 0, true, clear, 0, true},
+        {"clear three", 3, false, clear, 0, true, {Reply::Yes}, "Очистить список из 3 заданий?"},
+        {"clear three, answered No",
+         3,
+         false,
+         clearThenHide,
+         3,
+         false,
+         {Reply::No},
+         "Очистить список из 3 заданий?"},
+        {"clear one", 1, false, clear, 0, true, {Reply::Yes}, "Очистить список из 1 заданий?"},
+        {"clear an empty list: nothing to ask", 0, false, clear, 0, false},
+        {"add, then clear", 0, true, clear, 0, true, {Reply::Yes}, "Очистить список из 1 заданий?"},
         {"hide", 3, false, hide, 3, false},
         {"add, then hide", 3, true, hide, 4, true},
         {"Enter presses Спрятать", 2, false, [](QWidget* d) { QTest::keyClick(d, Qt::Key_Return); },
@@ -219,8 +432,10 @@ TEST(ListDialogTest, TheListCommandClearsOnlyOnClearList) {
         SCOPED_TRACE(e.name);
         JobList list = ListOf(e.listSize);
         JobRecord job = CurrentJob();
+        MessageCapture capture;
+        capture.replies.assign(e.replies.begin(), e.replies.end());
         ListCommandResult result{!e.listChanged};
-        DriveModal([&] { result = RunListCommand(nullptr, list, job, {}); },
+        DriveModal([&] { result = RunListCommand(nullptr, list, job, 0, {}); },
                    [&](QWidget* dialog) {
                        EXPECT_EQ(Text(dialog, "editCount"), QString::number(e.listSize));
                        if (e.addFirst) Click(dialog, "add");
@@ -229,33 +444,128 @@ TEST(ListDialogTest, TheListCommandClearsOnlyOnClearList) {
         EXPECT_EQ(list.Size(), e.sizeAfter);
         EXPECT_EQ(result.listChanged, e.listChanged);
         EXPECT_EQ(job.title, "current");  // clearing leaves the job alone
+        if (e.question) {
+            ASSERT_EQ(capture.questions.size(), 1u);
+            EXPECT_EQ(capture.questions[0].text, QString::fromUtf8(e.question));
+            EXPECT_EQ(capture.questions[0].caption, QStringLiteral("Управление списком"));
+            EXPECT_EQ(capture.questions[0].defaultButton, QStringLiteral("Нет"));
+        } else {
+            EXPECT_TRUE(capture.questions.empty());
+        }
     }
 }
 
-TEST(ListDialogTest, HiddenDialogKeepsTheLoadedEntryAndReopensAtZero) {
+// The clear button is the next tab stop after the default button: Tab and Enter, pressed
+// as if to close the dialog, now bring up the real question, whose Enter keeps the list.
+TEST(ListDialogTest, TabAndEnterNoLongerEmptyTheList) {
+    JobList list = ListOf(3);
+    JobRecord job = CurrentJob();
+    QString question;
+    QString defaultButton;
+    DriveModals([&] { RunListCommand(nullptr, list, job, 0, {}); },
+                {[](QWidget* dialog) {
+                     auto* hide = Find<QPushButton>(dialog, "hide");
+                     hide->setFocus();
+                     QTest::keyClick(hide, Qt::Key_Tab);
+                     QWidget* focused = dialog->focusWidget();
+                     ASSERT_NE(focused, nullptr);
+                     EXPECT_EQ(focused->objectName(), "clear");
+                     QTest::keyClick(focused, Qt::Key_Return);
+                     EXPECT_TRUE(dialog->isVisible());
+                     Click(dialog, "hide");
+                 },
+                 [&](QWidget* box) {
+                     auto* message = qobject_cast<QMessageBox*>(box);
+                     ASSERT_NE(message, nullptr);
+                     question = message->text();
+                     defaultButton = message->defaultButton()->text();
+                     QTest::keyClick(box, Qt::Key_Return);
+                 }});
+    EXPECT_EQ(question, QStringLiteral("Очистить список из 3 заданий?"));
+    EXPECT_EQ(defaultButton, QStringLiteral("Нет"));
+    EXPECT_EQ(list.Size(), 3u);
+}
+
+// What the list command tells while the dialog is open and returns when it has ended.
+TEST(ListDialogTest, TheListCommandTellsEachStepAndReturnsTheJobsEntry) {
+    const struct {
+        const char* name;
+        int startAt;
+        const char* presses;  // F, B, A, R (answered Да), P, C (clear, answered Да)
+        std::vector<int> told;
+        ListCommandResult result;
+    } cases[] = {
+        {"walk", 0, "FF", {1, 2}, {false, true, 2}},
+        {"walk, add", 0, "FFA", {1, 2, 4}, {true, true, 4}},
+        {"started at an entry, hidden at once", 2, "", {}, {false, false, 2}},
+        {"a number past the end is none", 9, "F", {1}, {false, true, 1}},
+        {"started at an entry, replaced", 2, "P", {2}, {true, true, 2}},
+        {"started at an entry, removed", 2, "R", {0}, {true, false, 0}},
+        {"load, clear", 0, "FC", {1, 0}, {true, true, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobList list = ListOf(3);
+        JobRecord job = CurrentJob();
+        MessageCapture capture;
+        capture.replies = {Reply::Yes};
+        std::vector<int> told;
+        int calculations = 0;
+        const ListDialogHooks hooks{.calculate = [&] { ++calculations; },
+                                    .changed = [&](int n) { told.push_back(n); }};
+        ListCommandResult result;
+        DriveModal([&] { result = RunListCommand(nullptr, list, job, c.startAt, hooks); },
+                   [&](QWidget* dialog) {
+                       for (const char* p = c.presses; *p; ++p)
+                           Click(dialog, *p == 'C' ? "clear" : ButtonOf(*p));
+                       if (dialog->isVisible()) Click(dialog, "hide");
+                   });
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(result.listChanged, c.result.listChanged);
+        EXPECT_EQ(result.jobStored, c.result.jobStored);
+        EXPECT_EQ(result.jobEntry, c.result.jobEntry);
+        const std::string_view presses = c.presses;
+        EXPECT_EQ(calculations, static_cast<int>(std::count(presses.begin(), presses.end(), 'F')));
+    }
+}
+
+// The dialog opens on the entry it is given; from 0 it opens as it always did.
+TEST(ListDialogTest, HiddenDialogKeepsTheLoadedEntryAndReopensWhereItIsTold) {
     JobList list = ListOf(3);
     JobRecord job = CurrentJob();
     int calculations = 0;
-    const auto calculate = [&] { ++calculations; };
+    const ListDialogHooks hooks{.calculate = [&] { ++calculations; }, .changed = {}};
     ListCommandResult result{true};
-    DriveModal([&] { result = RunListCommand(nullptr, list, job, calculate); },
+    DriveModal([&] { result = RunListCommand(nullptr, list, job, 0, hooks); },
                [](QWidget* dialog) {
                    Click(dialog, "forward");
                    Click(dialog, "forward");
                    Click(dialog, "hide");
                });
     EXPECT_FALSE(result.listChanged);
+    EXPECT_EQ(result.jobEntry, 2);
     EXPECT_EQ(EntryFromJob(job), Entry(2));
     EXPECT_EQ(calculations, 2);
 
-    DriveModal([&] { RunListCommand(nullptr, list, job, calculate); },
+    DriveModal([&] { RunListCommand(nullptr, list, job, result.jobEntry, hooks); },
+               [](QWidget* dialog) {
+                   EXPECT_EQ(Text(dialog, "editNumber"), QStringLiteral("2"));
+                   EXPECT_EQ(Find<QLabel>(dialog, "entryTitle")->text(), QStringLiteral("e2"));
+                   Click(dialog, "forward");
+                   Click(dialog, "hide");
+               });
+    EXPECT_EQ(EntryFromJob(job), Entry(3));
+    EXPECT_EQ(calculations, 3);
+
+    DriveModal([&] { RunListCommand(nullptr, list, job, 0, hooks); },
                [](QWidget* dialog) {
                    EXPECT_EQ(Text(dialog, "editNumber"), QStringLiteral("0"));
+                   EXPECT_EQ(Find<QLabel>(dialog, "entryTitle")->text(), QString());
                    Click(dialog, "forward");
                    Click(dialog, "hide");
                });
     EXPECT_EQ(EntryFromJob(job), Entry(1));
-    EXPECT_EQ(calculations, 3);
+    EXPECT_EQ(calculations, 4);
 }
 
 TEST(ListDialogTest, HelpOpensTheListNoteOverTheDialog) {
@@ -263,7 +573,7 @@ TEST(ListDialogTest, HelpOpensTheListNoteOverTheDialog) {
     JobRecord job = CurrentJob();
     QWidget* opened = nullptr;
     bool noteShown = false;
-    DriveModals([&] { RunListCommand(nullptr, list, job, {}); },
+    DriveModals([&] { RunListCommand(nullptr, list, job, 0, {}); },
                 {[&](QWidget* dialog) {
                      opened = dialog;
                      auto* help = Find<QPushButton>(dialog, "help");

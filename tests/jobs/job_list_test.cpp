@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace zarkelon {
@@ -68,6 +70,65 @@ TEST(JobListTest, KeepsAppendOrderUntilCleared) {
     list.Clear();
     EXPECT_TRUE(list.Empty());
     EXPECT_EQ(list.Size(), 0u);
+}
+
+// A list of entries told apart by their titles, "1" to "n".
+JobList Numbered(int n) {
+    JobList list;
+    JobEntry entry;
+    for (int i = 1; i <= n; ++i) {
+        entry.title = std::to_string(i);
+        list.Append(entry);
+    }
+    return list;
+}
+
+std::string Titles(const JobList& list) {
+    std::string titles;
+    for (const JobEntry& e : list) titles += e.title;
+    return titles;
+}
+
+TEST(JobListTest, RemoveClosesTheGapAndReplaceKeepsThePlace) {
+    const struct {
+        const char* name;
+        int size;
+        char edit;  // 'R' removes, 'P' replaces (by "x")
+        std::size_t index;
+        const char* titles;
+    } cases[] = {
+        {"remove the first", 4, 'R', 0, "234"},  {"remove one in the middle", 4, 'R', 2, "124"},
+        {"remove the last", 4, 'R', 3, "123"},   {"remove the only one", 1, 'R', 0, ""},
+        {"replace the first", 3, 'P', 0, "x23"}, {"replace the last", 3, 'P', 2, "12x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobList list = Numbered(c.size);
+        JobEntry replacement;
+        replacement.title = "x";
+        replacement.F = 5;
+        if (c.edit == 'R') {
+            list.Remove(c.index);
+        } else {
+            list.Replace(c.index, replacement);
+            EXPECT_EQ(list.At(c.index), replacement);  // the whole entry, not the title alone
+        }
+        EXPECT_EQ(Titles(list), c.titles);
+    }
+}
+
+TEST(JobListTest, RemoveAndReplacePastTheEndThrowAndChangeNothing) {
+    for (int size : {0, 3}) {
+        SCOPED_TRACE(size);
+        JobList list = Numbered(size);
+        const std::string before = Titles(list);
+        const auto past = static_cast<std::size_t>(size);
+        EXPECT_THROW(list.Remove(past), std::out_of_range);
+        EXPECT_THROW(list.Replace(past, JobEntry{}), std::out_of_range);
+        EXPECT_THROW(list.Remove(static_cast<std::size_t>(-1)), std::out_of_range);
+        EXPECT_EQ(Titles(list), before);
+        EXPECT_EQ(list.Size(), past);
+    }
 }
 
 }  // namespace
