@@ -63,6 +63,7 @@ void OnInterface(CZarkelon1View& view) {
 void OnList(CZarkelon1View& view, CZarkelon1Doc& doc) {
     ListDialogHooks hooks;
     hooks.calculate = [&view] { view.OnListEntryLoaded(); };
+    hooks.jobUnsaved = doc.IsJobUnsaved();
     // The page tells the list's size and the loaded entry, and follows each step at once.
     hooks.changed = [&view](int jobEntry) {
         view.SetLoadedEntry(static_cast<std::size_t>(jobEntry));

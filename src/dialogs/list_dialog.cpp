@@ -81,7 +81,11 @@ void PlaceAtLowerEdge(QDialog& dialog, const QWidget* parent) {
 }  // namespace
 
 CListDlg::CListDlg(JobList& list, JobRecord& job, ListDialogHooks hooks, QWidget* parent)
-    : TemplateDialog(parent), list_(list), job_(job), hooks_(std::move(hooks)) {
+    : TemplateDialog(parent),
+      list_(list),
+      job_(job),
+      hooks_(std::move(hooks)),
+      jobUnsaved_(hooks_.jobUnsaved) {
     Build(ListTemplate(*this));
     Widget<QLabel>("entryTitle").setTextFormat(Qt::PlainText);
     OnClicked("clear", [this] { OnClear(); });
@@ -101,6 +105,7 @@ void CListDlg::StartAt(int number) {
 
 void CListDlg::OnAdd() {
     list_.Append(EntryFromJob(job_));
+    jobUnsaved_ = false;
     listChanged_ = jobStored_ = true;
     ++entryCount;
     jobEntry_ = static_cast<int>(list_.Size());
@@ -117,6 +122,10 @@ void CListDlg::OnForward() {
         entryNumber = size;
         return;
     }
+    if (!KeepUnsavedJob()) {
+        --entryNumber;
+        return;
+    }
     LoadEntry(entryNumber);
 }
 
@@ -126,6 +135,10 @@ void CListDlg::OnBack() {
     if (entryNumber < 1) {
         ShowListMessage("Недопустимый номер");
         entryNumber = 1;
+        return;
+    }
+    if (!KeepUnsavedJob()) {
+        ++entryNumber;
         return;
     }
     LoadEntry(entryNumber);
@@ -157,6 +170,7 @@ void CListDlg::OnReplace() {
     const auto index = static_cast<std::size_t>(loadedEntry_ - 1);
     JobEntry entry = EntryFromJob(job_);
     jobStored_ = true;
+    jobUnsaved_ = false;
     if (entry == list_.At(index)) return;
     list_.Replace(index, std::move(entry));
     listChanged_ = true;
@@ -173,6 +187,23 @@ void CListDlg::OnClear() {
 }
 
 // The stored job comes back without results; the Calculate command recomputes them at once.
+bool CListDlg::KeepUnsavedJob() {
+    if (!jobUnsaved_) return true;
+    switch (
+        AskYesNoCancel(this, QString::fromLatin1(kApplicationCaption),
+                       QStringLiteral("Текущее задание не добавлено в список. Добавить его?"))) {
+        case Reply::Yes:
+            OnAdd();
+            return true;
+        case Reply::No:
+            jobUnsaved_ = false;
+            return true;
+        case Reply::Cancel:
+            break;
+    }
+    return false;
+}
+
 void CListDlg::LoadEntry(int number) {
     CopyEntryIntoJob(list_.At(static_cast<std::size_t>(number - 1)), job_);
     loadedEntry_ = jobEntry_ = number;

@@ -17,11 +17,15 @@ struct ListDialogHooks {
     // After each step that changed the list or the entry the job stands for (see
     // CListDlg::JobEntryNumber), with that entry's number; before `calculate` on a load.
     std::function<void(int jobEntry)> changed;
+    // The job holds typed work not in the list: a walk asks before it loads over it.
+    bool jobUnsaved = false;
 };
 
 // "Управление списком". Borrows the list and the job, which outlive it. "Добавить" appends the
 // job; "Вперед" and "Назад" load the next or previous entry into the job and then call the
 // calculate hook; refused steps show a message (caption "Показать список") and load nothing.
+// Over an unsaved job a load first asks whether to add it ("Да" adds it, then loads; "Нет"
+// loads; "Отмена" loads nothing and leaves the walk where it stood).
 // "Очистить список" on a non-empty list asks first, "Нет" being the default; "Да", or any click
 // on an empty list, ends the dialog accepted (the caller clears the list). "Спрятать", the
 // default button, Escape and the close box end it rejected.
@@ -64,6 +68,8 @@ public:
 
 private:
     void OnClear();
+    // Before a load over an unsaved job: the question whether to add it; false when cancelled.
+    bool KeepUnsavedJob();
     void LoadEntry(int number);
     // Shows the loaded entry's number and title, and enables what acts on it.
     void ShowLoadedEntry();
@@ -74,7 +80,8 @@ private:
     JobList& list_;
     JobRecord& job_;
     ListDialogHooks hooks_;
-    int loadedEntry_ = 0;  // what "editNumber" shows
+    bool jobUnsaved_ = false;  // typed work not in the list, until added, loaded over or stored
+    int loadedEntry_ = 0;      // what "editNumber" shows
     int jobEntry_ = 0;
     bool listChanged_ = false;
     bool jobStored_ = false;

@@ -340,6 +340,51 @@ TEST(ListDialogTest, LoadingCopiesTheEntryAndReplacesTheTitleEvenByAnEmptyOne) {
     EXPECT_TRUE(job.detailedOutput);  // display options are not part of an entry
 }
 
+TEST(ListDialogTest, WalkingOverAnUnsavedJobAsksFirst) {
+    const struct {
+        const char* name;
+        bool unsaved;
+        std::vector<Reply> replies;
+        std::size_t listSize;  // after "Вперед"
+        bool loaded;
+    } cases[] = {
+        {"saved job: no question", false, {}, 2, true},
+        {"Да adds it, then loads", true, {Reply::Yes}, 3, true},
+        {"Нет loads over it", true, {Reply::No}, 2, true},
+        {"Отмена keeps it", true, {Reply::Cancel}, 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobList list;
+        list.Append(Entry(1));
+        list.Append(Entry(2));
+        const JobRecord typed = CurrentJob();
+        JobRecord job = typed;
+        ListDialogHooks hooks;
+        hooks.jobUnsaved = c.unsaved;
+        CListDlg dialog(list, job, hooks);
+        dialog.entryCount = 2;
+        dialog.show();
+        MessageCapture capture;
+        capture.replies.assign(c.replies.begin(), c.replies.end());
+        Click(&dialog, "forward");
+        EXPECT_EQ(capture.questions.size(), c.unsaved ? 1u : 0u);
+        if (c.unsaved) {
+            EXPECT_EQ(capture.questions[0].text,
+                      QStringLiteral("Текущее задание не добавлено в список. Добавить его?"));
+        }
+        EXPECT_EQ(list.Size(), c.listSize);
+        if (c.listSize == 3) {
+            EXPECT_EQ(list.At(2), EntryFromJob(typed));
+        }
+        EXPECT_EQ(EntryFromJob(job) == Entry(1), c.loaded);
+        EXPECT_EQ(dialog.entryNumber, c.loaded ? 1 : 0);
+        // Once answered, the walk goes on without asking again.
+        Click(&dialog, "back");
+        EXPECT_LE(capture.questions.size(), 1u);
+    }
+}
+
 TEST(ListDialogTest, AddingTheSameJobTwiceGivesTwoEqualEntries) {
     JobList list;
     JobRecord job = CurrentJob();
