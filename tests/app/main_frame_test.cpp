@@ -551,6 +551,8 @@ TEST_F(MainFrameTest, AddingOrLoadingTheJobInTheListDialogStoresIt) {
         app.List().Append(EntryFromJob(testing::CornerJob()));
         app.Job().F = 12345;
         app.Doc().OnJobEdited();
+        messages.questions.clear();
+        messages.replies = {Reply::No};  // "Вперед" over the edited job: load it all the same
         testing::DriveModal([&] { Action("actionList")->trigger(); },
                             [&](QWidget* d) {
                                 if (c.press) Press(d, c.press);
