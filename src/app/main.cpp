@@ -32,6 +32,9 @@ int main(int argc, char** argv) {
         case zarkelon::CommandMode::Help:
             std::cout << zarkelon::UsageText();
             return 0;
+        case zarkelon::CommandMode::Version:
+            std::cout << zarkelon::VersionText();
+            return 0;
         case zarkelon::CommandMode::Report:
             return zarkelon::RunBatchReport(command->file, command->detailed, command->csv,
                                             std::cout, std::cerr);

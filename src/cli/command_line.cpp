@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "core/program_version.h"
+
 namespace zarkelon {
 
 std::string UsageText() {
@@ -21,7 +23,13 @@ std::string UsageText() {
            "  zarkelon --pdf ВЫХОД.pdf [--entry N] [--detailed] [--pyramid] ФАЙЛ\n"
            "      напечатать то же задание в PDF (A4; с --detailed две страницы)\n"
            "  zarkelon --help\n"
-           "      показать эту справку\n";
+           "      показать эту справку\n"
+           "  zarkelon --version\n"
+           "      показать версию программы\n";
+}
+
+std::string VersionText() {
+    return std::string("zarkelon ") + kProgramVersion + "\n";
 }
 
 std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -59,6 +67,9 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
             command.pyramid = true;
         } else if (arg == "--help" || arg == "-h") {
             command.mode = CommandMode::Help;
+            return command;
+        } else if (arg == "--version") {
+            command.mode = CommandMode::Version;
             return command;
         } else if (arg == "--report") {
             report = true;

@@ -484,6 +484,10 @@ TEST(CommandLineTest, ValidAndInvalidArguments) {
         {{}, true, CommandMode::Window, false, false, ""},
         {{"jobs.zrk"}, true, CommandMode::Window, false, false, "jobs.zrk"},
         {{"--help"}, true, CommandMode::Help, false, false, ""},
+        // --version, as --help, answers whatever else the line holds.
+        {{"--version"}, true, CommandMode::Version, false, false, ""},
+        {{"--report", "--version", "a.zrk"}, true, CommandMode::Version, false, false, ""},
+        {{"--png", "p.png", "--version"}, true, CommandMode::Version, false, false, ""},
         {{"--report", "a.zrk"}, true, CommandMode::Report, false, false, "a.zrk"},
         {{"--report", "--detailed", "a.zrk"}, true, CommandMode::Report, true, false, "a.zrk"},
         {{"--csv", "--report", "a.zrk"}, true, CommandMode::Report, false, true, "a.zrk"},
