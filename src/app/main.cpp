@@ -13,6 +13,7 @@
 #include "cli/batch_report.h"
 #include "cli/command_line.h"
 #include "cli/page_export.h"
+#include "core/program_identity.h"
 #include "platform/file_size_signal.h"
 #include "widgets/message_box.h"
 
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");  // Qt sets the locale from the environment; keep ours
     QApplication::setApplicationName(QString::fromLatin1(zarkelon::kApplicationCaption));
     QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+    // The window belongs to the desktop entry of that name (the Wayland application id).
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(zarkelon::kDesktopId));
     // Qt's own dialogs (files, printing, message box buttons) speak the user's language.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -3,7 +3,7 @@
 
 #include <charconv>
 
-#include "core/program_version.h"
+#include "core/program_identity.h"
 
 namespace zarkelon {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/program_version.h"
+#include "core/program_identity.h"
 #include "gfx/icon_drawing.h"
 
 namespace zarkelon {

@@ -31,7 +31,7 @@ done
 [ -s "$program_dir/Help/style.css" ] || fail "Help/style.css missing"
 [ -s "$program_dir/examples/worked-examples.zrk" ] || fail "the example job file is missing"
 
-desktop=$prefix/share/applications/zarkelon.desktop
+desktop=$prefix/share/applications/io.github.zarkelon.Zarkelon.desktop
 [ -s "$desktop" ] || fail "no desktop entry"
 grep -qx 'Exec=zarkelon %f' "$desktop" || fail "desktop entry: Exec"
 grep -qx 'Icon=zarkelon' "$desktop" || fail "desktop entry: Icon"
