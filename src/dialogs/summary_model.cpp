@@ -41,6 +41,21 @@ bool IsTextColumn(C column) {
     return column == C::Title || column == C::Position || column == C::Verdict;
 }
 
+// The columns whose first click puts the largest first: the usages, the recommendation, the
+// verdict and the number of cases, where the heaviest cases are the ones looked for.
+bool SortsDownFirst(C column) {
+    switch (column) {
+        case C::Cases:
+        case C::Usage:
+        case C::UsageMax:
+        case C::AswRec:
+        case C::Verdict:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // A title as one line of text: the control characters a foreign file may hold (line breaks,
 // escapes) show as U+FFFD, as in the list dialog.
 QString TitleForDisplay(const std::string& title) {
@@ -105,6 +120,9 @@ QVariant SummaryModel::headerData(int section, Qt::Orientation orientation, int 
     const ColumnHeader& header = kHeaders[section];
     if (role == Qt::DisplayRole) return QString::fromUtf8(header.text);
     if (role == Qt::ToolTipRole && *header.tip) return QString::fromUtf8(header.tip);
+    if (role == Qt::InitialSortOrderRole)
+        return static_cast<int>(SortsDownFirst(static_cast<C>(section)) ? Qt::DescendingOrder
+                                                                        : Qt::AscendingOrder);
     return {};
 }
 

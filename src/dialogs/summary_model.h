@@ -24,6 +24,9 @@ namespace zarkelon {
 // Rows sort by SortRowsByKey (numbers as numbers, the empty cells first ascending) or, for
 // the title, SortRowsByTitle; ties stay in the list's order.
 //
+// Headers: the names with their units under them, a tool tip telling each in full, and the
+// first sort order of a click (InitialSortOrderRole): downwards for the usages, the
+// recommendation, the verdict and the cases, upwards for the rest.
 // Cells: DisplayRole the row's texts (a title's control characters as U+FFFD; Cases empty
 // unless grouped); numbers aligned right; BackgroundRole kFailColour for the verdict Fail
 // (above 100 % even with the most reinforcement), kReinforceColour for Reinforce (above
