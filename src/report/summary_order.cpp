@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <unordered_map>
 
 namespace zarkelon {
@@ -71,15 +72,25 @@ void SortRowsByKey(std::vector<std::size_t>& rows, const std::vector<double>& ke
 }
 
 void SortRowsByTitle(std::vector<std::size_t>& rows, const JobList& list, bool descending) {
+    // The titles copied side by side first: the sort then reads one block that the cache
+    // holds, not a million strings wherever the list allocated them.
+    std::string titles;
     struct Titled {
-        std::string_view title;
+        std::size_t offset;
+        std::size_t length;
         std::size_t row;
     };
     std::vector<Titled> titled;
     titled.reserve(rows.size());
-    for (std::size_t row : rows) titled.push_back({list.At(row).title, row});
-    const auto before = [descending](const Titled& a, const Titled& b) {
-        const int order = CompareTitles(a.title, b.title);
+    for (std::size_t row : rows) {
+        const std::string& title = list.At(row).title;
+        titled.push_back({titles.size(), title.size(), row});
+        titles += title;
+    }
+    const std::string_view all = titles;
+    const auto before = [all, descending](const Titled& a, const Titled& b) {
+        const int order =
+            CompareTitles(all.substr(a.offset, a.length), all.substr(b.offset, b.length));
         if (order != 0) return descending ? order > 0 : order < 0;
         return a.row < b.row;
     };
@@ -88,8 +99,13 @@ void SortRowsByTitle(std::vector<std::size_t>& rows, const JobList& list, bool d
 }
 
 int CompareTitles(std::string_view a, std::string_view b) {
-    std::size_t i = 0;
-    std::size_t j = 0;
+    // The common beginning is passed at once, back to the start of a run of digits that it
+    // ends in, which must be read whole.
+    std::size_t i = static_cast<std::size_t>(
+        std::mismatch(a.begin(), a.begin() + std::min(a.size(), b.size()), b.begin()).first -
+        a.begin());
+    while (i > 0 && IsDigit(a[i - 1])) --i;
+    std::size_t j = i;
     while (i < a.size() && j < b.size()) {
         if (IsDigit(a[i]) && IsDigit(b[j])) {
             const DigitRun left = ReadDigits(a, i);
