@@ -13,8 +13,8 @@ class CZarkelon1View;
 
 // "Сводка": the summary window of the view's list, made at the first call as a child of the
 // main window and shown, raised and activated at every call; it stays open beside the main
-// window, opening over the main window's lower edge. It follows the document's listChanged, and a row chosen in it loads its entry
-// (LoadListEntry, the question asked over the summary window).
+// window, opening over the main window's lower edge. It follows the document's listChanged, and a
+// row chosen in it loads its entry (LoadListEntry, the question asked over the summary window).
 void OnSummary(CZarkelon1View& view, CZarkelon1Doc& doc);
 
 // Loads the list's entry `number` (from 1) into the view's job as the list dialog's "Вперед"

@@ -23,7 +23,7 @@ using C = SummaryColumn;
 // The widest text each column is made for, besides its header: a column fits its usual
 // values without being measured over the whole list.
 constexpr const char* kWidestTexts[kSummaryColumnCount] = {
-    "1000000",   "Колонна по оси Б-12, этаж 3",
+    "1000000",   "Колонна по оси Б-12, этаж 3, сочетание 2",
     "1000",      "на асим. углу",
     "100 × 100", "100",
     "1000.5",    "-100.25",
@@ -65,12 +65,15 @@ SummaryWindow::SummaryWindow(const JobList& list, QWidget* parent)
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->horizontalHeader()->setSectionsMovable(false);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    // The titles take the room the numbers leave, also when the cases' column comes or goes.
+    table_->horizontalHeader()->setStretchLastSection(false);
     table_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
     table_->setSortingEnabled(true);
     table_->setColumnHidden(static_cast<int>(C::Cases), true);
     table_->installEventFilter(this);
     SetColumnWidths();
+    table_->horizontalHeader()->setSectionResizeMode(static_cast<int>(C::Title),
+                                                     QHeaderView::Stretch);
 
     auto* top = new QHBoxLayout;
     top->addWidget(byColumns_);
@@ -156,7 +159,7 @@ void SummaryWindow::SetColumnWidths() {
     const QFontMetrics cells = table_->fontMetrics();
     const QFontMetrics headers = table_->horizontalHeader()->fontMetrics();
     // Room for the padding and the sort indicator.
-    constexpr int kCellPadding = 14;
+    constexpr int kCellPadding = 20;
     constexpr int kHeaderPadding = 28;
     for (int column = 0; column < kSummaryColumnCount; ++column) {
         int headerWidth = 0;
@@ -167,16 +170,15 @@ void SummaryWindow::SetColumnWidths() {
             cells.horizontalAdvance(QString::fromUtf8(kWidestTexts[column])) + kCellPadding,
             headerWidth + kHeaderPadding);
         table_->setColumnWidth(column, width);
+        columnsWidth_ += width;
     }
 }
 
-// As wide as the columns shown at first, on the screen.
+// As wide as every column, the cases' too, so that "По колоннам" needs no scrolling; without
+// it the last column takes the room. On the screen.
 int SummaryWindow::FittingWidth() const {
-    int columns = 0;
-    for (int column = 0; column < kSummaryColumnCount; ++column)
-        if (!table_->isColumnHidden(column)) columns += table_->columnWidth(column);
     const QMargins margins = layout()->contentsMargins();
-    const int width = columns + 2 * table_->frameWidth() +
+    const int width = columnsWidth_ + 2 * table_->frameWidth() +
                       table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + margins.left() +
                       margins.right() + 2;
     if (const QScreen* screen = this->screen())

@@ -67,7 +67,8 @@ private:
     QLabel* rowCount_ = nullptr;
     QPushButton* export_ = nullptr;
     QString suggestedCsvPath_;
-    bool stale_ = false;                                       // the list changed while hidden
+    int columnsWidth_ = 0;  // of every column, the hidden cases' too
+    bool stale_ = false;    // the list changed while hidden
     std::size_t currentEntry_ = static_cast<std::size_t>(-1);  // across a reset
 };
 
