@@ -52,6 +52,7 @@ bool CZarkelon1Doc::OnNewDocument() {
     path_.clear();
     SetModifiedFlag(false);
     emit contentReplaced();
+    emit listChanged();
     return true;
 }
 
@@ -78,6 +79,7 @@ bool CZarkelon1Doc::OpenDocumentFile(const QString& path) {
     recent_.Add(path_);
     emit recentFilesChanged();
     emit contentReplaced();
+    emit listChanged();
     return true;
 }
 
@@ -105,6 +107,7 @@ bool CZarkelon1Doc::ReadCurrentFileAgain() {
     recent_.Add(path_);
     emit recentFilesChanged();
     emit contentReplaced();
+    emit listChanged();
     return true;
 }
 
@@ -136,16 +139,16 @@ bool CZarkelon1Doc::DoSave(const QString& path) {
     return true;
 }
 
-bool CZarkelon1Doc::KeepUnsavedJob() {
+bool CZarkelon1Doc::KeepUnsavedJob(QWidget* parent) {
     if (!jobUnsaved_) return true;
-    switch (
-        AskYesNoCancel(DialogParent(), kCaption,
-                       QStringLiteral("Текущее задание не добавлено в список. Добавить его?"))) {
+    switch (AskYesNoCancel(
+        parent, kCaption, QStringLiteral("Текущее задание не добавлено в список. Добавить его?"))) {
         case Reply::Yes:
             list_.Append(EntryFromJob(job_));
             jobUnsaved_ = false;
             SetModifiedFlag();
             emit jobAdded(list_.Size());
+            emit listChanged();
             return true;
         case Reply::No:
             return true;
@@ -156,7 +159,7 @@ bool CZarkelon1Doc::KeepUnsavedJob() {
 }
 
 bool CZarkelon1Doc::SaveModified() {
-    if (!KeepUnsavedJob()) return false;
+    if (!KeepUnsavedJob(DialogParent())) return false;
     if (!modified_) return true;
     const QString name =
         path_.isEmpty() ? QStringLiteral("без имени") : QFileInfo(path_).fileName();
