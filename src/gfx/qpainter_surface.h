@@ -39,10 +39,17 @@ public:
 
 private:
     void ApplyPenAndBrush();
+    // On a device finer than the page's units an outline of odd width is drawn apart from
+    // its interior, moved as StrokeOffset in the .cpp tells; these draw one of the two.
+    template <typename Draw>
+    void FillOnly(Draw draw);
+    template <typename Draw>
+    void StrokeOnly(const QPen& pen, Draw draw);
 
     QPainter& painter_;
     PictureImageCache* pictureImages_;
     QTransform deviceTransform_;
+    double devicePixelRatio_;
     Pen pen_;
     Brush brush_;
     Rgb textColour_ = kBlack;
