@@ -81,7 +81,9 @@ double Cross(QPointF a, QPointF b) {
 }
 
 // A polygon whose edges along the axes are moved across themselves by `by` and whose slanted
-// edges stay: each corner goes to where its two edges, so placed, meet.
+// edges stay: each corner goes to where its two edges, so placed, meet. Where they meet at so
+// flat an angle that the corner would travel more than a unit along them, it moves only as
+// its edge along the axis does.
 QPolygonF MovedEdges(const QPolygon& polygon, double by) {
     const qsizetype n = polygon.size();
     QPolygonF moved(n);
@@ -89,14 +91,16 @@ QPolygonF MovedEdges(const QPolygon& polygon, double by) {
         const QPointF prev = polygon[(i + n - 1) % n], at = polygon[i], next = polygon[(i + 1) % n];
         const QPointF in = at - prev, out = next - at;
         const QPointF inShift = EdgeShift(prev, at, by), outShift = EdgeShift(at, next, by);
-        const double turn = Cross(in, out);
-        // Edges that go on in one direction, or nearly, have no corner to meet at.
-        if (inShift == outShift ||
-            std::abs(turn) < 1e-3 * std::hypot(in.x(), in.y()) * std::hypot(out.x(), out.y())) {
+        if (inShift == outShift) {
             moved[i] = at + outShift;
             continue;
         }
-        moved[i] = at + inShift + in * (Cross(outShift - inShift, out) / turn);
+        const double turn = Cross(in, out);
+        const QPointF meet =
+            turn != 0.0 ? at + inShift + in * (Cross(outShift - inShift, out) / turn) : at;
+        const QPointF travel = meet - at;
+        const bool flat = turn == 0.0 || std::hypot(travel.x(), travel.y()) > 1.0;
+        moved[i] = flat ? at + inShift + outShift : meet;
     }
     return moved;
 }

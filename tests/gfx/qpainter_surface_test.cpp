@@ -278,6 +278,25 @@ TEST(QPainterSurfaceAtDoubleDensity, ArrowheadsBaseCoversItsUnit) {
     EXPECT_EQ(Colours(two), (std::set<QRgb>{kBackground, red}));
 }
 
+// A sliver, whose slanted edge meets its edge along the axis at a very flat angle: the moved
+// edges would meet far from the tip and leave it without an outline. The corner stays at its
+// tip instead, and the top edge is outlined to its end.
+TEST(QPainterSurfaceAtDoubleDensity, SliversTipKeepsItsOutline) {
+    const std::vector<Point> sliver{{2, 10}, {38, 10}, {2, 12}};
+    const QImage two = DrawnAt(2, [&](Surface& s) { s.Polygon(sliver); });
+    const QRgb black = qRgb(0, 0, 0);
+    for (int x = 2 * 3; x < 2 * 37; ++x) {
+        EXPECT_EQ(two.pixel(x, 2 * 10), black) << x;
+        EXPECT_EQ(two.pixel(x, 2 * 10 + 1), black) << x;
+    }
+    for (int y = 0; y < two.height(); ++y) {
+        for (int x = 0; x < two.width(); ++x) {
+            if (two.pixel(x, y) == kBackground) continue;
+            EXPECT_TRUE(x >= 2 * 2 && x < 2 * 40 && y >= 2 * 10 && y < 2 * 13) << x << ", " << y;
+        }
+    }
+}
+
 // A one-unit dashed box (the plan's outer contour): its dashes are twice as long in pixels,
 // the first starts at the box's left edge and the top-left corner is drawn whole.
 TEST(QPainterSurfaceAtDoubleDensity, DashedBoxKeepsItsPatternInUnits) {
