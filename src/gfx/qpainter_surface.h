@@ -19,6 +19,12 @@ namespace zarkelon {
 // one-pixel pen covers pixels l..r-1; text is placed by
 // its top edge in the painter's current font; opaque background mode fills the text's box
 // with white first.
+//
+// The units are the device's logical pixels. On a device of more than one pixel a unit (a
+// high-density screen, whose device pixel ratio is above 1) lines, boxes and the edges of
+// polygons along the axes cover the same units as at one pixel per unit, a pen of width w
+// is w units wide, texts and slanted lines are drawn in the device's finer pixels and
+// pictures are interpolated. At one pixel per unit pictures are stretched pixel by pixel.
 class QPainterSurface final : public Surface {
 public:
     explicit QPainterSurface(QPainter& painter, PictureImageCache* pictureImages = nullptr);
@@ -39,10 +45,17 @@ public:
 
 private:
     void ApplyPenAndBrush();
+    // On a device finer than the page's units an outline of odd width is drawn apart from
+    // its interior, moved as StrokeOffset in the .cpp tells; these draw one of the two.
+    template <typename Draw>
+    void FillOnly(Draw draw);
+    template <typename Draw>
+    void StrokeOnly(const QPen& pen, Draw draw);
 
     QPainter& painter_;
     PictureImageCache* pictureImages_;
     QTransform deviceTransform_;
+    double devicePixelRatio_;
     Pen pen_;
     Brush brush_;
     Rgb textColour_ = kBlack;

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <set>
 
 #include "bmp_builder.h"
 #include "core/capacity.h"
@@ -313,6 +314,75 @@ TEST_F(ViewTest, PaintsTheHintsOfItsList) {
               window);
     EXPECT_NE(PagePrinter(job, PagePictures{}, PrimaryScreenDpi()).ScreenImage(window.size()),
               window);
+}
+
+// The units of `one` that lie inside a straight run of `colour` at least 20 units long along
+// x or y, less two units at each end of the run (where it meets other lines): the plan's
+// lines along the axes, longer than any stroke of a letter.
+std::vector<QPoint> UnitsOnLongLines(const QImage& one, QRgb colour) {
+    constexpr int kLength = 20;
+    std::vector<QPoint> units;
+    const auto scan = [&](int lines, int along, auto at) {
+        for (int line = 0; line < lines; ++line) {
+            for (int start = 0; start < along;) {
+                int end = start;
+                while (end < along && one.pixel(at(line, end)) == colour) ++end;
+                if (end - start >= kLength) {
+                    for (int i = start + 2; i < end - 2; ++i) units.push_back(at(line, i));
+                }
+                start = end + 1;
+            }
+        }
+    };
+    scan(one.height(), one.width(), [](int y, int x) { return QPoint(x, y); });
+    scan(one.width(), one.height(), [](int x, int y) { return QPoint(x, y); });
+    return units;
+}
+
+// On a screen of twice the density the window paints the page in the screen's own pixels,
+// not as an image of one pixel per unit made larger: its texts have detail finer than a unit
+// and no colour of their own making, and every line of the plan covers exactly the units it
+// covers in the exported image (the dimension lines stay clear of the column's edges).
+TEST_F(ViewTest, PaintsThePageInThePixelsOfADenserScreen) {
+    job = testing::MiddleJob();
+    ASSERT_TRUE(Calculate(job));
+    view.resize(950, 713);
+    const QImage one = PagePrinter(job, PagePictures{}, PrimaryScreenDpi()).ScreenImage({950, 713});
+    QImage two(1900, 1426, QImage::Format_RGB32);
+    two.setDevicePixelRatio(2);
+    two.fill(Qt::white);
+    {
+        QPainter painter(&two);
+        view.OnDraw(painter);
+    }
+
+    int mixed = 0;  // units whose four pixels are not all of one colour
+    std::set<QRgb> oneColours, twoColours;
+    for (int y = 0; y < 713; ++y) {
+        for (int x = 0; x < 950; ++x) {
+            oneColours.insert(one.pixel(x, y));
+            const QRgb c = two.pixel(2 * x, 2 * y);
+            mixed += two.pixel(2 * x + 1, 2 * y) != c || two.pixel(2 * x, 2 * y + 1) != c ||
+                     two.pixel(2 * x + 1, 2 * y + 1) != c;
+            for (int i = 0; i < 4; ++i) twoColours.insert(two.pixel(2 * x + i % 2, 2 * y + i / 2));
+        }
+    }
+    EXPECT_GT(mixed, 1000);
+    EXPECT_EQ(twoColours, oneColours);
+
+    // The column's sides and the dimension lines; the load symbol, round and slanted, is not
+    // made of such lines.
+    for (const QRgb colour : {qRgb(0, 0, 0), qRgb(100, 0, 255)}) {
+        SCOPED_TRACE(colour);
+        const std::vector<QPoint> units = UnitsOnLongLines(one, colour);
+        EXPECT_GT(units.size(), 300u);
+        int off = 0;
+        for (const QPoint& u : units) {
+            for (int i = 0; i < 4; ++i)
+                off += two.pixel(2 * u.x() + i % 2, 2 * u.y() + i / 2) != colour;
+        }
+        EXPECT_EQ(off, 0);
+    }
 }
 
 // A valid 8-bit picture of the given size, grey, every pixel at palette entry 1.
