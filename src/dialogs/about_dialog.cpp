@@ -38,7 +38,12 @@ DialogTemplate AboutTemplate() {
                       {40, 64, 146, 18}},
                      {K::DefaultButton, "ok", "OK", {155, 7, 32, 14}, DialogEnd::Accept},
                      {K::RightLabel, "textRelease", ReleaseText(), {140, 26, 47, 8}}},
-            .picture = [] { return DrawProgramIcon(32); }};
+            .picture = [](qreal ratio) {
+                // The icon is drawn in code, so it is drawn afresh at the screen's density.
+                QImage icon = DrawProgramIcon(qRound(32 * ratio));
+                icon.setDevicePixelRatio(ratio);
+                return icon;
+            }};
 }
 
 }  // namespace

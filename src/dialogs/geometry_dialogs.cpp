@@ -37,7 +37,7 @@ DialogTemplate MiddleTemplate(JobRecord& job) {
                      {K::Label, "", "см", {68, 26, 10, 8}}},
             .checkOrder = {"editA", "editB", "editH0"},
             .firstFocus = "editA",
-            .picture = [] { return GeometryPicture(kMiddlePicture); }};
+            .picture = [](qreal ratio) { return GeometryPicture(kMiddlePicture, ratio); }};
 }
 
 DialogTemplate EdgeTemplate(JobRecord& job, bool& capital) {
@@ -65,7 +65,7 @@ DialogTemplate EdgeTemplate(JobRecord& job, bool& capital) {
                      {K::Picture, "picture", "", {18, 70, 187, 176}}},
             .checkOrder = {"editA", "editB", "editH0", "editX0", "editX1"},
             .firstFocus = "editA",
-            .picture = [] { return GeometryPicture(kEdgePicture); }};
+            .picture = [](qreal ratio) { return GeometryPicture(kEdgePicture, ratio); }};
 }
 
 DialogTemplate CornerTemplate(JobRecord& job, bool& capital) {
@@ -90,7 +90,7 @@ DialogTemplate CornerTemplate(JobRecord& job, bool& capital) {
                      {K::Picture, "picture", "", {19, 63, 179, 167}}},
             .checkOrder = {"editA", "editH0", "editX0", "editX1"},
             .firstFocus = "editA",
-            .picture = [] { return GeometryPicture(kCornerPicture); }};
+            .picture = [](qreal ratio) { return GeometryPicture(kCornerPicture, ratio); }};
 }
 
 DialogTemplate AsymCornerTemplate(JobRecord& job) {
@@ -118,7 +118,7 @@ DialogTemplate AsymCornerTemplate(JobRecord& job) {
                      {K::CentredLabel, "", "НЕ РЕКОМЕНДУЕТСЯ К ПРИМЕНЕНИЮ!", {16, 233, 186, 10}}},
             .checkOrder = {"editA", "editB", "editH0", "editX0", "editY0"},
             .firstFocus = "editA",
-            .picture = [] { return GeometryPicture(kAsymCornerPicture); }};
+            .picture = [](qreal ratio) { return GeometryPicture(kAsymCornerPicture, ratio); }};
 }
 
 }  // namespace

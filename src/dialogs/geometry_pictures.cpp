@@ -21,8 +21,9 @@ const QList<QRgb> kSixteenColours = {
 };
 
 // A white picture of the given size drawn by `draw`; smooth as the sketch takes it.
-QImage DrawPicture(int width, int height, bool smooth, void (*draw)(GeometrySketch&)) {
-    QImage image(width, height, QImage::Format_RGB32);
+QImage DrawPicture(int width, int height, qreal ratio, bool smooth, void (*draw)(GeometrySketch&)) {
+    QImage image(qRound(width * ratio), qRound(height * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     {
         GeometrySketch sketch(image, smooth);
         draw(sketch);
@@ -154,17 +155,17 @@ void DrawAsymCornerPicture(GeometrySketch& s) {
 
 }  // namespace
 
-QImage GeometryPicture(int bitmapId) {
+QImage GeometryPicture(int bitmapId, qreal ratio) {
     switch (bitmapId) {
         case kMiddlePicture:
-            return DrawPicture(317, 251, true, DrawMiddlePicture);
+            return DrawPicture(317, 251, ratio, true, DrawMiddlePicture);
         case kEdgePicture:
-            return DrawPicture(281, 286, true, DrawEdgePicture);
+            return DrawPicture(281, 286, ratio, true, DrawEdgePicture);
         case kCornerPicture:
-            return DrawPicture(268, 272, true, DrawCornerPicture);
+            return DrawPicture(268, 272, ratio, true, DrawCornerPicture);
         case kAsymCornerPicture:
             // Drawn without smoothing in the standard colours only, then stored with them.
-            return DrawPicture(280, 272, false, DrawAsymCornerPicture)
+            return DrawPicture(280, 272, ratio, false, DrawAsymCornerPicture)
                 .convertToFormat(QImage::Format_Indexed8, kSixteenColours, Qt::ThresholdDither);
         default:
             return {};

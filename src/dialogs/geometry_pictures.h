@@ -13,7 +13,9 @@ inline constexpr int kAsymCornerPicture = 154;  // 280 × 272, 16 colours
 
 // The picture of a bitmap id at its own pixel size, naming the dimensions the dialog asks for:
 // the column section a (vertical) by b (horizontal), the dashed contour h0/2 from the faces,
-// the slab edges, x0, x1, y0 and the load F. Any other id gives a null image.
-QImage GeometryPicture(int bitmapId);
+// the slab edges, x0, x1, y0 and the load F. Any other id gives a null image. On a screen of
+// device pixel ratio `ratio` it is drawn at that many device pixels per picture pixel (and
+// says so by its own ratio), so that it stays sharp; at 1 it is the picture itself.
+QImage GeometryPicture(int bitmapId, qreal ratio = 1);
 
 }  // namespace zarkelon

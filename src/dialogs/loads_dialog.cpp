@@ -53,7 +53,8 @@ void CLoadsDlg::OnOpen() {
 }
 
 void CLoadsDlg::ShowBitmap(int bitmap) {
-    Widget<QLabel>("picture").setPixmap(QPixmap::fromImage(DrawLoadsPicture(bitmap)));
+    Widget<QLabel>("picture").setPixmap(
+        QPixmap::fromImage(DrawLoadsPicture(bitmap, devicePixelRatioF())));
     shownBitmap_ = bitmap;
 }
 

@@ -190,10 +190,13 @@ void DrawCornerSketch(QPainter& p, const LoadForm& form) {
 
 }  // namespace
 
-QImage DrawLoadsPicture(int bitmap) {
+QImage DrawLoadsPicture(int bitmap, qreal ratio) {
     const bool floor = bitmap == kFloorLoadsBitmap;
     const LoadForm form{floor, floor ? +1 : -1, floor ? -1 : +1};
-    QImage image(kLoadsPictureWidth, kLoadsPictureHeight, QImage::Format_RGB32);
+    // Drawn in picture pixels at the screen's device pixel ratio, so that it stays sharp.
+    QImage image(qRound(kLoadsPictureWidth * ratio), qRound(kLoadsPictureHeight * ratio),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setFont(LabelFont());

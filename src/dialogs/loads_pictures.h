@@ -24,6 +24,6 @@ inline constexpr QPoint kCornerSketchCentre{290, 104};
 // right, and a square column a × a at a slab corner, each with the distance x0 to the edge.
 // For a floor slab F is a cross in a ring (into the drawing), My points left and Mz down; for
 // a foundation mat F is a dot in a ring (out of the drawing), My points right and Mz up.
-QImage DrawLoadsPicture(int bitmap);
+QImage DrawLoadsPicture(int bitmap, qreal ratio = 1);
 
 }  // namespace zarkelon

@@ -117,10 +117,11 @@ QWidget* BuildList(const Builder& b, const ControlRow& row) {
 // A bitmap control takes the bitmap's own size, whatever the template says.
 QWidget* BuildPicture(const Builder& b, const ControlRow& row) {
     auto* picture = new QLabel(&b.dialog);
-    const QImage image = b.form.picture ? b.form.picture() : QImage();
+    const QImage image = b.form.picture ? b.form.picture(b.dialog.devicePixelRatioF()) : QImage();
     picture->setPixmap(QPixmap::fromImage(image));
-    picture->setGeometry(b.units.X(row.rect.x), b.units.Y(row.rect.y), image.width(),
-                         image.height());
+    const QSizeF size = image.deviceIndependentSize();
+    picture->setGeometry(b.units.X(row.rect.x), b.units.Y(row.rect.y), qRound(size.width()),
+                         qRound(size.height()));
     return picture;
 }
 

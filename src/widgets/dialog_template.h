@@ -65,8 +65,9 @@ struct DialogTemplate {
     // first key typed replaces it; OK stays the button Enter presses. None leaves the focus to
     // the first control of the tab order.
     const char* firstFocus = nullptr;
-    QImage (*picture)() = nullptr;  // the image of the Picture row; none leaves it empty
-    QIcon (*icon)() = nullptr;      // the icon of the IconButton rows
+    // The image of the Picture row at a device pixel ratio; none leaves it empty.
+    QImage (*picture)(qreal ratio) = nullptr;
+    QIcon (*icon)() = nullptr;  // the icon of the IconButton rows
     QFont (*font)() = DialogFont;
 };
 

@@ -466,9 +466,12 @@ TEST(GeometryDialogsTest, TemplatesTitleSizeTabOrderPictureAndZeros) {
         const auto* picture = Find<QLabel>(dialog.get(), "picture");
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->size(), QSize(t.pictureWidth, t.pictureHeight));
-        EXPECT_EQ(picture->pixmap().size(), picture->size());
+        // Drawn at the screen's density (also run under a scale factor of 2), shown at its size.
+        const qreal ratio = dialog->devicePixelRatioF();
+        EXPECT_EQ(picture->pixmap().devicePixelRatio(), ratio);
+        EXPECT_EQ(picture->pixmap().deviceIndependentSize().toSize(), picture->size());
         EXPECT_EQ(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-                  GeometryPicture(t.picture).convertToFormat(QImage::Format_RGB32));
+                  GeometryPicture(t.picture, ratio).convertToFormat(QImage::Format_RGB32));
 
         // A freshly built dialog holds zeros, and the box starts clear.
         for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>())

@@ -152,9 +152,12 @@ TEST(LoadsDialogTest, PictureFollowsTheSlabKindAtOnce) {
     EXPECT_EQ(picture->geometry(), QRect(10, 110, 416, 188));
     auto* floor = Find<QRadioButton>(&dialog, "radioFloor");
     auto* mat = Find<QRadioButton>(&dialog, "radioMat");
-    const QImage floorPicture = DrawLoadsPicture(kFloorLoadsBitmap);
-    const QImage matPicture = DrawLoadsPicture(kMatLoadsBitmap);
+    // Drawn at the screen's density (also run under a scale factor of 2).
+    const qreal ratio = dialog.devicePixelRatioF();
+    const QImage floorPicture = DrawLoadsPicture(kFloorLoadsBitmap, ratio);
+    const QImage matPicture = DrawLoadsPicture(kMatLoadsBitmap, ratio);
     ASSERT_NE(floorPicture, matPicture);
+    EXPECT_EQ(picture->pixmap().devicePixelRatio(), ratio);
     EXPECT_EQ(picture->pixmap().toImage(), matPicture);
 
     // Each button is a group of its own; a click selects it and clears the other, and a click
