@@ -89,10 +89,10 @@ TEST_F(MainFrameTest, MenuBarReadsAsDesigned) {
             text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::PortableText);
         items << text;
     }
-    EXPECT_EQ(items,
-              (QStringList{"&Новый\tCtrl+N", "&Открыть...\tCtrl+O", "&Сохранить\tCtrl+S",
-                           "Сохранить &Как...", "О файловых операциях", "-", "Печать\tCtrl+P",
-                           "Предв. просмотр", "-", "Последние файлы", "-", "&Выход"}));
+    EXPECT_EQ(items, (QStringList{"&Новый\tCtrl+N", "&Открыть...\tCtrl+O", "&Сохранить\tCtrl+S",
+                                  "Сохранить &Как...", "Импорт из CSV...", "О файловых операциях",
+                                  "-", "Печать\tCtrl+P", "Предв. просмотр", "-", "Последние файлы",
+                                  "-", "&Выход"}));
     EXPECT_FALSE(Action("actionRecentPlaceholder")->isEnabled());
 
     // Each command carries its number.
@@ -101,6 +101,7 @@ TEST_F(MainFrameTest, MenuBarReadsAsDesigned) {
         {"actionOpen", 57601},
         {"actionSave", 57603},
         {"actionSaveAs", 57604},
+        {"actionImportCsv", 32790},
         {"actionFileNote", 32783},
         {"actionPrint", 57607},
         {"actionPreview", 57609},
@@ -332,7 +333,7 @@ TEST_F(MainFrameTest, MenuAndPageFollowTheDocument) {
     QStringList items;
     for (QAction* action : app.Frame().findChild<QMenu*>(QStringLiteral("menuFile"))->actions())
         items << action->text();
-    EXPECT_EQ(items.mid(8, 3), (QStringList{"", "&1 a&&b.zrk", ""}));
+    EXPECT_EQ(items.mid(9, 3), (QStringList{"", "&1 a&&b.zrk", ""}));
 
     testing::PaintCounter counter(app.View().viewport());
     const auto showTheListing = [&] {
