@@ -221,6 +221,14 @@ std::optional<CsvImportFault> ReadRow(const std::vector<std::string>& fields,
                                   std::move(*reason)};
         }
     }
+    // The load's line of action defaults to the column's centre line, as the geometry dialogs
+    // set x1 = x0 while there is no capital: a table of edge columns need not repeat x0.
+    const auto x1 = static_cast<int>(std::ranges::find(kInputs, "x1_cm", &InputColumn::name) -
+                                     std::begin(kInputs));
+    const auto holdsX1 = [&](std::size_t i) { return map[i] == x1 && !IsBlank(fields[i]); };
+    bool x1Given = false;
+    for (std::size_t i = 0; i < fields.size() && i < map.size(); ++i) x1Given |= holdsX1(i);
+    if (!x1Given) entry.x1 = entry.x0;
     return std::nullopt;
 }
 

@@ -46,7 +46,8 @@ std::string DescribeCsvFault(const CsvImportFault& fault);
 //
 // A cell that is blank, and a column the table does not have, give what a new job has: the
 // default materials (Rbt 10.7, Rsw 2900 kgf/cm²), a floor slab, no capital, zero geometry and
-// loads, position 0 (no case chosen) and an empty title. Positions read 0 to 4 or a word
+// loads, position 0 (no case chosen) and an empty title; but x1 takes x0, the load on the
+// column's centre line, as the geometry dialogs keep it without a capital. Positions read 0 to 4 or a word
 // (middle, edge, corner, asym; внутри, ребро, угол, асим), slab kinds 0 to 255 or a word
 // (floor, mat; перекрытие, фундамент), the capital flag 0 to 255. A title the CSV report
 // protected with an apostrophe reads without it.

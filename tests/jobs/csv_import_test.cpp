@@ -249,6 +249,18 @@ TEST(CsvImportTest, MissingColumnsAndBlankCellsTakeANewJobsInputs) {
     // A blank cell of a number keeps the default; a blank title is an empty title.
     EXPECT_EQ(Imported("TITLE ; Rbt_kgf_cm2;slabkind;position\n;  ;;\nБ-3;;;\n"),
               (std::vector<JobEntry>{titled}));  // the all-blank row is passed over
+    // Without x1 the load acts on the column's centre line, x0 from the edge, as the geometry
+    // dialogs set it while there is no capital; a given x1 stays, also 0.
+    const auto edge = [](double x0, double x1, std::uint8_t capital) {
+        JobEntry e = NewJob();
+        e.position = 2, e.x0 = x0, e.x1 = x1, e.hasCapital = capital;
+        return e;
+    };
+    EXPECT_EQ(Imported("position;x0_cm;hasCapital\nребро;35;0\nребро;35;1\n"),
+              (std::vector<JobEntry>{edge(35, 35, 0), edge(35, 35, 1)}));
+    EXPECT_EQ(
+        Imported("position;x0_cm;x1_cm;hasCapital\nребро;35;;0\nребро;35;42;1\nребро;35;0;0\n"),
+        (std::vector<JobEntry>{edge(35, 35, 0), edge(35, 42, 1), edge(35, 0, 0)}));
     // A row of notes or results alone makes no job.
     EXPECT_EQ(Imported("title;a_cm;Примечание\n ;;ось 1\n"), std::vector<JobEntry>{});
     EXPECT_EQ(Imported("F_t,entry,usage_pct\n,1,\n"), std::vector<JobEntry>{});
@@ -428,8 +440,8 @@ TEST_F(CsvImportFileTest, ReadsAFileAndNamesItInEveryReason) {
     const std::pair<std::string, std::string> cases[] = {
         {bad, "Не удается импортировать файл «" + bad +
                   "»: строка 3, столбец B «F_t», значение «5O»: это не число."},
-        {scratch_.File("нет.csv"),
-         "Не удается открыть файл «" + scratch_.File("нет.csv") + "»: файл или папка не существует."},
+        {scratch_.File("нет.csv"), "Не удается открыть файл «" + scratch_.File("нет.csv") +
+                                       "»: файл или папка не существует."},
         {scratch_.Path().string(),
          "Не удается открыть файл «" + scratch_.Path().string() + "»: не является обычным файлом."},
         {fifo, "Не удается открыть файл «" + fifo + "»: не является обычным файлом."},
