@@ -19,7 +19,9 @@
 #include "cli/command_line.h"
 #include "core/units.h"
 #include "jobs/csv_import.h"
+#include "jobs/csv_table.h"
 #include "jobs/job_file.h"
+#include "jobs/windows1251.h"
 #include "scratch_folder.h"
 
 namespace zarkelon {
@@ -233,6 +235,78 @@ TEST_F(TableImportCommandTest, ABadRowWritesNothingAndNamesTheRow) {
     EXPECT_NE(errors.find("«" + scratch_.File("нет/floor.zrk") + "»"), std::string::npos) << errors;
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch_.Path()), {}), 3);
+}
+
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The cells of the rows of the guide's table `id`, tags taken off.
+std::vector<std::vector<std::string>> GuideTable(const std::string& page, const std::string& id) {
+    std::vector<std::vector<std::string>> rows;
+    const std::size_t start = page.find("id=\"" + id + "\"");
+    const std::size_t end = page.find("</table>", start);
+    for (std::size_t row = page.find("<tr>", start); row < end; row = page.find("<tr>", row + 1)) {
+        std::vector<std::string> cells;
+        const std::size_t rowEnd = page.find("</tr>", row);
+        for (std::size_t cell = page.find("<t", row + 4); cell < rowEnd;
+             cell = page.find("<t", cell + 1)) {
+            const std::size_t open = page.find('>', cell) + 1;
+            cells.push_back(page.substr(open, page.find("</t", open) - open));
+        }
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+TEST(ShippedTableTest, ReadsAsARussianSpreadsheetSavesItAndAsTheGuideShowsIt) {
+    const std::string bytes = ReadWhole(ZARKELON_FLOOR_TABLE);
+    // Windows-1251 (its Cyrillic is no UTF-8), ';' between the fields, CR LF line ends.
+    EXPECT_FALSE(IsValidUtf8(bytes));
+    EXPECT_TRUE(bytes.starts_with("title;"));
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'),
+              std::count(bytes.begin(), bytes.end(), '\r'));
+    JobList rows;
+    ASSERT_EQ(ImportJobTable(ZARKELON_FLOOR_TABLE, rows), std::nullopt);
+    ASSERT_GE(rows.Size(), 10u);
+    ASSERT_LE(rows.Size(), 20u);
+    // Columns with two or three load combinations share a title.
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                            [](const JobEntry& e) { return e.title == "К-12"; }),
+              3);
+    std::size_t repeated = 0;
+    for (std::size_t i = 1; i < rows.Size(); ++i)
+        repeated += rows.At(i).title == rows.At(i - 1).title;
+    EXPECT_GE(repeated, 4u);
+    for (const JobEntry& e : rows) {
+        SCOPED_TRACE(e.title);
+        EXPECT_TRUE(LoadJobForReport(e, false).resultsValid);
+    }
+
+    // The guide's table is the file's, cell for cell, and the guide tells the count.
+    const std::string page = ReadWhole(ZARKELON_IMPORT_PAGE);
+    std::vector<std::vector<std::string>> table;
+    const std::string text = DecodeWindows1251(bytes);
+    for (std::size_t line = 0; line < text.size();) {
+        const std::size_t end = text.find("\r\n", line);
+        std::vector<std::string> cells;
+        std::string cell;
+        for (const char c : text.substr(line, end - line)) {
+            if (c == ';') {
+                cells.push_back(cell);
+                cell.clear();
+            } else {
+                cell += c;
+            }
+        }
+        cells.push_back(cell);
+        table.push_back(cells);
+        line = end + 2;
+    }
+    EXPECT_EQ(GuideTable(page, "sample-table"), table);
+    EXPECT_NE(page.find("Импортировано заданий: " + std::to_string(rows.Size()) + "."),
+              std::string::npos);
 }
 
 TEST(TableImportCommandLineTest, TakesTheTableAndOneJobFile) {
