@@ -449,7 +449,8 @@ TEST_F(CsvImportFileTest, ReadsAFileAndNamesItInEveryReason) {
     for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
         // A FIFO opened for reading would wait for a writer forever.
-        auto refused = std::async(std::launch::async, [&] { return ImportJobTable(path, rows); });
+        auto refused = std::async(std::launch::async,
+                                  [&rows, table = path] { return ImportJobTable(table, rows); });
         if (refused.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
             ADD_FAILURE() << "the import blocks";
             close(open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
