@@ -3,7 +3,8 @@
 set -eu
 packages="build-essential cmake g++ clang libclang-rt-14-dev libgtest-dev googletest libgmock-dev
 libbenchmark-dev qt6-base-dev libqt6printsupport6 qt6-qpa-plugins locales xvfb xauth
-fonts-dejavu-core fonts-urw-base35 fonts-liberation2 poppler-utils qt6-translations-l10n libxcb1-dev"
+fonts-dejavu-core fonts-urw-base35 fonts-liberation2 poppler-utils qt6-translations-l10n libxcb1-dev
+dpkg-dev lintian appstream desktop-file-utils man-db groff-base"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -14,6 +14,7 @@
 #include "cli/command_line.h"
 #include "cli/page_export.h"
 #include "cli/table_import.h"
+#include "core/program_identity.h"
 #include "platform/file_size_signal.h"
 #include "widgets/message_box.h"
 
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
     switch (command->mode) {
         case zarkelon::CommandMode::Help:
             std::cout << zarkelon::UsageText();
+            return 0;
+        case zarkelon::CommandMode::Version:
+            std::cout << zarkelon::VersionText();
             return 0;
         case zarkelon::CommandMode::Report:
             return zarkelon::RunBatchReport(command->file, command->detailed, command->csv,
@@ -56,6 +60,8 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");  // Qt sets the locale from the environment; keep ours
     QApplication::setApplicationName(QString::fromLatin1(zarkelon::kApplicationCaption));
     QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+    // The window belongs to the desktop entry of that name (the Wayland application id).
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(zarkelon::kDesktopId));
     // Qt's own dialogs (files, printing, message box buttons) speak the user's language.
     QTranslator qtTexts;
     if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),

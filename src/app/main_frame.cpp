@@ -8,6 +8,7 @@
 #include <QMenuBar>
 
 #include "app/recent_files.h"
+#include "app/summary_commands.h"
 #include "app/view_commands.h"
 #include "app/zarkelon_doc.h"
 #include "dialogs/about_dialog.h"
@@ -56,6 +57,8 @@ const CMainFrame::MenuEntry CMainFrame::kMenu[] = {
         nullptr, [](CMainFrame& f) { f.doc_.OnFileSaveAs(); }},
     {1, Item,        "Импорт из CSV...",             "actionImportCsv",          32790, "",
         nullptr, [](CMainFrame& f) { f.doc_.OnFileImportCsv(); }},
+    {1, Item,        "Экспорт результатов в CSV...", "actionExportResults",      32791, "",
+        nullptr, [](CMainFrame& f) { OnExportResults(*f.view_, f.doc_); }},
     {1, Item,        "О файловых операциях",         "actionFileNote",           32783, "",
         FileNoteIcon, [](CMainFrame& f) { OnFileNote(*f.view_); }},
     {1, Separator,   nullptr,                        nullptr,                        0, "",
@@ -100,6 +103,8 @@ const CMainFrame::MenuEntry CMainFrame::kMenu[] = {
         nullptr, [](CMainFrame& f) { OnInterface(*f.view_); }},
     {0, Item,        "Список",                       "actionList",               32779, "",
         nullptr, [](CMainFrame& f) { OnList(*f.view_, f.doc_); }},
+    {0, Item,        "Сводка",                       "actionSummary",            32792, "",
+        nullptr, [](CMainFrame& f) { OnSummary(*f.view_, f.doc_); }},
 };
 // clang-format on
 

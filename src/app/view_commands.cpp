@@ -64,6 +64,8 @@ void OnList(CZarkelon1View& view, CZarkelon1Doc& doc) {
     ListDialogHooks hooks;
     hooks.calculate = [&view] { view.OnListEntryLoaded(); };
     hooks.jobUnsaved = doc.IsJobUnsaved();
+    // A window that shows the list follows each step as well.
+    hooks.listEdited = [&doc] { doc.OnListEdited(); };
     // The page tells the list's size and the loaded entry, and follows each step at once.
     hooks.changed = [&view](int jobEntry) {
         view.SetLoadedEntry(static_cast<std::size_t>(jobEntry));

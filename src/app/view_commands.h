@@ -22,7 +22,8 @@ void OnInterface(CZarkelon1View& view);
 // the entry the job stands for sets the view's loaded entry and repaints the page, which tells
 // of both. When the dialog has ended, the document is told once that the list changed (an
 // entry added, removed or replaced, or the list cleared) and that the job was stored (added,
-// loaded or put in place of an entry).
+// loaded or put in place of an entry); each step that changed the list is told to it at once
+// as well (OnListEdited), for the windows that show the list.
 void OnList(CZarkelon1View& view, CZarkelon1Doc& doc);
 
 void OnFileNote(CZarkelon1View& view);

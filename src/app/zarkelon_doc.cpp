@@ -55,6 +55,7 @@ bool CZarkelon1Doc::OnNewDocument() {
     path_.clear();
     SetModifiedFlag(false);
     emit contentReplaced();
+    emit listChanged();
     return true;
 }
 
@@ -81,6 +82,7 @@ bool CZarkelon1Doc::OpenDocumentFile(const QString& path) {
     recent_.Add(path_);
     emit recentFilesChanged();
     emit contentReplaced();
+    emit listChanged();
     return true;
 }
 
@@ -137,6 +139,7 @@ bool CZarkelon1Doc::ImportCsvFile(const QString& path) {
     }
     if (count > 0) {
         SetModifiedFlag();
+        emit listChanged();
         emit jobsImported(count);
     }
     ShowMessage(DialogParent(), kCaption, QStringLiteral("Импортировано заданий: %1.").arg(count),
@@ -159,6 +162,7 @@ bool CZarkelon1Doc::ReadCurrentFileAgain() {
     recent_.Add(path_);
     emit recentFilesChanged();
     emit contentReplaced();
+    emit listChanged();
     return true;
 }
 
@@ -190,16 +194,16 @@ bool CZarkelon1Doc::DoSave(const QString& path) {
     return true;
 }
 
-bool CZarkelon1Doc::KeepUnsavedJob() {
+bool CZarkelon1Doc::KeepUnsavedJob(QWidget* parent) {
     if (!jobUnsaved_) return true;
-    switch (
-        AskYesNoCancel(DialogParent(), kCaption,
-                       QStringLiteral("Текущее задание не добавлено в список. Добавить его?"))) {
+    switch (AskYesNoCancel(
+        parent, kCaption, QStringLiteral("Текущее задание не добавлено в список. Добавить его?"))) {
         case Reply::Yes:
             list_.Append(EntryFromJob(job_));
             jobUnsaved_ = false;
             SetModifiedFlag();
             emit jobAdded(list_.Size());
+            emit listChanged();
             return true;
         case Reply::No:
             return true;
@@ -210,7 +214,7 @@ bool CZarkelon1Doc::KeepUnsavedJob() {
 }
 
 bool CZarkelon1Doc::SaveModified() {
-    if (!KeepUnsavedJob()) return false;
+    if (!KeepUnsavedJob(DialogParent())) return false;
     if (!modified_) return true;
     const QString name =
         path_.isEmpty() ? QStringLiteral("без имени") : QFileInfo(path_).fileName();

@@ -27,6 +27,9 @@ class RecentFiles;
 // (OnJobEdited) since it was last stored in the list or loaded from it (OnJobStored) or reset
 // by New or Open. Before the list's question, New, Open, a recent file and closing then ask
 // whether to add the job to the list.
+//
+// Every change of the list's entries that passes through the document is told by listChanged,
+// so that a window showing the list can follow it.
 class CZarkelon1Doc : public QObject {
     Q_OBJECT
 
@@ -85,9 +88,17 @@ public:
 
     bool IsJobUnsaved() const { return jobUnsaved_; }
 
+    // Before another entry is loaded over an unsaved job: asks over `parent` whether to add
+    // the job to the list, as New and Open do ("Да" adds it, which modifies the list). True
+    // to go on (also when the job is not unsaved), false when the user cancelled.
+    bool KeepUnsavedJob(QWidget* parent);
+
 public slots:
     // The list command added to the list or cleared it: the document is modified.
     void OnListChanged() { SetModifiedFlag(); }
+    // The list command changed the list while its dialog is still open: whoever shows the
+    // list follows at once; the modified mark waits for OnListChanged.
+    void OnListEdited() { emit listChanged(); }
     // An input dialog's OK changed the job's inputs or title: the job is unsaved.
     void OnJobEdited() { jobUnsaved_ = true; }
     // The job was added to the list, put in place of an entry or loaded from one.
@@ -104,6 +115,9 @@ signals:
     void recentFilesChanged();
     // The modified mark was set or cleared.
     void modifiedChanged(bool modified);
+    // The list's entries may differ from before: New or Open gave a new list, the question
+    // before them added the job, or the list command told of a step (OnListEdited).
+    void listChanged();
     // An import appended `count` jobs (at least one) to the end of the list.
     void jobsImported(std::size_t count);
 
@@ -112,8 +126,6 @@ private:
     // Reads `path` into `read`; a file that cannot be read is reported and gives false.
     bool ReadList(const QString& path, JobList& read);
     bool ReadCurrentFileAgain();
-    // The question whether to add an unsaved job to the list: false when cancelled.
-    bool KeepUnsavedJob();
     QWidget* DialogParent() const { return dialogParent_; }
 
     JobList& list_;

@@ -227,6 +227,32 @@ std::string WholeListReport(const JobList& list, bool detailed, bool csv) {
     return std::move(out).str();
 }
 
+// Collects rows and hands them on a block at a time, as ReportWriter does for a stream.
+class CsvPieces {
+public:
+    explicit CsvPieces(const FilePieceWriter& write) : write_(write) {
+        held_.reserve(kBlockBytes + kBlockBytes / 4);
+        AppendLine(held_, kCsvHeader);
+    }
+
+    bool Add(const JobEntry& entry, std::size_t number) {
+        AppendCsvRow(held_, entry, number);
+        return held_.size() < kBlockBytes || WriteHeld();
+    }
+
+    bool WriteHeld() {
+        const bool written = write_(held_.data(), held_.size());
+        held_.clear();
+        return written;
+    }
+
+private:
+    static constexpr std::size_t kBlockBytes = 64 * 1024;
+
+    const FilePieceWriter& write_;
+    std::string held_;
+};
+
 }  // namespace
 
 JobRecord LoadJobForReport(const JobEntry& entry, bool detailed) {
@@ -244,6 +270,22 @@ std::string TextReport(const JobList& list, bool detailed) {
 
 std::string CsvReport(const JobList& list) {
     return WholeListReport(list, false, true);
+}
+
+bool WriteCsvReport(const JobList& list, const FilePieceWriter& write) {
+    CsvPieces pieces(write);
+    std::size_t number = 0;
+    for (const auto& entry : list)
+        if (!pieces.Add(entry, ++number)) return false;
+    return pieces.WriteHeld();
+}
+
+bool WriteCsvReport(const JobList& list, std::span<const std::size_t> indices,
+                    const FilePieceWriter& write) {
+    CsvPieces pieces(write);
+    for (std::size_t index : indices)
+        if (!pieces.Add(list.At(index), index + 1)) return false;
+    return pieces.WriteHeld();
 }
 
 int RunBatchReport(const std::string& path, bool detailed, bool csv, std::ostream& out,

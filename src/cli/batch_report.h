@@ -1,11 +1,14 @@
 // The batch report: every job of a job file calculated and written as text or CSV.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
+#include <span>
 #include <string>
 
 #include "core/job_record.h"
 #include "jobs/job_list.h"
+#include "platform/file_write.h"
 
 namespace zarkelon {
 
@@ -27,6 +30,16 @@ std::string TextReport(const JobList& list, bool detailed);
 // carriage return is written with an apostrophe before it, so that a spreadsheet takes it
 // as text, not as a formula; a field holding a comma, a quote or a line break is quoted.
 std::string CsvReport(const JobList& list);
+
+// The bytes of CsvReport(list), handed to `write` (WriteWholeFile's content) in pieces of
+// about 64 KB, so that a list of any size is written with one piece in memory. False as soon
+// as `write` fails.
+bool WriteCsvReport(const JobList& list, const FilePieceWriter& write);
+
+// The same header and the rows of the entries at `indices` (0-based, in that order), each
+// row with its entry's number in the list: a part of the report, in an order of its own.
+bool WriteCsvReport(const JobList& list, std::span<const std::size_t> indices,
+                    const FilePieceWriter& write);
 
 // Reads `path` a piece of records at a time and writes the report of each entry as soon as
 // it is read: each entry is calculated as it comes and the text goes to `out` in blocks of

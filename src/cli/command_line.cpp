@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+#include "core/program_identity.h"
+
 namespace zarkelon {
 
 std::string UsageText() {
@@ -25,7 +27,13 @@ std::string UsageText() {
            "      столбцов, как в --report --csv, и строка на задание; разделитель ; , или\n"
            "      табуляция, в кодировке UTF-8 или Windows-1251\n"
            "  zarkelon --help\n"
-           "      показать эту справку\n";
+           "      показать эту справку\n"
+           "  zarkelon --version\n"
+           "      показать версию программы\n";
+}
+
+std::string VersionText() {
+    return std::string("zarkelon ") + kProgramVersion + "\n";
 }
 
 namespace {
@@ -97,6 +105,9 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
             command.pyramid = true;
         } else if (arg == "--help" || arg == "-h") {
             command.mode = CommandMode::Help;
+            return command;
+        } else if (arg == "--version") {
+            command.mode = CommandMode::Version;
             return command;
         } else if (arg == "--report") {
             report = true;

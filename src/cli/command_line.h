@@ -10,6 +10,7 @@ namespace zarkelon {
 enum class CommandMode {
     Window,  // start the program, opening `file` when given
     Help,
+    Version,
     Report,  // batch report of every job of `file`
     Png,     // the result page of one entry painted into an image
     Pdf,     // the same entry printed to a PDF
@@ -32,5 +33,8 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
 
 // What --help prints: every option.
 std::string UsageText();
+
+// What --version prints: one line, "zarkelon " and kProgramVersion ("zarkelon 1.0.0").
+std::string VersionText();
 
 }  // namespace zarkelon

@@ -1,12 +1,21 @@
 // The About box laid out from its template in dialog units.
 #include "dialogs/about_dialog.h"
 
+#include <string>
+
+#include "core/program_identity.h"
 #include "gfx/icon_drawing.h"
 
 namespace zarkelon {
 namespace {
 
 using K = ControlKind;
+
+// "Версия 1.0.0": the full version, the one --version prints, under OK.
+const char* ReleaseText() {
+    static const std::string text = std::string("Версия ") + kProgramVersion;
+    return text.c_str();
+}
 
 // The first block names the program in English and in Russian with its version; the credits
 // name no persons. The program icon is shown at its own size, 32 × 32, unscaled.
@@ -27,7 +36,8 @@ DialogTemplate AboutTemplate() {
                       "textFeedback",
                       "Замечания и предложения направляйте\nразработчикам программы",
                       {40, 64, 146, 18}},
-                     {K::DefaultButton, "ok", "OK", {155, 7, 32, 14}, DialogEnd::Accept}},
+                     {K::DefaultButton, "ok", "OK", {155, 7, 32, 14}, DialogEnd::Accept},
+                     {K::RightLabel, "textRelease", ReleaseText(), {140, 26, 47, 8}}},
             .picture = [] { return DrawProgramIcon(32); }};
 }
 

@@ -4,13 +4,12 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <algorithm>
 #include <utility>
 
 #include "dialogs/help_icon.h"
 #include "dialogs/help_notes.h"
 #include "widgets/message_box.h"
+#include "widgets/window_placement.h"
 
 namespace zarkelon {
 namespace {
@@ -55,29 +54,6 @@ QString TitleForDisplay(const std::string& title) {
     return text;
 }
 
-// The dialog's frame bottom on the window's client bottom, centred across the window: the
-// page's plan lies in the middle of the window and stays in view. The dialog's frame is taken
-// to be as thick as the window's, as the window manager has not framed the dialog yet; a
-// window reaching past the screen's edge leaves the dialog on the screen.
-void PlaceAtLowerEdge(QDialog& dialog, const QWidget* parent) {
-    if (!parent) return;
-    const QWidget* window = parent->window();
-    const QRect client = window->geometry();
-    const QRect frame = window->frameGeometry();
-    const QSize outer(dialog.width() + frame.width() - client.width(),
-                      dialog.height() + frame.height() - client.height());
-    QPoint place(client.left() + (client.width() - outer.width()) / 2,
-                 client.bottom() + 1 - outer.height());
-    if (const QScreen* screen = window->screen()) {
-        const QRect room = screen->availableGeometry();
-        place.setX(std::clamp(place.x(), room.left(),
-                              std::max(room.left(), room.right() + 1 - outer.width())));
-        place.setY(std::clamp(place.y(), room.top(),
-                              std::max(room.top(), room.bottom() + 1 - outer.height())));
-    }
-    dialog.move(place);
-}
-
 }  // namespace
 
 CListDlg::CListDlg(JobList& list, JobRecord& job, ListDialogHooks hooks, QWidget* parent)
@@ -110,6 +86,7 @@ void CListDlg::OnAdd() {
     ++entryCount;
     jobEntry_ = static_cast<int>(list_.Size());
     ShowField("editCount");
+    TellListEdited();
     TellChanged();
 }
 
@@ -162,6 +139,7 @@ void CListDlg::OnRemove() {
     }
     entryNumber = loadedEntry_ = 0;
     ShowLoadedEntry();
+    TellListEdited();
     TellChanged();
 }
 
@@ -175,6 +153,7 @@ void CListDlg::OnReplace() {
     list_.Replace(index, std::move(entry));
     listChanged_ = true;
     ShowLoadedEntry();
+    TellListEdited();
     TellChanged();
 }
 
@@ -229,6 +208,10 @@ void CListDlg::TellChanged() const {
     if (hooks_.changed) hooks_.changed(jobEntry_);
 }
 
+void CListDlg::TellListEdited() const {
+    if (hooks_.listEdited) hooks_.listEdited();
+}
+
 void CListDlg::ShowListMessage(const char* text) {
     ShowMessage(this, QStringLiteral("Показать список"), QString::fromUtf8(text));
 }
@@ -251,7 +234,9 @@ ListCommandResult RunListCommand(QWidget* parent, JobList& list, JobRecord& job,
     result.jobStored = dialog.JobStored();
     result.jobEntry = cleared ? 0 : dialog.JobEntryNumber();
     if (cleared) {
+        const bool hadEntries = !list.Empty();
         list.Clear();
+        if (hadEntries && hooks.listEdited) hooks.listEdited();
         if (hooks.changed) hooks.changed(0);
     }
     return result;

@@ -10,7 +10,7 @@
 
 namespace zarkelon {
 
-// What the list dialog tells while it is open; either may be empty.
+// What the list dialog tells while it is open; any may be empty.
 struct ListDialogHooks {
     // After every load: the Calculate command on the view.
     std::function<void()> calculate;
@@ -19,6 +19,9 @@ struct ListDialogHooks {
     std::function<void(int jobEntry)> changed;
     // The job holds typed work not in the list: a walk asks before it loads over it.
     bool jobUnsaved = false;
+    // After each step that changed the list itself: an entry added, removed or replaced by a
+    // different one, or (once the dialog has ended) the list cleared; before `changed`.
+    std::function<void()> listEdited = nullptr;
 };
 
 // "Управление списком". Borrows the list and the job, which outlive it. "Добавить" appends the
@@ -74,6 +77,7 @@ private:
     // Shows the loaded entry's number and title, and enables what acts on it.
     void ShowLoadedEntry();
     void TellChanged() const;
+    void TellListEdited() const;
     void ShowListMessage(const char* text);
     void OnHelp();
 

@@ -17,6 +17,23 @@ QString NextScripted() {
     return answer;
 }
 
+// The save dialog of one file type; the scripted answer gets the extension as a typed name does.
+QString AskForFileToSave(QWidget* parent, const QString& caption, const QString& current,
+                         const char* filter, const char* extension) {
+    QString path;
+    if (activeScript) {
+        path = NextScripted();
+    } else {
+        QFileDialog dialog(parent, caption, current,
+                           QString::fromLatin1(filter) + QStringLiteral(";;Все файлы (*)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QString::fromLatin1(extension + 1));  // without the point
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().front();
+    }
+    return WithExtension(path, extension);
+}
+
 }  // namespace
 
 FileDialogScript::FileDialogScript() {
@@ -27,10 +44,14 @@ FileDialogScript::~FileDialogScript() {
     activeScript = nullptr;
 }
 
-QString WithJobFileExtension(const QString& path) {
+QString WithExtension(const QString& path, const char* extension) {
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
-    if (path.endsWith(QLatin1Char('.'))) return path.chopped(1) + QLatin1String(kJobFileExtension);
-    return path + QLatin1String(kJobFileExtension);
+    if (path.endsWith(QLatin1Char('.'))) return path.chopped(1) + QLatin1String(extension);
+    return path + QLatin1String(extension);
+}
+
+QString WithJobFileExtension(const QString& path) {
+    return WithExtension(path, kJobFileExtension);
 }
 
 QString ChooseFileToOpen(QWidget* parent) {
@@ -48,18 +69,13 @@ QString ChooseTableToImport(QWidget* parent) {
 }
 
 QString ChooseFileToSave(QWidget* parent, const QString& current) {
-    QString path;
-    if (activeScript) {
-        path = NextScripted();
-    } else {
-        QFileDialog dialog(parent, QStringLiteral("Сохранить как"), current,
-                           QString::fromLatin1(kJobFileFilter) + QStringLiteral(";;Все файлы (*)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("zrk"));
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            path = dialog.selectedFiles().front();
-    }
-    return WithJobFileExtension(path);
+    return AskForFileToSave(parent, QStringLiteral("Сохранить как"), current, kJobFileFilter,
+                            kJobFileExtension);
+}
+
+QString ChooseCsvFileToSave(QWidget* parent, const QString& current) {
+    return AskForFileToSave(parent, QStringLiteral("Экспорт результатов в CSV"), current,
+                            kCsvFileFilter, kCsvFileExtension);
 }
 
 }  // namespace zarkelon

@@ -1,4 +1,5 @@
-// The file dialogs for Open, Save As and the import, with a way for tests to answer them.
+// The file dialogs for Open, Save As, the import and the results' CSV file, with a way for
+// tests to answer them.
 #pragma once
 
 #include <QString>
@@ -27,6 +28,18 @@ QString ChooseTableToImport(QWidget* parent);
 
 // Adds ".zrk" to a file name whose last component has no extension.
 QString WithJobFileExtension(const QString& path);
+
+// The results' CSV file: the dialog's file type and the extension added to a bare name.
+inline constexpr const char* kCsvFileFilter = "CSV (*.csv)";
+inline constexpr const char* kCsvFileExtension = ".csv";
+
+// Asks for the CSV file to write the results into ("Экспорт результатов в CSV"), starting at
+// `current` when it is not empty; a name typed without an extension gets ".csv". Empty when
+// the user cancels.
+QString ChooseCsvFileToSave(QWidget* parent, const QString& current);
+
+// Adds `extension` (with its point) to a file name whose last component has none.
+QString WithExtension(const QString& path, const char* extension);
 
 // While one exists, the dialogs are not shown: each takes the next answer (a path; an empty
 // one, or none left, is a cancel) and counts itself. Not nested.

@@ -111,6 +111,7 @@ TEST_F(DocumentImportTest, ImportAppendsTheRowsMarksTheListAndTellsHowMany) {
     doc->SetModifiedFlag(false);
     const State before = Now();
     QSignalSpy imported(doc.get(), &CZarkelon1Doc::jobsImported);
+    QSignalSpy changed(doc.get(), &CZarkelon1Doc::listChanged);
     files.answers.push_back(
         Write("этаж.csv", *EncodeWindows1251("title;position;F_t;a_cm;b_cm\r\n"
                                              "К-12;внутри;50,5;40;40\r\nК-12;1;36;40;40\r\n"
@@ -129,6 +130,7 @@ TEST_F(DocumentImportTest, ImportAppendsTheRowsMarksTheListAndTellsHowMany) {
     EXPECT_FALSE(doc->IsJobUnsaved());
     ASSERT_EQ(imported.size(), 1);
     EXPECT_EQ(imported[0][0].value<std::size_t>(), 3u);
+    EXPECT_EQ(changed.size(), 1);  // the windows that show the list follow it
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text, QStringLiteral("Импортировано заданий: 3."));
     EXPECT_EQ(messages.messages[0].caption, QStringLiteral("zarkelon1"));
@@ -141,6 +143,7 @@ TEST_F(DocumentImportTest, ImportAppendsTheRowsMarksTheListAndTellsHowMany) {
     EXPECT_EQ(list.Size(), 5u);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(imported.size(), 1);
+    EXPECT_EQ(changed.size(), 1);
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text, QStringLiteral("Импортировано заданий: 0."));
 
@@ -154,6 +157,7 @@ TEST_F(DocumentImportTest, ATableThatDoesNotReadIsToldAndChangesNothing) {
     StartWithASavedListAndMore("floor.zrk");
     const State before = Now();
     QSignalSpy imported(doc.get(), &CZarkelon1Doc::jobsImported);
+    QSignalSpy changed(doc.get(), &CZarkelon1Doc::listChanged);
     const QString bad = Write("bad.csv", "title;F_t\nК-1;50\nК-2;5O\n");
     const std::pair<QString, QString> cases[] = {
         {bad, "Не удается импортировать файл «" + bad +
@@ -171,6 +175,7 @@ TEST_F(DocumentImportTest, ATableThatDoesNotReadIsToldAndChangesNothing) {
         EXPECT_TRUE(Now() == before);
     }
     EXPECT_EQ(imported.size(), 0);
+    EXPECT_EQ(changed.size(), 0);
 }
 
 // A job file of five pieces of 4096 entries, read in as many steps.
@@ -200,6 +205,7 @@ TEST_F(DocumentImportTest, CancelWhileOpeningLeavesEverythingAsItWas) {
     StartWithASavedListAndMore("floor.zrk");
     const State before = Now();
     QSignalSpy replaced(doc.get(), &CZarkelon1Doc::contentReplaced);
+    QSignalSpy changed(doc.get(), &CZarkelon1Doc::listChanged);
     messages.answer = SaveChoice::Discard;  // the save question before the reading: go on
     messages.replies.push_back(Reply::No);  // and do not add the job
     const ProgressDialogDelay atOnce(0);
@@ -208,6 +214,7 @@ TEST_F(DocumentImportTest, CancelWhileOpeningLeavesEverythingAsItWas) {
     EXPECT_FALSE(opened);
     EXPECT_TRUE(Now() == before);
     EXPECT_EQ(replaced.size(), 0);
+    EXPECT_EQ(changed.size(), 0);
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(recent->Files(), QStringList{Path("floor.zrk")});
 }
@@ -217,12 +224,14 @@ TEST_F(DocumentImportTest, CancelWhileImportingLeavesEverythingAsItWas) {
     StartWithASavedListAndMore("floor.zrk");
     const State before = Now();
     QSignalSpy imported(doc.get(), &CZarkelon1Doc::jobsImported);
+    QSignalSpy changed(doc.get(), &CZarkelon1Doc::listChanged);
     const ProgressDialogDelay atOnce(0);
     bool done = true;
     EXPECT_TRUE(testing::DriveModal([&] { done = doc->ImportCsvFile(path); }, PressCancel));
     EXPECT_FALSE(done);
     EXPECT_TRUE(Now() == before);
     EXPECT_EQ(imported.size(), 0);
+    EXPECT_EQ(changed.size(), 0);
     EXPECT_TRUE(messages.messages.empty());
 }
 

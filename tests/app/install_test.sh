@@ -1,7 +1,8 @@
 #!/bin/sh
-# Installing into a fresh prefix puts the program folder (executable, BMP/, Help/, the examples)
-# and the link in bin/, the desktop entry, the job file type and the icons in place, and the
-# program started through the link finds its pictures.
+# Installing into a fresh prefix puts the program folder (executable, BMP/, Help/, the examples),
+# the link in bin/, the desktop entry, the job file type, the icons, the AppStream record, the
+# manual pages and the copyright file in place, and the program started through the link finds
+# its pictures.
 # usage: install_test.sh CMAKE BUILD_DIR JOBFILE PROGRAM_DIR (the program folder below the prefix)
 set -u
 cmake=$1
@@ -33,7 +34,7 @@ done
 cmp -s "$program_dir/examples/floor-columns.csv" "$(dirname "$jobs")/floor-columns.csv" ||
     fail "the sample table is missing or not the one of examples/"
 
-desktop=$prefix/share/applications/zarkelon.desktop
+desktop=$prefix/share/applications/io.github.zarkelon.Zarkelon.desktop
 [ -s "$desktop" ] || fail "no desktop entry"
 grep -qx 'Exec=zarkelon %f' "$desktop" || fail "desktop entry: Exec"
 grep -qx 'Icon=zarkelon' "$desktop" || fail "desktop entry: Icon"
@@ -43,6 +44,14 @@ mime=$prefix/share/mime/packages/zarkelon-mime.xml
 [ -s "$mime" ] || fail "no MIME package"
 grep -q '<mime-type type="application/x-zarkel-document">' "$mime" || fail "MIME type name"
 grep -q '<glob pattern="\*.zrk"/>' "$mime" || fail "MIME glob"
+
+[ -s "$prefix/share/metainfo/io.github.zarkelon.Zarkelon.metainfo.xml" ] || fail "no AppStream record"
+for page in man/man1/zarkelon.1.gz man/ru/man1/zarkelon.1.gz; do
+    gzip -t "$prefix/share/$page" 2> /dev/null || fail "share/$page is no compressed page"
+done
+gzip -dc "$prefix/share/man/ru/man1/zarkelon.1.gz" | grep -q '^\.SH ОПИСАНИЕ' ||
+    fail "share/man/ru/man1/zarkelon.1.gz is not the Russian page"
+[ -s "$prefix/share/doc/zarkelon/copyright" ] || fail "no copyright file"
 
 png_signature=89504e470d0a1a0a
 for size in 16 32 48 128; do

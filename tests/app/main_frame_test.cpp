@@ -78,7 +78,7 @@ TEST_F(MainFrameTest, MenuBarReadsAsDesigned) {
     QStringList bar;
     for (QAction* action : app.Frame().menuBar()->actions()) bar << action->text();
     EXPECT_EQ(bar, (QStringList{"Файл", "Помощь", "Материалы", "Геометрия", "Нагрузки", "Расчет",
-                                "Интерфейс", "Список"}));
+                                "Интерфейс", "Список", "Сводка"}));
 
     auto* file = app.Frame().findChild<QMenu*>(QStringLiteral("menuFile"));
     ASSERT_NE(file, nullptr);
@@ -90,9 +90,10 @@ TEST_F(MainFrameTest, MenuBarReadsAsDesigned) {
         items << text;
     }
     EXPECT_EQ(items, (QStringList{"&Новый\tCtrl+N", "&Открыть...\tCtrl+O", "&Сохранить\tCtrl+S",
-                                  "Сохранить &Как...", "Импорт из CSV...", "О файловых операциях",
-                                  "-", "Печать\tCtrl+P", "Предв. просмотр", "-", "Последние файлы",
-                                  "-", "&Выход"}));
+                                  "Сохранить &Как...", "Импорт из CSV...",
+                                  "Экспорт результатов в CSV...", "О файловых операциях", "-",
+                                  "Печать\tCtrl+P", "Предв. просмотр", "-", "Последние файлы", "-",
+                                  "&Выход"}));
     EXPECT_FALSE(Action("actionRecentPlaceholder")->isEnabled());
 
     // Each command carries its number.
@@ -118,6 +119,8 @@ TEST_F(MainFrameTest, MenuBarReadsAsDesigned) {
         {"actionCalculate", 32772},
         {"actionInterface", 32778},
         {"actionList", 32779},
+        {"actionExportResults", 32791},
+        {"actionSummary", 32792},
     };
     for (const auto& [name, id] : commands) {
         SCOPED_TRACE(name);
@@ -333,7 +336,10 @@ TEST_F(MainFrameTest, MenuAndPageFollowTheDocument) {
     QStringList items;
     for (QAction* action : app.Frame().findChild<QMenu*>(QStringLiteral("menuFile"))->actions())
         items << action->text();
-    EXPECT_EQ(items.mid(9, 3), (QStringList{"", "&1 a&&b.zrk", ""}));
+    // The recent file between the lines around the recent files.
+    const qsizetype recent = items.indexOf(QStringLiteral("&1 a&&b.zrk"));
+    ASSERT_GT(recent, 0);
+    EXPECT_EQ(items.mid(recent - 1, 3), (QStringList{"", "&1 a&&b.zrk", ""}));
 
     testing::PaintCounter counter(app.View().viewport());
     const auto showTheListing = [&] {

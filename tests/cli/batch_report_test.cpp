@@ -402,6 +402,42 @@ TEST(BatchReportTest, StreamedFileReadsAsTheWholeListReport) {
     EXPECT_EQ(RunReport(empty, false, false).out, "");
 }
 
+// The report handed to a file writer in pieces: the whole list is the CSV report's bytes, a
+// part of it keeps its entries' numbers in an order of its own, and a writer that fails
+// stops it at once.
+TEST(BatchReportTest, CsvReportInPiecesForAFile) {
+    const JobList list = VariedList(3000);  // many blocks of about 64 KB
+    std::string whole;
+    std::vector<std::size_t> pieces;
+    const FilePieceWriter collect = [&](const void* data, std::size_t n) {
+        whole.append(static_cast<const char*>(data), n);
+        pieces.push_back(n);
+        return true;
+    };
+    ASSERT_TRUE(WriteCsvReport(list, collect));
+    EXPECT_TRUE(whole == CsvReport(list));
+    EXPECT_GT(pieces.size(), 3u);
+    EXPECT_LT(*std::max_element(pieces.begin(), pieces.end()), 70u * 1024);
+
+    whole.clear();
+    const std::vector<std::size_t> some = {2, 0, 2999};
+    ASSERT_TRUE(WriteCsvReport(list, some, collect));
+    const auto rows = SplitLines(whole);
+    const auto all = SplitLines(CsvReport(list));
+    EXPECT_EQ(rows, (std::vector<std::string>{all[0], all[3], all[1], all[3000]}));
+    whole.clear();
+    ASSERT_TRUE(WriteCsvReport(list, std::vector<std::size_t>{}, collect));
+    EXPECT_EQ(whole, all[0] + "\n");
+
+    int calls = 0;
+    const FilePieceWriter refuse = [&calls](const void*, std::size_t) {
+        ++calls;
+        return false;
+    };
+    EXPECT_FALSE(WriteCsvReport(list, refuse));
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(BatchReportTest, FirstJobsComeOutBeforeTheFileIsRead) {
     // The file loses all but its first piece of records the moment the first text is written:
     // a report that waits for the whole list reads it all before and reports every job; the
@@ -484,6 +520,10 @@ TEST(CommandLineTest, ValidAndInvalidArguments) {
         {{}, true, CommandMode::Window, false, false, ""},
         {{"jobs.zrk"}, true, CommandMode::Window, false, false, "jobs.zrk"},
         {{"--help"}, true, CommandMode::Help, false, false, ""},
+        // --version, as --help, answers whatever else the line holds.
+        {{"--version"}, true, CommandMode::Version, false, false, ""},
+        {{"--report", "--version", "a.zrk"}, true, CommandMode::Version, false, false, ""},
+        {{"--png", "p.png", "--version"}, true, CommandMode::Version, false, false, ""},
         {{"--report", "a.zrk"}, true, CommandMode::Report, false, false, "a.zrk"},
         {{"--report", "--detailed", "a.zrk"}, true, CommandMode::Report, true, false, "a.zrk"},
         {{"--csv", "--report", "a.zrk"}, true, CommandMode::Report, false, true, "a.zrk"},

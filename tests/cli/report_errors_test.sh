@@ -1,8 +1,10 @@
 #!/bin/sh
-# The program's exit status and streams for unreadable files, wrong arguments and --help.
-# usage: report_errors_test.sh PROGRAM
+# The program's exit status and streams for unreadable files, wrong arguments, --help and
+# --version.
+# usage: report_errors_test.sh PROGRAM VERSION (the project's version, as CMake has it)
 set -u
 program=$1
+version=$2
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -19,7 +21,12 @@ done
 grep -q -- '--report' "$out/stderr" || fail "bad option: no usage"
 
 "$program" --help > "$out/stdout" 2>&1 || fail "--help: non-zero exit"
-for option in --report --detailed --csv --help; do
+for option in --report --detailed --csv --help --version; do
     grep -q -- "$option" "$out/stdout" || fail "--help does not describe $option"
 done
+
+"$program" --version > "$out/stdout" 2> "$out/stderr" || fail "--version: non-zero exit"
+[ "$(cat "$out/stdout")" = "zarkelon $version" ] || fail "--version printed: $(cat "$out/stdout")"
+[ "$(wc -l < "$out/stdout")" -eq 1 ] || fail "--version: not one line"
+[ -s "$out/stderr" ] && fail "--version wrote to standard error"
 echo "errors and usage as expected"

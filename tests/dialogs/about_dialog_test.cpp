@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -60,6 +61,33 @@ TEST(AboutDialogTest, IconTopLeftTextsBesideAndBelowOkTopRight) {
     EXPECT_GT(ok->x(), first->geometry().right()) << "OK stands right of the first block";
     EXPECT_LT(ok->y(), dialog.height() / 4);
     EXPECT_LE(ok->geometry().right(), dialog.width());
+}
+
+// The full version, the project's as CMake has it, stands under OK on its right edge, clear of
+// the first block's lines beside it.
+TEST(AboutDialogTest, FullVersionUnderOk) {
+    CAboutDlg dialog(nullptr);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* release = dialog.findChild<QLabel*>(QStringLiteral("textRelease"));
+    auto* first = dialog.findChild<QLabel*>(QStringLiteral("textVersion"));
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("ok"));
+    ASSERT_TRUE(release && first && ok);
+    EXPECT_EQ(release->text(), QStringLiteral("Версия " ZARKELON_PROJECT_VERSION));
+    EXPECT_TRUE(release->alignment() & Qt::AlignRight);
+    EXPECT_EQ(release->geometry().right(), ok->geometry().right());
+    EXPECT_GT(release->y(), ok->geometry().bottom());
+
+    const QFontMetrics metrics(release->font());
+    const int textLeft =
+        release->geometry().right() + 1 - metrics.horizontalAdvance(release->text());
+    EXPECT_GE(textLeft, release->x()) << "the whole version fits its line";
+    int firstLinesRight = first->x();
+    for (const QString& line : first->text().split(QLatin1Char('\n')))
+        firstLinesRight = std::max(firstLinesRight, first->x() + metrics.horizontalAdvance(line));
+    EXPECT_GT(textLeft, firstLinesRight) << "the version is clear of the first block's lines";
+    EXPECT_LT(release->geometry().bottom(),
+              dialog.findChild<QLabel*>(QStringLiteral("textAuthors"))->y());
 }
 
 TEST(AboutDialogTest, EnterEscapeAndOkCloseIt) {

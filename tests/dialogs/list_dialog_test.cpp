@@ -186,13 +186,15 @@ TEST(ListDialogTest, WalkingRules) {
         JobRecord job = CurrentJob();
         std::vector<std::string> calculatedTitles;
         std::vector<int> told;
+        int edits = 0;
         CListDlg dialog(list, job,
                         {.calculate =
                              [&] {
                                  EXPECT_FALSE(job.resultsValid);  // came in without results
                                  calculatedTitles.push_back(job.title);
                              },
-                         .changed = [&](int jobEntry) { told.push_back(jobEntry); }});
+                         .changed = [&](int jobEntry) { told.push_back(jobEntry); },
+                         .listEdited = [&] { ++edits; }});
         dialog.entryCount = walk.listSize;
         if (walk.startAt) dialog.StartAt(walk.startAt);
         dialog.show();
@@ -206,7 +208,11 @@ TEST(ListDialogTest, WalkingRules) {
             capture.replies = {step.press == 'R' ? Reply::Yes : Reply::No};
             const std::size_t calculationsBefore = calculatedTitles.size();
             told.clear();
+            edits = 0;
+            const std::vector<JobEntry> before(list.begin(), list.end());
             Click(&dialog, ButtonOf(step.press));
+            // Told of the list exactly when a step changed it.
+            EXPECT_EQ(edits, std::vector<JobEntry>(list.begin(), list.end()) != before ? 1 : 0);
             if (step.question) {
                 ASSERT_EQ(capture.questions.size(), 1u);
                 EXPECT_EQ(capture.questions[0].caption, QStringLiteral("Управление списком"));
@@ -480,7 +486,10 @@ TEST(ListDialogTest, TheListCommandClearsOnlyOnClearListAnsweredYes) {
         MessageCapture capture;
         capture.replies.assign(e.replies.begin(), e.replies.end());
         ListCommandResult result{!e.listChanged};
-        DriveModal([&] { result = RunListCommand(nullptr, list, job, 0, {}); },
+        int edits = 0;
+        ListDialogHooks hooks;
+        hooks.listEdited = [&edits] { ++edits; };
+        DriveModal([&] { result = RunListCommand(nullptr, list, job, 0, hooks); },
                    [&](QWidget* dialog) {
                        EXPECT_EQ(Text(dialog, "editCount"), QString::number(e.listSize));
                        if (e.addFirst) Click(dialog, "add");
@@ -488,6 +497,9 @@ TEST(ListDialogTest, TheListCommandClearsOnlyOnClearListAnsweredYes) {
                    });
         EXPECT_EQ(list.Size(), e.sizeAfter);
         EXPECT_EQ(result.listChanged, e.listChanged);
+        // The added job, and the clearing of a list that held entries, are told as they happen.
+        const bool clearedEntries = e.sizeAfter == 0 && e.listSize + (e.addFirst ? 1 : 0) > 0;
+        EXPECT_EQ(edits, (e.addFirst ? 1 : 0) + (clearedEntries ? 1 : 0));
         EXPECT_EQ(job.title, "current");  // clearing leaves the job alone
         if (e.question) {
             ASSERT_EQ(capture.questions.size(), 1u);

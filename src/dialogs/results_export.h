@@ -1,0 +1,30 @@
+// The job list's results written into a CSV file the user chooses: the CSV report's bytes.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <span>
+
+#include "jobs/job_list.h"
+
+class QWidget;
+
+namespace zarkelon {
+
+// Asks for the file over `parent` (ChooseCsvFileToSave, starting at `suggested` when it is
+// not empty) and writes into it the CSV report of the whole list, the bytes that
+// `zarkelon --report --csv` writes for the list saved. The file is written as Save writes a
+// job file (WriteWholeFile): a failure leaves no partial file under its name and is reported
+// over `parent` with its cause. True when written; false when cancelled or failed.
+bool ExportResultsCsv(QWidget* parent, const JobList& list, const QString& suggested);
+
+// The same for the entries at `indices` (0-based, in that order), each row keeping its
+// entry's number in the list.
+bool ExportResultsCsv(QWidget* parent, const JobList& list, std::span<const std::size_t> indices,
+                      const QString& suggested);
+
+// `path` with its extension, if any, replaced by ".csv": the export suggested beside a job
+// file. Empty for an empty path.
+QString CsvPathBeside(const QString& path);
+
+}  // namespace zarkelon

@@ -1,0 +1,95 @@
+// The summary table's model: the job list as rows, each calculated when the view asks for it.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <array>
+#include <cstddef>
+#include <map>
+#include <vector>
+
+#include "jobs/job_list.h"
+#include "report/summary_row.h"
+
+namespace zarkelon {
+
+// One row per entry of the list, or, grouped, one per title: the title's governing load case
+// with the number of its cases (GroupByTitle). It borrows the list, which outlives it, and
+// reads it only: whoever changes the list calls Refresh before the view paints again (a row
+// past the list's end shows nothing in between).
+//
+// Nothing is computed for the whole list to show it: a row is calculated when the view first
+// asks for it, and a few hundred rows are kept. Sorting and grouping go over the whole list:
+// a result column calculates every entry once and keeps its keys until the next Refresh.
+// Rows sort by SortRowsByKey (numbers as numbers, the empty cells first ascending) or, for
+// the title, SortRowsByTitle; ties stay in the list's order.
+//
+// Headers: the names with their units under them, a tool tip telling each in full, and the
+// first sort order of a click (InitialSortOrderRole): downwards for the usages, the
+// recommendation, the verdict and the cases, upwards for the rest.
+// Cells: DisplayRole the row's texts (a title's control characters as U+FFFD; Cases empty
+// unless grouped); numbers aligned right; BackgroundRole kFailColour for the verdict Fail
+// (above 100 % even with the most reinforcement), kReinforceColour for Reinforce (above
+// 100 % without, at most with it), nothing otherwise; on those two, ForegroundRole black.
+class SummaryModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    static const QColor kFailColour;
+    static const QColor kReinforceColour;
+
+    explicit SummaryModel(const JobList& list, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    // Resets the model with the rows in their new order.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // One row per title instead of one per entry; sorted as before. Resets the model.
+    void SetGrouped(bool grouped);
+    bool Grouped() const { return grouped_; }
+
+    // The list changed: rows, keys and groups are made again, grouped and sorted as before.
+    void Refresh();
+
+    // The 0-based list index of the entry shown in `row`.
+    std::size_t EntryAt(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
+    // The entries of the rows, in the order shown.
+    const std::vector<std::size_t>& Entries() const { return rows_; }
+    // The row showing the entry at list index `entry`; -1 when none does (grouped, a case
+    // that does not govern its title).
+    int RowOf(std::size_t entry) const;
+    // The row's number of cases: 1 unless grouped.
+    std::size_t CasesAt(int row) const;
+
+private:
+    struct CachedRow {
+        std::size_t entry = static_cast<std::size_t>(-1);
+        SummaryRow row;
+    };
+    static constexpr std::size_t kCachedRows = 512;
+
+    // The row of the entry at `entry`, from the cache or calculated into it.
+    const SummaryRow& RowOfEntry(std::size_t entry) const;
+    const std::vector<double>& Keys(SummaryColumn column) const;
+    // Groups and sorts the rows as set; no reset.
+    void Arrange();
+    void SortRows();
+    void ForgetComputed();
+
+    const JobList& list_;
+    bool grouped_ = false;
+    int sortColumn_ = 0;
+    bool descending_ = false;
+    std::vector<std::size_t> rows_;
+    // Grouped: each governing entry's number of cases, indexed as the list is (NaN for the
+    // others), which is also the Cases column's sort key.
+    std::vector<double> cases_;
+    mutable std::map<SummaryColumn, std::vector<double>> keys_;
+    mutable std::array<CachedRow, kCachedRows> cache_;
+};
+
+}  // namespace zarkelon

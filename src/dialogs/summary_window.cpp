@@ -1,0 +1,206 @@
+// "Сводная таблица": its layout, sorting, grouping, export and the choice of a row.
+#include "dialogs/summary_window.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "dialogs/results_export.h"
+
+namespace zarkelon {
+namespace {
+
+using C = SummaryColumn;
+
+// The widest text each column is made for, besides its header: a column fits its usual
+// values without being measured over the whole list.
+constexpr const char* kWidestTexts[kSummaryColumnCount] = {
+    "1000000",   "Колонна по оси Б-12, этаж 3, сочетание 2",
+    "1000",      "на асим. углу",
+    "100 × 100", "100",
+    "1000.5",    "-100.25",
+    "-100.25",   "1000.0",
+    "1000.0",    "1000.0",
+    "100.0",     "не обеспечена",
+};
+
+constexpr int kWindowHeight = 440;
+
+}  // namespace
+
+SummaryWindow::SummaryWindow(const JobList& list, QWidget* parent)
+    : QWidget(parent, Qt::Window), list_(list), model_(list) {
+    setObjectName(QStringLiteral("summaryWindow"));
+    setWindowTitle(QStringLiteral("Сводная таблица"));
+
+    byColumns_ = new QCheckBox(QStringLiteral("По колоннам"), this);
+    byColumns_->setObjectName(QStringLiteral("byColumns"));
+    byColumns_->setToolTip(
+        QStringLiteral("Задания с одинаковым названием - одна колонна: показать для каждой "
+                       "колонны случай с наибольшим использованием"));
+    rowCount_ = new QLabel(this);
+    rowCount_->setObjectName(QStringLiteral("rowCount"));
+    export_ = new QPushButton(QStringLiteral("Экспорт в CSV..."), this);
+    export_->setObjectName(QStringLiteral("exportCsv"));
+    export_->setAutoDefault(false);
+
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("summaryTable"));
+    table_->setModel(&model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setWordWrap(false);
+    table_->setAlternatingRowColors(true);
+    // Rows of one height, never measured: a million of them cost nothing until shown.
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->horizontalHeader()->setSectionsMovable(false);
+    // The titles take the room the numbers leave, also when the cases' column comes or goes.
+    table_->horizontalHeader()->setStretchLastSection(false);
+    table_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    table_->setSortingEnabled(true);
+    table_->setColumnHidden(static_cast<int>(C::Cases), true);
+    table_->installEventFilter(this);
+    SetColumnWidths();
+    table_->horizontalHeader()->setSectionResizeMode(static_cast<int>(C::Title),
+                                                     QHeaderView::Stretch);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(byColumns_);
+    top->addStretch();
+    top->addWidget(rowCount_);
+    top->addSpacing(12);
+    top->addWidget(export_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(table_);
+
+    connect(byColumns_, &QCheckBox::toggled, this, &SummaryWindow::OnGroupingToggled);
+    connect(export_, &QPushButton::clicked, this, &SummaryWindow::OnExport);
+    connect(table_, &QTableView::doubleClicked, this, &SummaryWindow::ChooseRow);
+    connect(&model_, &QAbstractItemModel::modelAboutToBeReset, this,
+            &SummaryWindow::RememberCurrent);
+    connect(&model_, &QAbstractItemModel::modelReset, this, &SummaryWindow::RestoreCurrent);
+    connect(&model_, &QAbstractItemModel::modelReset, this, &SummaryWindow::ShowRowCount);
+    ShowRowCount();
+    resize(FittingWidth(), kWindowHeight);
+}
+
+void SummaryWindow::OnListChanged() {
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
+    stale_ = false;
+    model_.Refresh();
+}
+
+void SummaryWindow::showEvent(QShowEvent* event) {
+    if (stale_) {
+        stale_ = false;
+        model_.Refresh();
+    }
+    QWidget::showEvent(event);
+}
+
+// Enter chooses the current row, as a double click does (the table would only pass it on).
+bool SummaryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ChooseRow(table_->currentIndex());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SummaryWindow::OnGroupingToggled(bool grouped) {
+    QHeaderView* header = table_->horizontalHeader();
+    // Without groups the cases column is hidden, and its order would be the list's.
+    if (!grouped && header->sortIndicatorSection() == static_cast<int>(C::Cases))
+        header->setSortIndicator(0, Qt::AscendingOrder);
+    model_.SetGrouped(grouped);
+    table_->setColumnHidden(static_cast<int>(C::Cases), !grouped);
+}
+
+void SummaryWindow::OnExport() {
+    ExportResultsCsv(this, list_, model_.Entries(), suggestedCsvPath_);
+}
+
+void SummaryWindow::ChooseRow(const QModelIndex& index) {
+    if (!index.isValid() || index.row() >= model_.rowCount()) return;
+    const std::size_t entry = model_.EntryAt(index.row());
+    if (entry < list_.Size()) emit entryChosen(entry + 1);
+}
+
+void SummaryWindow::ShowRowCount() {
+    const auto entries = static_cast<qulonglong>(list_.Size());
+    if (model_.Grouped()) {
+        rowCount_->setText(QStringLiteral("Колонн: %1 (заданий: %2)")
+                               .arg(static_cast<qulonglong>(model_.Entries().size()))
+                               .arg(entries));
+    } else {
+        rowCount_->setText(QStringLiteral("Заданий: %1").arg(entries));
+    }
+}
+
+void SummaryWindow::SetColumnWidths() {
+    const QFontMetrics cells = table_->fontMetrics();
+    const QFontMetrics headers = table_->horizontalHeader()->fontMetrics();
+    // Room for the padding and the sort indicator.
+    constexpr int kCellPadding = 20;
+    constexpr int kHeaderPadding = 28;
+    for (int column = 0; column < kSummaryColumnCount; ++column) {
+        int headerWidth = 0;
+        for (const QString& line :
+             model_.headerData(column, Qt::Horizontal).toString().split(QLatin1Char('\n')))
+            headerWidth = std::max(headerWidth, headers.horizontalAdvance(line));
+        const int width = std::max(
+            cells.horizontalAdvance(QString::fromUtf8(kWidestTexts[column])) + kCellPadding,
+            headerWidth + kHeaderPadding);
+        table_->setColumnWidth(column, width);
+        columnsWidth_ += width;
+    }
+}
+
+// As wide as every column, the cases' too, so that "По колоннам" needs no scrolling; without
+// it the last column takes the room. On the screen.
+int SummaryWindow::FittingWidth() const {
+    const QMargins margins = layout()->contentsMargins();
+    const int width = columnsWidth_ + 2 * table_->frameWidth() +
+                      table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + margins.left() +
+                      margins.right() + 2;
+    if (const QScreen* screen = this->screen())
+        return std::min(width, screen->availableGeometry().width() - 40);
+    return width;
+}
+
+void SummaryWindow::RememberCurrent() {
+    const QModelIndex current = table_->currentIndex();
+    currentEntry_ = current.isValid() && current.row() < model_.rowCount()
+                        ? model_.EntryAt(current.row())
+                        : static_cast<std::size_t>(-1);
+}
+
+void SummaryWindow::RestoreCurrent() {
+    if (currentEntry_ >= list_.Size()) return;
+    const int row = model_.RowOf(currentEntry_);
+    if (row < 0) return;
+    const QModelIndex index = model_.index(row, 0);
+    table_->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    table_->scrollTo(index);
+}
+
+}  // namespace zarkelon

@@ -1,0 +1,49 @@
+// The order of the summary table's rows: the entries sorted by a column, and grouped into
+// columns of the building by their titles, each under its governing load case.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "jobs/job_list.h"
+#include "report/summary_row.h"
+
+namespace zarkelon {
+
+// SummarySortKey of every entry of the list, indexed as the list is. The result columns
+// calculate every entry once: about a third of a second for a million entries.
+std::vector<double> SummaryColumnKeys(const JobList& list, SummaryColumn column);
+
+// Sorts `rows`, indices into the list, by `keys[row]`: ascending, or descending. A NaN key
+// (a value the row does not show) comes before every number ascending and after every number
+// descending; rows of equal keys stay in the list's order either way, so that the same list
+// always sorts the same.
+void SortRowsByKey(std::vector<std::size_t>& rows, const std::vector<double>& keys,
+                   bool descending);
+
+// Sorts `rows` by the entries' titles as CompareTitles orders them, equal titles in the
+// list's order.
+void SortRowsByTitle(std::vector<std::size_t>& rows, const JobList& list, bool descending);
+
+// Titles in the order an engineer reads column marks: a run of digits compares by its value
+// ("К2" before "К10", "К02" beside "К2"), everything else byte by byte, which for UTF-8 is
+// the order of the characters' code points. Titles that compare equal so (only leading zeros
+// differ) fall back to their bytes. Negative, zero or positive as a <=> b.
+int CompareTitles(std::string_view a, std::string_view b);
+
+// The entries grouped by equal titles: each group is one column of the building, its
+// entries its load cases.
+struct TitleGroups {
+    // Per group, in the order of the groups' first entries in the list: the governing entry
+    // (the highest usage, the first of equal ones; an entry without a usage governs only a
+    // group that has none, then the first) and the number of entries.
+    std::vector<std::size_t> governing;
+    std::vector<std::size_t> cases;
+};
+
+// `usage` holds every entry's usage without transverse reinforcement, indexed as the list
+// is, NaN where there is none (SummaryColumnKeys of SummaryColumn::Usage).
+TitleGroups GroupByTitle(const JobList& list, const std::vector<double>& usage);
+
+}  // namespace zarkelon

@@ -1,0 +1,179 @@
+// One row of the summary table: a list entry calculated, its values as the page writes them.
+#include "report/summary_row.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "core/capacity.h"
+#include "core/units.h"
+#include "report/number_format.h"
+#include "report/page_text.h"
+
+namespace zarkelon {
+namespace {
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+JobRecord CalculatedJob(const JobEntry& entry) {
+    JobRecord job;
+    ResetJobInputs(job);
+    CopyEntryIntoJob(entry, job);
+    Calculate(job);
+    return job;
+}
+
+// The square corner column has one side: its section is a × a, whatever b the entry keeps.
+double SecondSide(const JobEntry& entry) {
+    return entry.position == kPositionCorner ? entry.a : entry.b;
+}
+
+std::size_t At(SummaryColumn column) {
+    return static_cast<std::size_t>(column);
+}
+
+// The results the row shows, each with the page line that shows it: a cell is filled exactly
+// when the page shows that line, as in the CSV report.
+struct ResultCell {
+    SummaryColumn column;
+    PageLineId line;
+    double (*value)(const JobRecord& job);
+};
+
+constexpr ResultCell kResultCells[] = {
+    {SummaryColumn::Fult, PageLineId::Fult,
+     [](const JobRecord& job) { return ToTonnes(job.Fult); }},
+    {SummaryColumn::Usage, PageLineId::Usage,
+     [](const JobRecord& job) { return UsagePercent(job); }},
+    {SummaryColumn::UsageMax, PageLineId::UsageMax,
+     [](const JobRecord& job) { return UsageMaxPercent(job); }},
+    {SummaryColumn::AswRec, PageLineId::AswRec, [](const JobRecord& job) { return job.AswRec; }},
+};
+
+bool Shows(const std::vector<PageLineId>& shown, PageLineId line) {
+    return std::find(shown.begin(), shown.end(), line) != shown.end();
+}
+
+double VerdictRank(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Ok:
+            return 1;
+        case Verdict::Reinforce:
+            return 2;
+        case Verdict::Fail:
+            return 3;
+        case Verdict::None:
+            break;
+    }
+    return kNone;
+}
+
+double ResultKey(const JobEntry& entry, SummaryColumn column) {
+    const JobRecord job = CalculatedJob(entry);
+    const std::vector<PageLineId> shown = PageLineIds(job);
+    if (column == SummaryColumn::Verdict)
+        return Shows(shown, PageLineId::Verdict) ? VerdictRank(JobVerdict(job)) : kNone;
+    for (const ResultCell& cell : kResultCells)
+        if (cell.column == column) return Shows(shown, cell.line) ? cell.value(job) : kNone;
+    return kNone;
+}
+
+}  // namespace
+
+SummaryRow MakeSummaryRow(const JobEntry& entry, std::size_t number) {
+    SummaryRow row;
+    auto& texts = row.texts;
+    texts[At(SummaryColumn::Number)] = std::to_string(number);
+    texts[At(SummaryColumn::Title)] = entry.title;
+    texts[At(SummaryColumn::Position)] = PositionShortText(entry.position);
+    texts[At(SummaryColumn::Section)] =
+        FormatGeneral(entry.a) + " × " + FormatGeneral(SecondSide(entry));
+    texts[At(SummaryColumn::h0)] = FormatGeneral(entry.h0);
+    texts[At(SummaryColumn::F)] = FormatGeneral(ToTonnes(entry.F));
+    texts[At(SummaryColumn::Mz)] = FormatGeneral(ToTonneMetres(entry.Mz));
+    texts[At(SummaryColumn::My)] = FormatGeneral(ToTonneMetres(entry.My));
+
+    const JobRecord job = CalculatedJob(entry);
+    const std::vector<PageLineId> shown = PageLineIds(job);
+    for (const ResultCell& cell : kResultCells)
+        if (Shows(shown, cell.line)) texts[At(cell.column)] = FormatFixed1(cell.value(job));
+    if (Shows(shown, PageLineId::Verdict)) {
+        row.verdict = JobVerdict(job);
+        texts[At(SummaryColumn::Verdict)] = VerdictShortText(row.verdict);
+    }
+    return row;
+}
+
+const char* VerdictShortText(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::Ok:
+            return "обеспечена";
+        case Verdict::Reinforce:
+            return "нужна арматура";
+        case Verdict::Fail:
+            return "не обеспечена";
+        case Verdict::None:
+            break;
+    }
+    return "";
+}
+
+const char* PositionShortText(std::int32_t position) {
+    switch (position) {
+        case kPositionMiddle:
+            return "внутри плана";
+        case kPositionEdge:
+            return "на ребре";
+        case kPositionCorner:
+            return "на углу";
+        case kPositionAsymCorner:
+            return "на асим. углу";
+        default:
+            break;
+    }
+    return "";
+}
+
+double SummarySortKey(const JobEntry& entry, SummaryColumn column) {
+    switch (column) {
+        case SummaryColumn::Position:
+            return entry.position;
+        case SummaryColumn::Section:
+            return entry.a * SecondSide(entry);
+        case SummaryColumn::h0:
+            return entry.h0;
+        case SummaryColumn::F:
+            return ToTonnes(entry.F);
+        case SummaryColumn::Mz:
+            return ToTonneMetres(entry.Mz);
+        case SummaryColumn::My:
+            return ToTonneMetres(entry.My);
+        case SummaryColumn::Fult:
+        case SummaryColumn::Usage:
+        case SummaryColumn::UsageMax:
+        case SummaryColumn::AswRec:
+        case SummaryColumn::Verdict:
+            return ResultKey(entry, column);
+        case SummaryColumn::Number:
+        case SummaryColumn::Title:
+        case SummaryColumn::Cases:
+            break;
+    }
+    return kNone;
+}
+
+bool IsResultColumn(SummaryColumn column) {
+    switch (column) {
+        case SummaryColumn::Fult:
+        case SummaryColumn::Usage:
+        case SummaryColumn::UsageMax:
+        case SummaryColumn::AswRec:
+        case SummaryColumn::Verdict:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace zarkelon

@@ -1,0 +1,70 @@
+// One row of the summary table: a list entry calculated, its values as the page writes them,
+// and the numbers its columns sort by.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "jobs/job_list.h"
+#include "report/verdict.h"
+
+namespace zarkelon {
+
+// The summary's columns from left to right. Number is the entry's place in the list; Cases,
+// how many entries share the row's title, belongs to the grouping by title and is filled by
+// it (see GroupByTitle).
+enum class SummaryColumn {
+    Number,
+    Title,
+    Cases,
+    Position,
+    Section,
+    h0,
+    F,
+    Mz,
+    My,
+    Fult,
+    Usage,
+    UsageMax,
+    AswRec,
+    Verdict,
+};
+inline constexpr int kSummaryColumnCount = 14;
+
+// The texts of an entry's row in UTF-8, numbers as the page writes them: inputs in the general
+// format (loads in tonnes and tonne-metres), results with one decimal, a point under every
+// locale. A result is empty exactly where the page shows no line for it: all of them for a job
+// whose inputs are incomplete, AswRec where the page gives no recommendation, the verdict
+// where the page gives none. The title is the entry's own, unchanged; Cases is empty.
+struct SummaryRow {
+    std::array<std::string, kSummaryColumnCount> texts;
+    Verdict verdict = Verdict::None;
+
+    const std::string& Text(SummaryColumn column) const {
+        return texts[static_cast<std::size_t>(column)];
+    }
+};
+
+// The row of `entry`, the list's entry `number` (from 1), calculated as the list dialog
+// loads it: the defaults, then the entry's inputs, then Calculate.
+SummaryRow MakeSummaryRow(const JobEntry& entry, std::size_t number);
+
+// The verdict in the summary's words: "обеспечена" (no transverse reinforcement needed),
+// "нужна арматура" (enough with the recommended area), "не обеспечена"; empty for None.
+const char* VerdictShortText(Verdict verdict);
+
+// The position as the summary names it: "внутри плана", "на ребре", "на углу", "на асим.
+// углу"; empty for a position without a case (0, or a foreign file's other number).
+const char* PositionShortText(std::int32_t position);
+
+// What the column sorts an entry by: the value the row shows, unrounded and in the row's
+// units (the section by its area a·b, the square corner's a·a; the position by its number;
+// the verdict by its rank, Ok < Reinforce < Fail), NaN where the row shows none or the value
+// is not a number. Number, Title and Cases are no value of the entry alone: NaN.
+double SummarySortKey(const JobEntry& entry, SummaryColumn column);
+
+// The column's value comes from the calculation (the results and the verdict).
+bool IsResultColumn(SummaryColumn column);
+
+}  // namespace zarkelon

@@ -1,0 +1,15 @@
+// Where a dialog or window opens over the main window: at its lower edge, on the screen.
+#pragma once
+
+class QWidget;
+
+namespace zarkelon {
+
+// Moves `window` (not yet shown) so that its frame's bottom lies on the client bottom of
+// `parent`'s window, centred across it: the page's plan lies in the middle of the main window
+// and stays in view above a small dialog. The frame is taken to be as thick as the parent
+// window's, as the window manager has not framed `window` yet; a parent reaching past the
+// screen's edge leaves `window` on the screen. Nothing without a parent.
+void PlaceAtLowerEdge(QWidget& window, const QWidget* parent);
+
+}  // namespace zarkelon

@@ -1,0 +1,250 @@
+// The summary window in the program: "Сводка" opens it beside the main window, it follows the
+// list through every command that changes it, a chosen row loads its entry as "Вперед" does;
+// and "Экспорт результатов в CSV..." writes what the batch report writes.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "app/main_frame.h"
+#include "app/recent_files.h"
+#include "app/zarkelon_app.h"
+#include "app/zarkelon_doc.h"
+#include "cli/batch_report.h"
+#include "dialog_test_support.h"
+#include "dialogs/summary_window.h"
+#include "modal_driver.h"
+#include "paint_counter.h"
+#include "view/zarkelon_view.h"
+#include "widgets/file_dialogs.h"
+#include "widgets/message_box.h"
+#include "worked.h"
+
+namespace zarkelon {
+namespace {
+
+const QString kJobQuestion = QStringLiteral("Текущее задание не добавлено в список. Добавить его?");
+
+class SummaryCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(app.InitInstance(QString()));
+        ASSERT_TRUE(app.Doc().OpenDocumentFile(QStringLiteral(ZARKELON_EXAMPLE_FILE)));
+    }
+
+    QAction* Action(const char* name) {
+        return app.Frame().findChild<QAction*>(QString::fromLatin1(name));
+    }
+    SummaryWindow* Summary() {
+        Action("actionSummary")->trigger();
+        auto* window = app.Frame().findChild<SummaryWindow*>();
+        EXPECT_NE(window, nullptr);
+        if (window) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        }
+        return window;
+    }
+    static int Rows(SummaryWindow* window) { return window->Model().rowCount(); }
+    // The row showing entry `number` (from 1) of the list.
+    static QPoint RowOf(SummaryWindow* window, std::size_t number) {
+        const int row = window->Model().RowOf(number - 1);
+        EXPECT_GE(row, 0);
+        return window->Table().visualRect(window->Model().index(row, 1)).center();
+    }
+    static void DoubleClick(SummaryWindow* window, std::size_t number) {
+        QWidget* rows = window->Table().viewport();
+        QTest::mouseClick(rows, Qt::LeftButton, Qt::NoModifier, RowOf(window, number));
+        QTest::mouseDClick(rows, Qt::LeftButton, Qt::NoModifier, RowOf(window, number));
+    }
+    void WithListDialog(const std::function<void(QWidget*)>& step) {
+        testing::DriveModal([&] { Action("actionList")->trigger(); }, step);
+    }
+
+    struct ClearSettings {
+        ClearSettings() {
+            QSettings(QString::fromLatin1(kSettingsOrganisation),
+                      QString::fromLatin1(kSettingsApplication))
+                .clear();
+        }
+    } clearSettings;
+    MessageCapture messages;
+    CZarkelon1App app;
+};
+
+TEST_F(SummaryCommandTest, OneWindowBesideTheMainWindowNotModal) {
+    SummaryWindow* window = Summary();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->parentWidget(), &app.Frame());
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Сводная таблица"));
+    EXPECT_EQ(Rows(window), 5);
+    // The main window's commands go on while it is open, and "Сводка" shows the same window.
+    Action("actionCalculate")->trigger();
+    window->close();
+    EXPECT_EQ(Summary(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(app.Frame().findChildren<SummaryWindow*>().size(), 1);
+}
+
+// Every command that changes the list changes the table at once: the list dialog's steps
+// while it is still open, New, Open, and the question that adds the job before them.
+TEST_F(SummaryCommandTest, FollowsTheListThroughEveryCommand) {
+    SummaryWindow* window = Summary();
+    ASSERT_NE(window, nullptr);
+    QSignalSpy resets(&window->Model(), &QAbstractItemModel::modelReset);
+    std::vector<int> rows;
+    std::vector<qsizetype> refreshed;
+    QStringList firstF;               // entry 1's F, or after its removal entry 2's
+    messages.replies = {Reply::Yes};  // Удалить's question
+    WithListDialog([&](QWidget* d) {
+        for (const char* button : {"add", "forward", "replace", "remove"}) {
+            resets.clear();
+            if (std::string(button) == "replace") app.Job().F = 99000;
+            Click(d, button);
+            rows.push_back(Rows(window));
+            refreshed.push_back(resets.count());
+            firstF
+                << window->Model().index(0, static_cast<int>(SummaryColumn::F)).data().toString();
+        }
+        Click(d, "hide");
+    });
+    EXPECT_EQ(rows, (std::vector<int>{6, 6, 6, 5}));
+    // A load changes no entry: the table is left as it is.
+    EXPECT_EQ(refreshed, (std::vector<qsizetype>{1, 0, 1, 1}));
+    EXPECT_EQ(firstF, (QStringList{"50", "50", "99", "36"}));
+
+    messages.replies = {Reply::Yes};
+    WithListDialog([](QWidget* d) { Click(d, "clear"); });
+    EXPECT_EQ(Rows(window), 0);
+
+    messages.replies = {Reply::Yes};  // read the file again, as the list has changed
+    ASSERT_TRUE(app.Doc().OpenDocumentFile(QStringLiteral(ZARKELON_EXAMPLE_FILE)));
+    EXPECT_EQ(Rows(window), 5);
+    // New's question adds the edited job; the list's question after it is cancelled.
+    app.Job() = testing::EdgeJob();
+    app.Doc().OnJobEdited();
+    messages.replies = {Reply::Yes, Reply::Cancel};
+    Action("actionNew")->trigger();
+    EXPECT_EQ(Rows(window), 6);
+    messages.replies = {Reply::No};  // the list is not saved
+    Action("actionNew")->trigger();
+    EXPECT_EQ(Rows(window), 0);
+}
+
+// A double click loads the row's entry as "Вперед" would: the entry's inputs, calculated,
+// the page painted once with the entry's number; the list dialog opens on it.
+TEST_F(SummaryCommandTest, DoubleClickLoadsTheEntryAsForwardDoes) {
+    SummaryWindow* window = Summary();
+    ASSERT_NE(window, nullptr);
+    window->Table().sortByColumn(static_cast<int>(SummaryColumn::Usage), Qt::DescendingOrder);
+    testing::PaintCounter counter(app.View().viewport());
+    DoubleClick(window, 3);
+    const JobEntry& entry = app.List().At(2);
+    EXPECT_EQ(EntryFromJob(app.Job()), entry);
+    EXPECT_TRUE(app.Job().resultsValid);
+    EXPECT_EQ(app.Job().Fult, LoadJobForReport(entry, false).Fult);
+    EXPECT_EQ(app.View().LoadedEntry(), 3u);
+    EXPECT_EQ(counter.Paints(), 1);
+    EXPECT_FALSE(app.Doc().IsJobUnsaved());
+    EXPECT_FALSE(app.Doc().IsModified());
+    EXPECT_TRUE(messages.questions.empty());
+
+    WithListDialog([&](QWidget* d) {
+        EXPECT_EQ(Text(d, "editNumber"), QStringLiteral("3"));
+        EXPECT_EQ(Find<QLabel>(d, "entryTitle")->text(), QString::fromStdString(entry.title));
+        Click(d, "forward");  // and walks on from it
+        EXPECT_EQ(app.View().LoadedEntry(), 4u);
+        Click(d, "hide");
+    });
+}
+
+// Over typed work not in the list the load asks first, as "Вперед" does.
+TEST_F(SummaryCommandTest, DoubleClickOverAnUnsavedJobAsksFirst) {
+    SummaryWindow* window = Summary();
+    ASSERT_NE(window, nullptr);
+    const struct Case {
+        Reply reply;
+        bool loaded;
+        std::size_t listSize;
+    } cases[] = {
+        {Reply::Cancel, false, 5},
+        {Reply::No, true, 5},
+        {Reply::Yes, true, 6},  // the job added as entry 6, then entry 2 loaded
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.reply));
+        ASSERT_TRUE(app.Doc().OnNewDocument());
+        ASSERT_TRUE(app.Doc().OpenDocumentFile(QStringLiteral(ZARKELON_EXAMPLE_FILE)));
+        app.Job() = testing::EdgeJob();
+        app.Job().F = 12345;
+        app.Doc().OnJobEdited();
+        messages.questions.clear();
+        messages.replies = {c.reply};
+        DoubleClick(window, 2);
+        ASSERT_EQ(messages.questions.size(), 1u);
+        EXPECT_EQ(messages.questions[0].text, kJobQuestion);
+        EXPECT_EQ(messages.questions[0].buttons, (QStringList{"Да", "Нет", "Отмена"}));
+        EXPECT_EQ(app.List().Size(), c.listSize);
+        EXPECT_EQ(Rows(window), static_cast<int>(c.listSize));
+        EXPECT_EQ(app.Job().F == 12345, !c.loaded);
+        EXPECT_EQ(app.Doc().IsJobUnsaved(), !c.loaded);
+        EXPECT_EQ(app.View().LoadedEntry(), c.loaded ? 2u : 0u);
+        if (c.listSize == 6) {
+            EXPECT_EQ(app.List().At(5).F, 12345);
+            EXPECT_TRUE(app.Doc().IsModified());
+        }
+    }
+}
+
+std::string FileBytes(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
+}
+
+// Файл → "Экспорт результатов в CSV...": the bytes that `zarkelon --report --csv` writes for
+// the list saved, also for titles a spreadsheet would misread.
+TEST_F(SummaryCommandTest, ExportedResultsAreTheReportOfTheSavedList) {
+    JobEntry formula = EntryFromJob(testing::EdgeJob());
+    formula.title = "=К1, \"ось\" 3";
+    app.List().Append(formula);
+    JobEntry incomplete = EntryFromJob(testing::MiddleJob());
+    incomplete.a = 0;
+    app.List().Append(incomplete);
+    QTemporaryDir dir;
+    FileDialogScript files;
+    const QString saved = dir.filePath(QStringLiteral("floor.zrk"));
+    files.answers = {saved, dir.filePath(QStringLiteral("floor"))};
+    Action("actionSaveAs")->trigger();
+    Action("actionExportResults")->trigger();
+    EXPECT_EQ(files.opened, 2);
+    EXPECT_TRUE(messages.messages.empty());
+
+    std::ostringstream report;
+    std::ostringstream errors;
+    ASSERT_EQ(RunBatchReport(saved.toStdString(), false, true, report, errors), 0);
+    const std::string exported = FileBytes(dir.filePath(QStringLiteral("floor.csv")));
+    EXPECT_TRUE(exported == report.str());
+    EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'), 8);
+}
+
+}  // namespace
+}  // namespace zarkelon

@@ -1,0 +1,329 @@
+// The summary window: its rows and colours, sorting by the headers, grouping by title,
+// following the list, choosing a row, and the export of what it shows.
+#include "dialogs/summary_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/batch_report.h"
+#include "dialog_test_support.h"
+#include "scratch_folder.h"
+#include "widgets/file_dialogs.h"
+#include "widgets/message_box.h"
+
+namespace zarkelon {
+namespace {
+
+using C = SummaryColumn;
+
+// The worked middle column without moments: Fult = Rbt·h0·u = 10.7·20·240 = 51360 kgf
+// whatever F, so that the usage is F/51360 and the verdict follows F alone: at most 51.36 t
+// enough, at most 102.72 t with reinforcement, above that not enough.
+JobEntry Column(const char* title, double tonnes) {
+    JobEntry e;
+    e.position = kPositionMiddle;
+    e.slabKind = kSlabFloor;
+    e.Rbt = 10.7;
+    e.Rsw = 2900;
+    e.a = 40;
+    e.b = 40;
+    e.h0 = 20;
+    e.F = tonnes * 1000;
+    e.title = title;
+    return e;
+}
+
+// Three columns of the building under several load cases, one case that cannot be
+// calculated, and a title whose number sorts apart from its text.
+JobList Fixture() {
+    JobList list;
+    list.Append(Column("К1", 30));   // 1: 58.4 %, enough
+    list.Append(Column("К2", 80));   // 2: 155.8 %, reinforce
+    list.Append(Column("К1", 120));  // 3: 233.6 %, not enough; governs К1
+    JobEntry incomplete = Column("К3\nнижняя", 90);
+    incomplete.b = 0;
+    list.Append(incomplete);        // 4: no results
+    list.Append(Column("К2", 60));  // 5: 116.8 %, reinforce
+    list.Append(Column("К10", 9));  // 6: 17.5 %, enough
+    return list;
+}
+
+class SummaryWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QTableView& Table() { return window.Table(); }
+    SummaryModel& Model() { return window.Model(); }
+
+    QString Cell(int row, C column) {
+        return Model().index(row, static_cast<int>(column)).data().toString();
+    }
+    // The entries' numbers in the order the rows show them.
+    std::vector<int> Numbers() {
+        std::vector<int> numbers;
+        for (int row = 0; row < Model().rowCount(); ++row)
+            numbers.push_back(Cell(row, C::Number).toInt());
+        return numbers;
+    }
+    void ClickHeader(C column) {
+        QHeaderView* header = Table().horizontalHeader();
+        const int section = static_cast<int>(column);
+        const QPoint middle(
+            header->sectionViewportPosition(section) + header->sectionSize(section) / 2,
+            header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+    }
+    QPoint RowCentre(int row) {
+        return Table().visualRect(Model().index(row, static_cast<int>(C::Title))).center();
+    }
+
+    JobList list = Fixture();
+    SummaryWindow window{list, nullptr};
+};
+
+TEST_F(SummaryWindowTest, AWindowOfItsOwnWithARowPerEntry) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Сводная таблица"));
+    EXPECT_TRUE(window.windowFlags() & Qt::Window);
+    EXPECT_FALSE(window.isModal());
+    EXPECT_EQ(window.windowModality(), Qt::NonModal);
+
+    QStringList headers;
+    for (int column = 0; column < Model().columnCount(); ++column)
+        if (!Table().isColumnHidden(column))
+            headers << Model().headerData(column, Qt::Horizontal).toString();
+    EXPECT_EQ(headers, (QStringList{"№", "Название", "Положение", "a × b,\nсм", "h0,\nсм", "F,\nт",
+                                    "Mz,\nт*м", "My,\nт*м", "Fult,\nт", "Исп. без\nарм., %",
+                                    "Исп. с макс.\nарм., %", "AswRec,\nсм2", "Прочность"}));
+    ASSERT_EQ(Model().rowCount(), 6);
+    QStringList first;
+    for (int column = 0; column < kSummaryColumnCount; ++column)
+        first << Model().index(1, column).data().toString();
+    EXPECT_EQ(first, (QStringList{"2", "К2", "", "внутри плана", "40 × 40", "20", "80", "0", "0",
+                                  "51.4", "155.8", "77.9", "12.3", "нужна арматура"}));
+    // The incomplete case shows its inputs only; its title's line break reads as U+FFFD.
+    EXPECT_EQ(Cell(3, C::Title), QStringLiteral("К3\uFFFDнижняя"));
+    EXPECT_EQ(Cell(3, C::F), QStringLiteral("90"));
+    for (C column : {C::Fult, C::Usage, C::UsageMax, C::AswRec, C::Verdict})
+        EXPECT_EQ(Cell(3, column), QString()) << static_cast<int>(column);
+    EXPECT_EQ(Cell(0, C::Verdict), QStringLiteral("обеспечена"));
+    EXPECT_EQ(Cell(2, C::Verdict), QStringLiteral("не обеспечена"));
+    EXPECT_EQ(Model().index(0, static_cast<int>(C::F)).data(Qt::TextAlignmentRole).toInt() &
+                  Qt::AlignRight,
+              Qt::AlignRight);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("rowCount"))->text(),
+              QStringLiteral("Заданий: 6"));
+}
+
+// Red where even the most reinforcement is not enough, yellow where reinforcement is needed,
+// nothing where the slab holds or there is nothing to judge; black text on the colours.
+TEST_F(SummaryWindowTest, RowsColouredByTheirVerdict) {
+    const QVariant none;
+    const struct Case {
+        int row;
+        QVariant background;
+    } cases[] = {
+        {0, none}, {1, SummaryModel::kReinforceColour}, {2, SummaryModel::kFailColour},
+        {3, none}, {4, SummaryModel::kReinforceColour}, {5, none},
+    };
+    for (const Case& c : cases) {
+        for (int column = 0; column < kSummaryColumnCount; ++column) {
+            const QModelIndex cell = Model().index(c.row, column);
+            EXPECT_EQ(cell.data(Qt::BackgroundRole), c.background) << c.row << " " << column;
+            EXPECT_EQ(cell.data(Qt::ForegroundRole),
+                      c.background.isValid() ? QVariant(QColor(Qt::black)) : none);
+        }
+    }
+    // The colours as painted: a red row's cell reads red on the screen.
+    const QImage shot = Table().viewport()->grab().toImage();
+    const QRect number = Table().visualRect(Model().index(2, static_cast<int>(C::Number)));
+    EXPECT_EQ(shot.pixelColor(number.left() + 2, number.center().y()), SummaryModel::kFailColour);
+}
+
+// Numbers sort as numbers, titles as column marks, the empty cells first; a second click
+// turns the order round.
+TEST_F(SummaryWindowTest, HeadersSortTheRows) {
+    const struct Case {
+        C column;
+        std::vector<int> ascending;
+        std::vector<int> descending;
+    } cases[] = {
+        // As texts, "120" < "30" < "60" < "80" < "9" < "90".
+        {C::F, {6, 1, 5, 2, 4, 3}, {3, 4, 2, 5, 1, 6}},
+        {C::Usage, {4, 6, 1, 5, 2, 3}, {3, 2, 5, 1, 6, 4}},
+        {C::Title, {1, 3, 2, 5, 4, 6}, {6, 4, 2, 5, 1, 3}},
+        {C::Verdict, {4, 1, 6, 2, 5, 3}, {3, 2, 5, 1, 6, 4}},
+        {C::Number, {1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}},
+    };
+    // A first click sorts the inputs upwards, the usages, the recommendation and the verdict
+    // downwards: the heaviest cases first.
+    ClickHeader(C::Usage);
+    EXPECT_EQ(Table().horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(Numbers(), (std::vector<int>{3, 2, 5, 1, 6, 4}));
+    ClickHeader(C::F);
+    EXPECT_EQ(Table().horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.column));
+        ClickHeader(c.column);
+        if (Table().horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder)
+            ClickHeader(c.column);  // the column was sorted already
+        EXPECT_EQ(Numbers(), c.ascending);
+        ClickHeader(c.column);
+        EXPECT_EQ(Numbers(), c.descending);
+    }
+    // The current row stays current through a sort.
+    ClickHeader(C::F);
+    Table().setCurrentIndex(Model().index(0, 0));
+    ASSERT_EQ(Cell(0, C::Number), QStringLiteral("6"));
+    ClickHeader(C::F);
+    EXPECT_EQ(Cell(Table().currentIndex().row(), C::Number), QStringLiteral("6"));
+}
+
+// "По колоннам": one row per title, its highest usage, with the number of its cases.
+TEST_F(SummaryWindowTest, ByColumnsShowsTheGoverningCases) {
+    const int cases = static_cast<int>(C::Cases);
+    EXPECT_TRUE(Table().isColumnHidden(cases));
+    Click(&window, "byColumns");
+    EXPECT_FALSE(Table().isColumnHidden(cases));
+    EXPECT_EQ(Model().headerData(cases, Qt::Horizontal).toString(), QStringLiteral("Случаев"));
+    EXPECT_EQ(Numbers(), (std::vector<int>{2, 3, 4, 6}));
+    QStringList counts;
+    for (int row = 0; row < Model().rowCount(); ++row) counts << Cell(row, C::Cases);
+    EXPECT_EQ(counts, (QStringList{"2", "2", "1", "1"}));
+    EXPECT_EQ(Cell(1, C::Usage), QStringLiteral("233.6"));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("rowCount"))->text(),
+              QStringLiteral("Колонн: 4 (заданий: 6)"));
+
+    ClickHeader(C::Usage);  // the governing rows sort among themselves
+    EXPECT_EQ(Numbers(), (std::vector<int>{3, 2, 6, 4}));
+    ClickHeader(C::Cases);  // the columns of most cases first, ties in the list's order
+    EXPECT_EQ(Numbers(), (std::vector<int>{2, 3, 4, 6}));
+    ClickHeader(C::Cases);
+    EXPECT_EQ(Numbers(), (std::vector<int>{4, 6, 2, 3}));
+
+    // Back to every entry: the cases column goes, and its order with it.
+    Click(&window, "byColumns");
+    EXPECT_TRUE(Table().isColumnHidden(cases));
+    EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("rowCount"))->text(),
+              QStringLiteral("Заданий: 6"));
+}
+
+TEST_F(SummaryWindowTest, FollowsTheListAsItChanges) {
+    Click(&window, "byColumns");
+    ClickHeader(C::Usage);
+    ASSERT_EQ(Numbers(), (std::vector<int>{3, 2, 6, 4}));
+
+    list.Append(Column("К10", 100));  // 7: now К10's governing case
+    window.OnListChanged();
+    EXPECT_EQ(Numbers(), (std::vector<int>{3, 7, 2, 4}));  // grouped and sorted as before
+    list.Replace(2, Column("К1", 10));                     // К1's cases now govern at entry 1
+    window.OnListChanged();
+    EXPECT_EQ(Numbers(), (std::vector<int>{7, 2, 1, 4}));
+    EXPECT_EQ(Cell(2, C::F), QStringLiteral("30"));
+
+    // Hidden, it waits until it is shown again.
+    window.hide();
+    list.Clear();
+    window.OnListChanged();
+    EXPECT_EQ(Model().rowCount(), 4);
+    window.show();
+    EXPECT_EQ(Model().rowCount(), 0);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("rowCount"))->text(),
+              QStringLiteral("Колонн: 0 (заданий: 0)"));
+}
+
+// A double click or Enter asks for the row's own entry, also when the rows are sorted.
+TEST_F(SummaryWindowTest, DoubleClickOrEnterChoosesTheRowsEntry) {
+    QSignalSpy chosen(&window, &SummaryWindow::entryChosen);
+    ClickHeader(C::F);  // 6, 1, 5, 2, 4, 3
+    // As the system delivers it: a click, then the second press as a double click.
+    QTest::mouseClick(Table().viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(2));
+    EXPECT_EQ(chosen.count(), 0);  // one click only selects
+    QTest::mouseDClick(Table().viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(2));
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.takeFirst().at(0).value<std::size_t>(), 5u);
+
+    Table().setFocus();
+    Table().setCurrentIndex(Model().index(4, 0));
+    QTest::keyClick(&Table(), Qt::Key_Return);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.takeFirst().at(0).value<std::size_t>(), 4u);
+    QTest::keyClick(&Table(), Qt::Key_Down);  // moving about chooses nothing
+    EXPECT_EQ(chosen.count(), 0);
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
+}
+
+std::string CsvOf(const JobList& list, const std::vector<std::size_t>& indices) {
+    std::string bytes;
+    WriteCsvReport(list, indices, [&bytes](const void* data, std::size_t n) {
+        bytes.append(static_cast<const char*>(data), n);
+        return true;
+    });
+    return bytes;
+}
+
+// The export writes the rows shown, in their order, in the CSV report's columns; a name
+// typed without an extension gets ".csv".
+TEST_F(SummaryWindowTest, ExportWritesTheRowsShown) {
+    const testing::ScratchFolder folder("zarkelon-summary-export");
+    FileDialogScript files;
+    files.answers = {QString::fromStdString(folder.File("all")),
+                     QString::fromStdString(folder.File("governing.csv"))};
+    window.SetSuggestedCsvPath(QStringLiteral("/where/the/list/is.csv"));
+    Click(&window, "exportCsv");
+    EXPECT_EQ(FileBytes(folder.File("all.csv")), CsvReport(list));
+
+    Click(&window, "byColumns");
+    ClickHeader(C::Usage);  // 3, 2, 6, 4
+    Click(&window, "exportCsv");
+    EXPECT_EQ(FileBytes(folder.File("governing.csv")), CsvOf(list, {2, 1, 5, 3}));
+    EXPECT_EQ(files.opened, 2);
+}
+
+// A file that cannot be written is reported with its cause and leaves nothing behind; a
+// cancelled dialog writes nothing.
+TEST_F(SummaryWindowTest, ExportFailureIsReportedWithItsCause) {
+    const testing::ScratchFolder folder("zarkelon-summary-export-fails");
+    const std::string path = folder.File("missing/results.csv");
+    FileDialogScript files;
+    files.answers = {QString::fromStdString(path), QString()};
+    MessageCapture messages;
+    Click(&window, "exportCsv");
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].caption, QStringLiteral("zarkelon1"));
+    EXPECT_EQ(messages.messages[0].icon, MessageIcon::Warning);
+    EXPECT_TRUE(messages.messages[0].text.startsWith(
+        QStringLiteral("Результаты не записаны в файл \"%1\".\n")
+            .arg(QString::fromStdString(path))))
+        << messages.messages[0].text.toStdString();
+    EXPECT_GT(messages.messages[0].text.section(QLatin1Char('\n'), 1).size(), 0);
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    Click(&window, "exportCsv");
+    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+}  // namespace
+}  // namespace zarkelon

@@ -1,0 +1,198 @@
+// The summary table's rows, their sort keys, the sorting and the grouping by title.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "report/summary_order.h"
+#include "report/summary_row.h"
+
+namespace zarkelon {
+namespace {
+
+using C = SummaryColumn;
+
+// The method's worked middle column: Fult = 34240 kgf; with F = 50 t the usage is 146.028 %
+// without and 73.014 % with the most reinforcement, and the recommendation 10.1897 cm².
+JobEntry Middle(double F = 50000, std::string title = "К1") {
+    JobEntry e;
+    e.position = kPositionMiddle;
+    e.slabKind = kSlabFloor;
+    e.Rbt = 10.7;
+    e.Rsw = 2900;
+    e.a = 40;
+    e.b = 40;
+    e.h0 = 20;
+    e.F = F;
+    e.Mz = 1000000;
+    e.title = std::move(title);
+    return e;
+}
+
+// The same column without moments: Fult = Fb = Rbt·h0·u = 10.7·20·240 = 51360 kgf whatever F,
+// AswMax = 51360/0.8/2900 = 22.1379 cm², the recommendation AswMax·(F/Fult − 1), raised to
+// AswMax/4 = 5.53448 cm² below that.
+JobEntry Plain(double F, std::string title = "К1") {
+    JobEntry e = Middle(F, std::move(title));
+    e.Mz = 0;
+    return e;
+}
+
+JobList ListOf(const std::vector<JobEntry>& entries) {
+    JobList list;
+    for (const JobEntry& entry : entries) list.Append(entry);
+    return list;
+}
+
+TEST(SummaryRowTest, TextsAsThePageWritesThem) {
+    const SummaryRow row = MakeSummaryRow(Middle(), 7);
+    const std::vector<std::string> expected = {
+        "7",  "К1", "",     "внутри плана", "40 × 40", "20",   "50",
+        "10", "0",  "34.2", "146.0",        "73.0",    "10.2", "нужна арматура"};
+    EXPECT_EQ(std::vector<std::string>(row.texts.begin(), row.texts.end()), expected);
+    EXPECT_EQ(row.verdict, Verdict::Reinforce);
+}
+
+// Results, the recommendation and the verdict show exactly where the page shows their lines.
+TEST(SummaryRowTest, ResultsOnlyWhereThePageShowsThem) {
+    JobEntry incomplete = Middle();
+    incomplete.b = 0;
+    JobEntry noDepth = Middle();
+    noDepth.h0 = 0;  // Fult = 0: an infinite usage, no verdict
+    JobEntry corner = Plain(20000);
+    corner.position = kPositionCorner;
+    corner.b = 55;  // kept by the entry, unused by the square corner
+    corner.x0 = corner.x1 = 30;
+    const struct Case {
+        const char* name;
+        JobEntry entry;
+        const char* section;
+        const char* Fult;
+        const char* usage;
+        const char* usageMax;
+        const char* aswRec;
+        const char* verdict;
+        Verdict verdictValue;
+    } cases[] = {
+        {"enough without reinforcement: no recommendation", Plain(30000), "40 × 40", "51.4", "58.4",
+         "29.2", "", "обеспечена", Verdict::Ok},
+        {"over Fult: the recommendation", Plain(80000), "40 × 40", "51.4", "155.8", "77.9", "12.3",
+         "нужна арматура", Verdict::Reinforce},
+        {"a little over Fult: the quarter of AswMax", Plain(60000), "40 × 40", "51.4", "116.8",
+         "58.4", "5.5", "нужна арматура", Verdict::Reinforce},
+        {"over twice Fult", Plain(120000), "40 × 40", "51.4", "233.6", "116.8", "", "не обеспечена",
+         Verdict::Fail},
+        {"incomplete inputs", incomplete, "40 × 0", "", "", "", "", "", Verdict::None},
+        {"h0 = 0", noDepth, "40 × 40", "0.0", "inf", "inf", "", "", Verdict::None},
+        {"square corner: a × a, Fult = 6420 kgf", corner, "40 × 40", "6.4", "311.5", "155.8", "",
+         "не обеспечена", Verdict::Fail},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SummaryRow row = MakeSummaryRow(c.entry, 1);
+        EXPECT_EQ(row.Text(C::Section), c.section);
+        EXPECT_EQ(row.Text(C::Fult), c.Fult);
+        EXPECT_EQ(row.Text(C::Usage), c.usage);
+        EXPECT_EQ(row.Text(C::UsageMax), c.usageMax);
+        EXPECT_EQ(row.Text(C::AswRec), c.aswRec);
+        EXPECT_EQ(row.Text(C::Verdict), c.verdict);
+        EXPECT_EQ(row.verdict, c.verdictValue);
+        // A key where the row shows a value, none where it shows nothing.
+        for (C column : {C::Fult, C::Usage, C::UsageMax, C::AswRec, C::Verdict})
+            EXPECT_EQ(std::isnan(SummarySortKey(c.entry, column)), row.Text(column).empty())
+                << static_cast<int>(column);
+    }
+}
+
+TEST(SummaryRowTest, KeysAreTheUnroundedValues) {
+    const JobEntry entry = Middle();
+    EXPECT_EQ(SummarySortKey(entry, C::F), 50);
+    EXPECT_EQ(SummarySortKey(entry, C::Mz), 10);
+    EXPECT_EQ(SummarySortKey(entry, C::Section), 1600);
+    EXPECT_EQ(SummarySortKey(entry, C::Position), kPositionMiddle);
+    EXPECT_NEAR(SummarySortKey(entry, C::Usage), 146.028, 5e-4);
+    EXPECT_NEAR(SummarySortKey(entry, C::AswRec), 10.1897, 5e-5);
+    EXPECT_LT(SummarySortKey(Plain(30000), C::Verdict), SummarySortKey(entry, C::Verdict));
+    EXPECT_LT(SummarySortKey(entry, C::Verdict), SummarySortKey(Plain(120000), C::Verdict));
+    EXPECT_TRUE(std::isnan(SummarySortKey(entry, C::Title)));
+}
+
+// Numbers sort as numbers (9 < 10 < 100, which as texts would be 10 < 100 < 9); the rows a
+// column leaves empty come first ascending, last descending; ties keep the list's order.
+TEST(SummaryOrderTest, SortsNumbersAsNumbersTiesInListOrder) {
+    JobEntry incomplete = Plain(10000);
+    incomplete.a = 0;
+    const JobList list = ListOf(
+        {Plain(100000, "a"), Plain(9000, "b"), incomplete, Plain(10000, "d"), Plain(9000, "e")});
+    const struct Case {
+        C column;
+        bool descending;
+        std::vector<std::size_t> rows;
+    } cases[] = {
+        {C::F, false, {1, 4, 2, 3, 0}},       {C::F, true, {0, 2, 3, 1, 4}},
+        {C::Usage, false, {2, 1, 4, 3, 0}},   {C::Usage, true, {0, 3, 1, 4, 2}},
+        {C::Section, false, {2, 0, 1, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.column));
+        std::vector<std::size_t> rows = {0, 1, 2, 3, 4};
+        SortRowsByKey(rows, SummaryColumnKeys(list, c.column), c.descending);
+        EXPECT_EQ(rows, c.rows);
+    }
+    // Only the rows given are sorted: a grouped table sorts its governing rows alone.
+    std::vector<std::size_t> some = {4, 0, 3};
+    SortRowsByKey(some, SummaryColumnKeys(list, C::F), false);
+    EXPECT_EQ(some, (std::vector<std::size_t>{4, 3, 0}));
+}
+
+TEST(SummaryOrderTest, TitlesCompareAsColumnMarks) {
+    const struct Case {
+        const char* a;
+        const char* b;
+        int order;
+    } cases[] = {
+        {"К2", "К10", -1},    {"К10", "К2", 1}, {"К2", "К2", 0},   {"К02", "К2", -1},
+        {"К2а", "К2б", -1},   {"", "К1", -1},   {"Б-1", "А-2", 1}, {"ось 9", "ось", 1},
+        {"К1-10", "К1-9", 1}, {"К1", "к1", -1}, {"99", "100", -1}, {"a0", "a", 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CompareTitles(c.a, c.b), c.order) << c.a << " " << c.b;
+
+    const JobList list = ListOf({Plain(1, "К10"), Plain(1, "К2"), Plain(1, "К1"), Plain(1, "К2")});
+    std::vector<std::size_t> rows = {0, 1, 2, 3};
+    SortRowsByTitle(rows, list, false);
+    EXPECT_EQ(rows, (std::vector<std::size_t>{2, 1, 3, 0}));
+    SortRowsByTitle(rows, list, true);
+    EXPECT_EQ(rows, (std::vector<std::size_t>{0, 1, 3, 2}));
+}
+
+// Each title is one column; its governing case is the highest usage, the first of equal ones;
+// a case without a usage governs only where no case has one.
+TEST(SummaryOrderTest, GroupsByTitleUnderTheGoverningCase) {
+    JobEntry incomplete = Plain(90000, "К3");
+    incomplete.b = 0;
+    const JobList list = ListOf({
+        Plain(30000, "К1"),  // 0
+        Plain(50000, "К2"),  // 1
+        Plain(60000, "К1"),  // 2: governs К1
+        incomplete,          // 3: К3 without a usage
+        Plain(50000, "К2"),  // 4: as high as 1, which came first
+        Plain(40000, "К1"),  // 5
+        Plain(20000, "К3"),  // 6: governs К3 although lighter than the incomplete case
+        Plain(10000, ""),    // 7: the untitled entries are one group as well
+        Plain(12000, ""),    // 8
+    });
+    const TitleGroups groups = GroupByTitle(list, SummaryColumnKeys(list, C::Usage));
+    EXPECT_EQ(groups.governing, (std::vector<std::size_t>{2, 1, 6, 8}));
+    EXPECT_EQ(groups.cases, (std::vector<std::size_t>{3, 2, 2, 2}));
+
+    JobList none;
+    none.Append(incomplete);
+    none.Append(incomplete);
+    const TitleGroups noUsage = GroupByTitle(none, SummaryColumnKeys(none, C::Usage));
+    EXPECT_EQ(noUsage.governing, (std::vector<std::size_t>{0}));
+    EXPECT_EQ(noUsage.cases, (std::vector<std::size_t>{2}));
+}
+
+}  // namespace
+}  // namespace zarkelon
