@@ -13,6 +13,7 @@
 #include "cli/batch_report.h"
 #include "cli/command_line.h"
 #include "cli/page_export.h"
+#include "cli/table_import.h"
 #include "core/program_identity.h"
 #include "platform/file_size_signal.h"
 #include "widgets/message_box.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv) {
         case zarkelon::CommandMode::Report:
             return zarkelon::RunBatchReport(command->file, command->detailed, command->csv,
                                             std::cout, std::cerr);
+        case zarkelon::CommandMode::Import:
+            return zarkelon::RunTableImport(*command, std::cerr);
         case zarkelon::CommandMode::Png:
         case zarkelon::CommandMode::Pdf: {
             // The exports paint with Qt Gui alone: fonts, but no widgets and no display.

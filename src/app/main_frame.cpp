@@ -55,6 +55,8 @@ const CMainFrame::MenuEntry CMainFrame::kMenu[] = {
         nullptr, [](CMainFrame& f) { f.doc_.OnFileSave(); }},
     {1, Item,        "Сохранить &Как...",            "actionSaveAs",             57604, "",
         nullptr, [](CMainFrame& f) { f.doc_.OnFileSaveAs(); }},
+    {1, Item,        "Импорт из CSV...",             "actionImportCsv",          32790, "",
+        nullptr, [](CMainFrame& f) { f.doc_.OnFileImportCsv(); }},
     {1, Item,        "Экспорт результатов в CSV...", "actionExportResults",      32791, "",
         nullptr, [](CMainFrame& f) { OnExportResults(*f.view_, f.doc_); }},
     {1, Item,        "О файловых операциях",         "actionFileNote",           32783, "",

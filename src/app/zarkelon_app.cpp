@@ -33,6 +33,8 @@ bool CZarkelon1App::InitInstance(const QString& file) {
     QObject::connect(doc_.get(), &CZarkelon1Doc::recentFilesChanged, frame_.get(),
                      &CMainFrame::UpdateRecentFilesMenu);
     QObject::connect(doc_.get(), &CZarkelon1Doc::jobAdded, view_, &CZarkelon1View::SetLoadedEntry);
+    // The page tells the list's size, which an import changes.
+    QObject::connect(doc_.get(), &CZarkelon1Doc::jobsImported, view_, &CZarkelon1View::Repaint);
     // The input commands tell the view; the document keeps whether the job is unsaved.
     QObject::connect(view_, &CZarkelon1View::jobEdited, doc_.get(), &CZarkelon1Doc::OnJobEdited);
     doc_->OnNewDocument();

@@ -2,11 +2,14 @@
 #include "app/zarkelon_doc.h"
 
 #include <QFileInfo>
+#include <new>
 
 #include "app/recent_files.h"
+#include "jobs/csv_import.h"
 #include "jobs/job_file.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
+#include "widgets/read_progress_dialog.h"
 
 namespace zarkelon {
 namespace {
@@ -83,12 +86,64 @@ bool CZarkelon1Doc::OpenDocumentFile(const QString& path) {
     return true;
 }
 
-// Into a list of its own first, so that a file that cannot be read loses nothing.
+// Into a list of its own first, so that a file that cannot be read, or whose reading is
+// cancelled, loses nothing.
 bool CZarkelon1Doc::ReadList(const QString& path, JobList& read) {
-    if (auto reason = ReadJobFile(path.toStdString(), read)) {
+    std::optional<std::string> reason;
+    bool canceled = false;
+    {
+        ReadProgressDialog progress(
+            DialogParent(),
+            QStringLiteral("Чтение файла работ «%1»...").arg(QFileInfo(path).fileName()));
+        reason = ReadJobFile(path.toStdString(), read, progress.Callback());
+        canceled = progress.WasCanceled();
+    }
+    if (!reason) return true;
+    if (!canceled) {
         ShowMessage(DialogParent(), kCaption, NamingTheFile(path, *reason), MessageIcon::Warning);
+    }
+    return false;
+}
+
+bool CZarkelon1Doc::OnFileImportCsv() {
+    const QString path = ChooseTableToImport(DialogParent());
+    return !path.isEmpty() && ImportCsvFile(path);
+}
+
+bool CZarkelon1Doc::ImportCsvFile(const QString& path) {
+    JobList rows;
+    std::optional<std::string> reason;
+    bool canceled = false;
+    {
+        ReadProgressDialog progress(
+            DialogParent(), QStringLiteral("Импорт файла «%1»...").arg(QFileInfo(path).fileName()));
+        reason = ImportJobTable(path.toStdString(), rows, progress.Callback());
+        canceled = progress.WasCanceled();
+    }
+    if (reason) {
+        if (!canceled) {
+            ShowMessage(DialogParent(), kCaption, QString::fromStdString(*reason),
+                        MessageIcon::Warning);
+        }
         return false;
     }
+    const std::size_t count = rows.Size();
+    try {
+        list_.AppendAll(std::move(rows));
+    } catch (const std::bad_alloc&) {
+        ShowMessage(
+            DialogParent(), kCaption,
+            QStringLiteral("Не удается импортировать файл «%1»: недостаточно памяти.").arg(path),
+            MessageIcon::Warning);
+        return false;
+    }
+    if (count > 0) {
+        SetModifiedFlag();
+        emit listChanged();
+        emit jobsImported(count);
+    }
+    ShowMessage(DialogParent(), kCaption, QStringLiteral("Импортировано заданий: %1.").arg(count),
+                MessageIcon::Information);
     return true;
 }
 

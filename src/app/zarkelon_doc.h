@@ -51,10 +51,23 @@ public:
     bool OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();
+    // "Импорт из CSV...": asks for a table and imports it as ImportCsvFile does.
+    bool OnFileImportCsv();
+
+    // Appends the jobs of the table at `path` (ImportJobTable) to the end of the list and tells
+    // how many came in ("Импортировано заданий: N."); when there were any, the list is
+    // modified. A table that does not read is reported, naming its row, column and value, and
+    // changes nothing. The job, the file name and the loaded entry stay as they are.
+    bool ImportCsvFile(const QString& path);
 
     // Opens `path` as Open does after its file dialog (also for a recent file and the
     // command line). A file that cannot be read is reported and leaves the list, the job and
     // the file name exactly as they were.
+    //
+    // Reading a file, as importing a table, shows a progress dialog once it takes longer than
+    // half a second (ReadProgressDialog); its "Отмена" stops the reading and leaves the list,
+    // the job, the file name and the modified mark as they were, with no message. A job the
+    // question before the reading added to the list stays there.
     //
     // The document's current file is not read again while the list is as saved: Open right
     // after a save or a read keeps everything. With the list modified, the user is asked
@@ -105,6 +118,8 @@ signals:
     // The list's entries may differ from before: New or Open gave a new list, the question
     // before them added the job, or the list command told of a step (OnListEdited).
     void listChanged();
+    // An import appended `count` jobs (at least one) to the end of the list.
+    void jobsImported(std::size_t count);
 
 private:
     bool DoSave(const QString& path);

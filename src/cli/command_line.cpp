@@ -22,6 +22,10 @@ std::string UsageText() {
            "      950 x 713; --pyramid добавляет рисунки пирамиды продавливания\n"
            "  zarkelon --pdf ВЫХОД.pdf [--entry N] [--detailed] [--pyramid] ФАЙЛ\n"
            "      напечатать то же задание в PDF (A4; с --detailed две страницы)\n"
+           "  zarkelon --import ТАБЛИЦА.csv ВЫХОД.zrk\n"
+           "      записать задания из таблицы CSV в файл заданий: строка заголовка с именами\n"
+           "      столбцов, как в --report --csv, и строка на задание; разделитель ; , или\n"
+           "      табуляция, в кодировке UTF-8 или Windows-1251\n"
            "  zarkelon --help\n"
            "      показать эту справку\n"
            "  zarkelon --version\n"
@@ -32,15 +36,49 @@ std::string VersionText() {
     return std::string("zarkelon ") + kProgramVersion + "\n";
 }
 
+namespace {
+
+// The import takes the table and the one job file it writes, and no other option.
+std::optional<Command> ImportCommand(Command command, const std::string& table,
+                                     const std::vector<std::string>& files, bool otherCommand,
+                                     std::string& error) {
+    if (otherCommand || command.detailed || command.csv || command.pyramid || command.entry != 1) {
+        error = "--import не сочетается с другими параметрами";
+        return std::nullopt;
+    }
+    if (files.size() != 1) {
+        error = files.empty() ? "--import требует файл заданий, в который пишутся задания"
+                              : "указано больше одного файла";
+        return std::nullopt;
+    }
+    command.mode = CommandMode::Import;
+    command.file = table;
+    command.output = files.front();
+    return command;
+}
+
+}  // namespace
+
 std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Command command;
     bool report = false;
     const char* exportOption = nullptr;  // "--png" or "--pdf"
+    std::optional<std::string> table;    // the value of --import
     std::vector<std::string> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (arg == "--png" || arg == "--pdf" || arg == "--entry") {
+        if (arg == "--import") {
+            if (!hasValue) {
+                error = arg + " требует значения";
+                return std::nullopt;
+            }
+            if (table) {
+                error = "--import указан больше одного раза";
+                return std::nullopt;
+            }
+            table = args[++i];
+        } else if (arg == "--png" || arg == "--pdf" || arg == "--entry") {
             if (!hasValue) {
                 error = arg + " требует значения";
                 return std::nullopt;
@@ -84,6 +122,7 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
             files.push_back(arg);
         }
     }
+    if (table) return ImportCommand(command, *table, files, report || exportOption, error);
     if (files.size() > 1) {
         error = "указано больше одного файла";
         return std::nullopt;

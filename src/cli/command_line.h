@@ -14,6 +14,7 @@ enum class CommandMode {
     Report,  // batch report of every job of `file`
     Png,     // the result page of one entry painted into an image
     Pdf,     // the same entry printed to a PDF
+    Import,  // the rows of the table `file` written as the job file `output`
 };
 
 struct Command {
@@ -22,8 +23,8 @@ struct Command {
     bool csv = false;
     bool pyramid = false;
     int entry = 1;       // 1-based, for the page export
-    std::string output;  // the image or PDF the page export writes
-    std::string file;
+    std::string output;  // the image or PDF the page export writes, the job file the import
+    std::string file;    // the job file read; for the import, the table
 };
 
 // Parses the arguments after the program name. Returns std::nullopt and sets `error`

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "jobs/job_list.h"
+#include "jobs/read_progress.h"
 
 namespace zarkelon {
 
@@ -57,15 +58,20 @@ std::optional<JobFileRefusal> StreamJobFile(std::uintmax_t size, const JobFileRe
 
 // StreamJobFile on the file at `path` (UTF-8 on this platform). Only a regular file is read:
 // a folder, a FIFO or a device is refused by its type before anything of it is read, so the
-// call never blocks. Every reason names the file.
+// call never blocks. Every reason names the file. `progress` hears the bytes read of the
+// file's size after each piece; when it asks to stop, the reading ends there with the reason
+// "Чтение файла работ «…» прервано." (the entries of the pieces before were handed on).
 std::optional<std::string> VisitJobFile(const std::string& path, const JobCountCheck& onCount,
-                                        const JobEntrySink& onEntry);
+                                        const JobEntrySink& onEntry,
+                                        const ReadProgress& progress = {});
 
 // The whole list of the file at `path`, replacing `list` only when all of it was read; a
-// refusal leaves `list` exactly as it was. Memory grows with the records actually read, and a
-// count that the memory left cannot hold is refused before reading, as is an allocation
-// that fails on the way ("недостаточно памяти для N работ").
-std::optional<std::string> ReadJobFile(const std::string& path, JobList& list);
+// refusal, and a stop that `progress` asks for, leave `list` exactly as it was. Memory grows
+// with the records actually read, and a count that the memory left cannot hold is refused
+// before reading, as is an allocation that fails on the way ("недостаточно памяти для N
+// работ").
+std::optional<std::string> ReadJobFile(const std::string& path, JobList& list,
+                                       const ReadProgress& progress = {});
 
 // One record's 152 bytes for `entry`, the `number`-th of its list: padding and the title bytes
 // after the terminator are zeros. Refused, naming the entry by its number and leaving

@@ -27,15 +27,22 @@ std::string NoMemory(const std::string& path, std::size_t count) {
 }  // namespace
 
 std::optional<std::string> VisitJobFile(const std::string& path, const JobCountCheck& onCount,
-                                        const JobEntrySink& onEntry) {
+                                        const JobEntrySink& onEntry, const ReadProgress& progress) {
     std::string why;
     std::optional<RegularFile> file = OpenRegularFile(path, why);
     if (!file) return "Не удается открыть файл работ " + Quoted(path) + ": " + why + ".";
     int readError = 0;
-    const JobFileReader fromFile = [&file, &readError](unsigned char* out, std::size_t n) {
-        if (ReadFull(file->fd.Get(), out, n)) return true;
-        readError = errno;
-        return false;
+    std::uintmax_t done = 0;
+    bool stopped = false;
+    // A stop is told to the stream as a read that fails, which ends it at once.
+    const JobFileReader fromFile = [&](unsigned char* out, std::size_t n) {
+        if (!ReadFull(file->fd.Get(), out, n)) {
+            readError = errno;
+            return false;
+        }
+        done += n;
+        stopped = progress && !progress(done, file->size);
+        return !stopped;
     };
     std::size_t announced = 0;
     const JobCountCheck hearCount = [&](std::size_t count) -> std::optional<JobFileRefusal> {
@@ -53,13 +60,15 @@ std::optional<std::string> VisitJobFile(const std::string& path, const JobCountC
         case JobFileFault::kUnreadable:
             break;
     }
+    if (stopped) return "Чтение файла работ " + Quoted(path) + " прервано.";
     // A read that ends early without an error: the file was cut short while it was read.
     return "Не удается прочитать файл работ " + Quoted(path) + ": " +
            (readError ? SystemReason(readError) : std::string("файл стал короче во время чтения")) +
            ".";
 }
 
-std::optional<std::string> ReadJobFile(const std::string& path, JobList& list) {
+std::optional<std::string> ReadJobFile(const std::string& path, JobList& list,
+                                       const ReadProgress& progress) {
     // A list that cannot fit is refused before it is read, so that it neither fails half-way
     // nor drives the system into swapping out everything else.
     std::size_t total = 0;
@@ -77,7 +86,7 @@ std::optional<std::string> ReadJobFile(const std::string& path, JobList& list) {
             parsed.Append(std::move(entry));
             return true;
         };
-        if (auto reason = VisitJobFile(path, fits, append)) return reason;
+        if (auto reason = VisitJobFile(path, fits, append, progress)) return reason;
         list = std::move(parsed);
         return std::nullopt;
     } catch (const std::bad_alloc&) {

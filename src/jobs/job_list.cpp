@@ -1,4 +1,4 @@
-// Copies between the job record and a job-list entry, and the removal of one entry.
+// Copies between the job record and a list entry, removing one entry, appending a list.
 #include "jobs/job_list.h"
 
 #include <stdexcept>
@@ -8,6 +8,17 @@ namespace zarkelon {
 void JobList::Remove(std::size_t index) {
     if (index >= entries_.size()) throw std::out_of_range("JobList::Remove");
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void JobList::AppendAll(JobList&& other) {
+    const std::size_t before = entries_.size();
+    try {
+        for (JobEntry& entry : other.entries_) entries_.push_back(std::move(entry));
+    } catch (...) {
+        entries_.resize(before);
+        throw;
+    }
+    other.entries_.clear();
 }
 
 JobEntry EntryFromJob(const JobRecord& job) {

@@ -1,4 +1,4 @@
-// The job-file dialogs through Qt, or the active script.
+// The file dialogs through Qt, or the active script.
 #include "widgets/file_dialogs.h"
 
 #include <QFileDialog>
@@ -59,6 +59,13 @@ QString ChooseFileToOpen(QWidget* parent) {
     return QFileDialog::getOpenFileName(
         parent, QStringLiteral("Открыть"), QString(),
         QString::fromLatin1(kJobFileFilter) + QStringLiteral(";;Все файлы (*)"));
+}
+
+QString ChooseTableToImport(QWidget* parent) {
+    if (activeScript) return NextScripted();
+    return QFileDialog::getOpenFileName(
+        parent, QStringLiteral("Импорт из CSV"), QString(),
+        QString::fromUtf8(kTableFileFilter) + QStringLiteral(";;Все файлы (*)"));
 }
 
 QString ChooseFileToSave(QWidget* parent, const QString& current) {

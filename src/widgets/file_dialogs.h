@@ -1,4 +1,4 @@
-// The job-file dialogs for Open and Save As and the results' CSV file dialog, with a way for
+// The file dialogs for Open, Save As, the import and the results' CSV file, with a way for
 // tests to answer them.
 #pragma once
 
@@ -19,6 +19,12 @@ QString ChooseFileToOpen(QWidget* parent);
 // Asks for the file to save to, starting at `current` when it is not empty; a name typed
 // without an extension gets ".zrk". Empty when the user cancels.
 QString ChooseFileToSave(QWidget* parent, const QString& current);
+
+// The file-type entry of the import's dialog.
+inline constexpr const char* kTableFileFilter = "Таблицы CSV (*.csv *.txt)";
+
+// Asks for a table to import ("Импорт из CSV"); empty when the user cancels.
+QString ChooseTableToImport(QWidget* parent);
 
 // Adds ".zrk" to a file name whose last component has no extension.
 QString WithJobFileExtension(const QString& path);

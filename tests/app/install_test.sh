@@ -1,8 +1,8 @@
 #!/bin/sh
-# Installing into a fresh prefix puts the program folder (executable, BMP/, Help/), the link
-# in bin/, the desktop entry, the job file type, the icons, the AppStream record, the manual
-# pages and the copyright file in place, and the program started through the link finds its
-# pictures.
+# Installing into a fresh prefix puts the program folder (executable, BMP/, Help/, the examples),
+# the link in bin/, the desktop entry, the job file type, the icons, the AppStream record, the
+# manual pages and the copyright file in place, and the program started through the link finds
+# its pictures.
 # usage: install_test.sh CMAKE BUILD_DIR JOBFILE PROGRAM_DIR (the program folder below the prefix)
 set -u
 cmake=$1
@@ -26,11 +26,13 @@ for picture in floor,middle256 mat,middle256 floor,edge256 mat,edge256 floor,cor
     mat,corner256; do
     [ -s "$program_dir/BMP/$picture.bmp" ] || fail "BMP/$picture.bmp missing"
 done
-for page in index method inputs results menu jobs examples; do
+for page in index method inputs results menu jobs import examples; do
     [ -s "$program_dir/Help/$page.html" ] || fail "Help/$page.html missing"
 done
 [ -s "$program_dir/Help/style.css" ] || fail "Help/style.css missing"
 [ -s "$program_dir/examples/worked-examples.zrk" ] || fail "the example job file is missing"
+cmp -s "$program_dir/examples/floor-columns.csv" "$(dirname "$jobs")/floor-columns.csv" ||
+    fail "the sample table is missing or not the one of examples/"
 
 desktop=$prefix/share/applications/io.github.zarkelon.Zarkelon.desktop
 [ -s "$desktop" ] || fail "no desktop entry"

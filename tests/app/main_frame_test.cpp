@@ -90,9 +90,10 @@ TEST_F(MainFrameTest, MenuBarReadsAsDesigned) {
         items << text;
     }
     EXPECT_EQ(items, (QStringList{"&Новый\tCtrl+N", "&Открыть...\tCtrl+O", "&Сохранить\tCtrl+S",
-                                  "Сохранить &Как...", "Экспорт результатов в CSV...",
-                                  "О файловых операциях", "-", "Печать\tCtrl+P", "Предв. просмотр",
-                                  "-", "Последние файлы", "-", "&Выход"}));
+                                  "Сохранить &Как...", "Импорт из CSV...",
+                                  "Экспорт результатов в CSV...", "О файловых операциях", "-",
+                                  "Печать\tCtrl+P", "Предв. просмотр", "-", "Последние файлы", "-",
+                                  "&Выход"}));
     EXPECT_FALSE(Action("actionRecentPlaceholder")->isEnabled());
 
     // Each command carries its number.
@@ -101,6 +102,7 @@ TEST_F(MainFrameTest, MenuBarReadsAsDesigned) {
         {"actionOpen", 57601},
         {"actionSave", 57603},
         {"actionSaveAs", 57604},
+        {"actionImportCsv", 32790},
         {"actionFileNote", 32783},
         {"actionPrint", 57607},
         {"actionPreview", 57609},

@@ -494,6 +494,42 @@ TEST_F(JobFileOnDiskTest, OnlyRegularFilesAreReadAndNothingBlocks) {
     ExpectRefusedKeepingTheList(PathOf("нет.zrk"), "не существует");
 }
 
+TEST_F(JobFileOnDiskTest, ProgressFollowsThePiecesAndAStopKeepsTheList) {
+    // Three pieces of 4096 records and a last one of 100.
+    JobList big;
+    for (int i = 0; i < 3 * 4096 + 100; ++i)
+        big.Append(MakeEntry(1 + i % 4, i, "Б-" + std::to_string(i)));
+    const std::string path = PathOf("big.zrk");
+    ASSERT_EQ(WriteJobFile(path, big), std::nullopt);
+    const std::uintmax_t size = std::filesystem::file_size(path);
+    std::vector<std::uintmax_t> seen;
+    JobList read;
+    ASSERT_EQ(ReadJobFile(path, read,
+                          [&](std::uintmax_t done, std::uintmax_t total) {
+                              EXPECT_EQ(total, size);
+                              seen.push_back(done);
+                              return true;
+                          }),
+              std::nullopt);
+    EXPECT_EQ(Entries(read), Entries(big));
+    const std::uintmax_t piece = 4096 * kEntryBytes;
+    EXPECT_EQ(seen,
+              (std::vector<std::uintmax_t>{4, 4 + piece, 4 + 2 * piece, 4 + 3 * piece, size}));
+
+    // A stop at any call, the last one too, leaves the list as it was.
+    for (std::size_t stopAt = 1; stopAt <= seen.size(); ++stopAt) {
+        SCOPED_TRACE(stopAt);
+        const JobList before = MakeList({MakeEntry(kPositionMiddle, 0, "старая")});
+        JobList list = before;
+        std::size_t calls = 0;
+        EXPECT_EQ(ReadJobFile(path, list,
+                              [&](std::uintmax_t, std::uintmax_t) { return ++calls < stopAt; }),
+                  "Чтение файла работ «" + path + "» прервано.");
+        EXPECT_EQ(calls, stopAt);
+        EXPECT_EQ(Entries(list), Entries(before));
+    }
+}
+
 TEST_F(JobFileOnDiskTest, TellsAFileThatIsNoJobFileAsSuch) {
     const std::string path = PathOf("notes.txt");
     std::ofstream(path) << "hello, world\n";

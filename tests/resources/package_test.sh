@@ -30,8 +30,8 @@ for path in usr/bin/zarkelon $program/zarkelon \
     $program/BMP/floor,corner256.bmp $program/BMP/mat,corner256.bmp \
     $program/Help/index.html $program/Help/method.html $program/Help/inputs.html \
     $program/Help/results.html $program/Help/menu.html $program/Help/jobs.html \
-    $program/Help/examples.html $program/Help/style.css \
-    $program/examples/worked-examples.zrk \
+    $program/Help/examples.html $program/Help/import.html $program/Help/style.css \
+    $program/examples/worked-examples.zrk $program/examples/floor-columns.csv \
     usr/share/applications/io.github.zarkelon.Zarkelon.desktop \
     usr/share/metainfo/io.github.zarkelon.Zarkelon.metainfo.xml \
     usr/share/mime/packages/zarkelon-mime.xml \

@@ -1,0 +1,55 @@
+// libFuzzer target: any bytes as a table either are refused, leaving the rows alone, or give
+// entries a job file can hold, whose CSV report imports back to the same entries.
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "cli/batch_report.h"
+#include "jobs/csv_import.h"
+#include "jobs/job_file.h"
+
+namespace {
+
+using zarkelon::JobEntry;
+using zarkelon::JobList;
+
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+// Bit for bit, so that a NaN read from the table still compares equal to itself.
+bool SameBits(const JobEntry& x, const JobEntry& y) {
+    const double JobEntry::*doubles[] = {
+        &JobEntry::Rsw, &JobEntry::Rbt, &JobEntry::x0, &JobEntry::x1, &JobEntry::y0, &JobEntry::b,
+        &JobEntry::a,   &JobEntry::h0,  &JobEntry::F,  &JobEntry::Mz, &JobEntry::My};
+    for (auto member : doubles) {
+        if (std::bit_cast<std::uint64_t>(x.*member) != std::bit_cast<std::uint64_t>(y.*member)) {
+            return false;
+        }
+    }
+    return x.position == y.position && x.slabKind == y.slabKind && x.hasCapital == y.hasCapital &&
+           x.title == y.title;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    JobList rows;
+    rows.Append(JobEntry{});
+    if (const auto fault = zarkelon::ParseJobTable(bytes, rows)) {
+        Require(!fault->stopped && !fault->reason.empty());
+        Require(rows.Size() == 1 && rows.At(0) == JobEntry{});  // a refusal keeps the rows
+        zarkelon::DescribeCsvFault(*fault);
+        return 0;
+    }
+    Require(!zarkelon::CheckJobFileList(rows));
+    // The report writes what was read; read again, it gives the same entries. (The first
+    // reading's loads are tonnes converted to kgf, which the report's tonnes give back.)
+    JobList again;
+    Require(!zarkelon::ParseJobTable(zarkelon::CsvReport(rows), again));
+    Require(again.Size() == rows.Size());
+    for (std::size_t k = 0; k < rows.Size(); ++k) Require(SameBits(again.At(k), rows.At(k)));
+    return 0;
+}

@@ -1,0 +1,218 @@
+// Reading the cells of a table: numbers in the forms spreadsheets write, words and titles.
+#include "jobs/csv_values.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <utility>
+
+#include "jobs/job_file.h"
+#include "jobs/windows1251.h"
+
+namespace zarkelon {
+namespace {
+
+// The blanks a cell may hold around a number or between groups of its digits, in UTF-8.
+constexpr std::array<std::string_view, 4> kBlanks = {" ", "\t", "\xC2\xA0", "\xE2\x80\xAF"};
+// A longer cell is no number a spreadsheet writes; the limit keeps the copy on the stack.
+constexpr std::size_t kLongestNumber = 256;
+
+std::size_t BlankAt(std::string_view text, std::size_t pos) {
+    for (const std::string_view blank : kBlanks) {
+        if (text.substr(pos).starts_with(blank)) return blank.size();
+    }
+    return 0;
+}
+
+std::size_t BlankEndingAt(std::string_view text) {
+    for (const std::string_view blank : kBlanks) {
+        if (text.ends_with(blank)) return blank.size();
+    }
+    return 0;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Copies the number's characters into `out` for from_chars: the point for a decimal comma,
+// no leading plus and no group blanks. False when the text breaks the rules of
+// ReadTableNumber before from_chars sees it.
+bool CleanNumber(std::string_view text, bool decimalComma, char* out, std::size_t& length) {
+    std::size_t pos = 0;
+    if (text.front() == '+') {
+        pos = 1;
+        if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) return false;
+    }
+    bool wholePart = true;  // the digits before any point, comma or exponent
+    bool grouped = false;
+    std::size_t run = 0;  // digits of the whole part since its start or the last group blank
+    bool point = false;
+    length = 0;
+    while (pos < text.size()) {
+        const char c = text[pos];
+        if (wholePart && IsDigit(c)) {
+            ++run;
+        } else if (const std::size_t blank = c == '\t' ? 0 : BlankAt(text, pos);
+                   blank && wholePart) {
+            // A group blank follows one to three digits, or exactly three after another one.
+            if (run == 0 || run > 3 || (grouped && run != 3)) return false;
+            grouped = true;
+            run = 0;
+            pos += blank;
+            continue;
+        } else {
+            if (wholePart && grouped && run != 3) return false;
+            wholePart = false;
+        }
+        char copied = c;
+        if (c == ',') {
+            if (!decimalComma || point) return false;
+            copied = '.';
+            point = true;
+        } else if (c == '.') {
+            if (point) return false;
+            point = true;
+        }
+        if (length == kLongestNumber) return false;
+        out[length++] = copied;
+        ++pos;
+    }
+    return !(wholePart && grouped && run != 3);
+}
+
+// Lower case of the Latin and Russian letters, for words typed in either case.
+std::string FoldCase(std::string_view text) {
+    std::string folded(text);
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        auto& c = reinterpret_cast<unsigned char&>(folded[i]);
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<unsigned char>(c + ('a' - 'A'));
+        } else if (c == 0xD0 && i + 1 < folded.size()) {
+            auto& next = reinterpret_cast<unsigned char&>(folded[i + 1]);
+            if (next >= 0x90 && next <= 0x9F) {  // А to П
+                next = static_cast<unsigned char>(next + 0x20);
+            } else if (next >= 0xA0 && next <= 0xAF) {  // Р to Я
+                c = 0xD1;
+                next = static_cast<unsigned char>(next - 0x20);
+            } else if (next == 0x81) {  // Ё
+                c = 0xD1;
+                next = 0x91;
+            }
+            ++i;
+        }
+    }
+    return folded;
+}
+
+template <typename Value>
+std::optional<Value> ReadWord(std::string_view text,
+                              std::initializer_list<std::pair<std::string_view, Value>> words) {
+    const std::string folded = FoldCase(TrimBlanks(text));
+    for (const auto& [word, value] : words) {
+        if (folded == word) return value;
+    }
+    return std::nullopt;
+}
+
+std::size_t Utf8SequenceLength(unsigned char lead) {
+    if (lead < 0xC0) return 1;
+    if (lead < 0xE0) return 2;
+    if (lead < 0xF0) return 3;
+    return 4;
+}
+
+// The first character of `text` that Windows-1251 has no byte for, as the reason names it.
+std::string FirstCharacterWithoutByte(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length =
+            std::min(Utf8SequenceLength(static_cast<unsigned char>(text[pos])), text.size() - pos);
+        const std::string_view character = text.substr(pos, length);
+        if (!EncodeWindows1251(character)) {
+            // The code point, and the character itself unless it is a control character.
+            char32_t cp = 0;
+            const auto lead = static_cast<unsigned char>(character[0]);
+            cp = length == 1 ? lead : lead & (0x7F >> length);
+            for (std::size_t k = 1; k < length; ++k) cp = (cp << 6) | (character[k] & 0x3F);
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
+            if (cp >= 0x80 && cp <= 0x9F) return code;
+            return "«" + std::string(character) + "» (" + code + ")";
+        }
+        pos += length;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (const std::size_t blank = BlankAt(text, 0)) text.remove_prefix(blank);
+    while (const std::size_t blank = BlankEndingAt(text)) text.remove_suffix(blank);
+    return text;
+}
+
+std::optional<double> ReadTableNumber(std::string_view text, bool decimalComma) {
+    text = TrimBlanks(text);
+    if (text.empty() || text.size() > kLongestNumber) return std::nullopt;
+    char buffer[kLongestNumber];
+    std::size_t length = 0;
+    if (!CleanNumber(text, decimalComma, buffer, length)) return std::nullopt;
+    double value = 0;
+    const auto result = std::from_chars(buffer, buffer + length, value);
+    if (result.ec != std::errc() || result.ptr != buffer + length) return std::nullopt;
+    return value;
+}
+
+std::optional<std::int32_t> ReadWholeNumber(std::string_view text, bool decimalComma,
+                                            std::int32_t least, std::int32_t most) {
+    const std::optional<double> value = ReadTableNumber(text, decimalComma);
+    if (!value || !(*value >= least && *value <= most) || std::trunc(*value) != *value) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(*value);
+}
+
+std::optional<std::int32_t> ReadPosition(std::string_view text, bool decimalComma) {
+    if (auto number = ReadWholeNumber(text, decimalComma, 0, 4)) return number;
+    return ReadWord<std::int32_t>(text, {{"middle", 1},
+                                         {"edge", 2},
+                                         {"corner", 3},
+                                         {"asym", 4},
+                                         {"внутри", 1},
+                                         {"ребро", 2},
+                                         {"угол", 3},
+                                         {"асим", 4}});
+}
+
+std::optional<std::uint8_t> ReadSlabKind(std::string_view text, bool decimalComma) {
+    if (auto number = ReadWholeNumber(text, decimalComma, 0, 255)) {
+        return static_cast<std::uint8_t>(*number);
+    }
+    return ReadWord<std::uint8_t>(text,
+                                  {{"floor", 1}, {"mat", 0}, {"перекрытие", 1}, {"фундамент", 0}});
+}
+
+std::optional<std::string> ReadTitle(std::string_view text, std::string& title) {
+    constexpr std::string_view kProtected = "=+-@\t\r";
+    constexpr std::size_t kLongestTitle = kTitleBytes - 1;
+    if (text.size() >= 2 && text[0] == '\'' && kProtected.find(text[1]) != std::string_view::npos) {
+        text.remove_prefix(1);
+    }
+    const std::optional<std::string> bytes = EncodeWindows1251(text);
+    if (!bytes) {
+        return "в названии есть знак " + FirstCharacterWithoutByte(text) +
+               ", которого нет в кодировке Windows-1251";
+    }
+    if (bytes->find('\0') != std::string::npos) return "в названии есть нулевой символ";
+    if (bytes->size() > kLongestTitle) {
+        return "название длиннее 55 знаков (в нем " + std::to_string(bytes->size()) + ")";
+    }
+    title.assign(text);
+    return std::nullopt;
+}
+
+}  // namespace zarkelon

@@ -1,0 +1,42 @@
+// The values of a table's cells as the job needs them: numbers as spreadsheets write them, the
+// column position and the slab kind also as words, titles a job file can hold.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zarkelon {
+
+// `text` without the blanks around it: spaces, tabs, and the no-break and narrow no-break
+// spaces a spreadsheet puts between groups of digits.
+std::string_view TrimBlanks(std::string_view text);
+
+// One decimal number, blanks around it allowed: an optional sign, digits with a decimal
+// point and an exponent, or inf, -inf and nan as the CSV report writes them. With
+// `decimalComma` one comma may stand for the point ("10,7"), but not beside a point. Digits of
+// the whole part may be grouped by threes with a space, a no-break or a narrow no-break space
+// ("2 900,5"), as a spreadsheet in a Russian locale shows them. No value for anything else,
+// also for a value past the range of a double. The user's locale plays no part.
+std::optional<double> ReadTableNumber(std::string_view text, bool decimalComma);
+
+// A whole number from `least` to `most`, written as ReadTableNumber reads it ("2", "2,0").
+std::optional<std::int32_t> ReadWholeNumber(std::string_view text, bool decimalComma,
+                                            std::int32_t least, std::int32_t most);
+
+// The column's position: 0 to 4, or middle, edge, corner, asym, or внутри, ребро, угол, асим
+// (in any case).
+std::optional<std::int32_t> ReadPosition(std::string_view text, bool decimalComma);
+
+// The slab kind: a byte 0 to 255 (only 1 is a floor slab), or floor, mat, перекрытие,
+// фундамент (in any case).
+std::optional<std::uint8_t> ReadSlabKind(std::string_view text, bool decimalComma);
+
+// A title as the CSV report writes it, for the job file: an apostrophe that the report put in
+// front of =, +, -, @, a tab or a carriage return is dropped. Refused with a reason (Russian,
+// lower case): a zero character, a character Windows-1251 has no byte for (named), or more
+// than 55 characters. `text` is well-formed UTF-8.
+std::optional<std::string> ReadTitle(std::string_view text, std::string& title);
+
+}  // namespace zarkelon

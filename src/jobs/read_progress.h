@@ -1,0 +1,14 @@
+// How a long read tells how far it has come, and how its caller stops it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace zarkelon {
+
+// Hears that `done` of `total` units (bytes of the file, 0 < total) are read; called now and
+// then from the reading loop, `done` never going back. Returns false to stop the reading, which
+// then ends as refused and changes nothing of the caller's. An empty function hears nothing.
+using ReadProgress = std::function<bool(std::uintmax_t done, std::uintmax_t total)>;
+
+}  // namespace zarkelon

@@ -1,0 +1,50 @@
+#!/bin/sh
+# The headless import as a user runs it: a Russian spreadsheet's table becomes a job file whose
+# report lists its rows; a bad row, a missing table and wrong arguments give their statuses and
+# leave the job file as it was.
+# usage: import_command_test.sh PROGRAM
+set -u
+program=$1
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Semicolons, decimal commas, CR LF and Windows-1251, as a spreadsheet in a Russian locale saves.
+printf 'title;position;F_t;a_cm;b_cm;h0_cm\r\nК-12;внутри;50,5;40;40;20\r\nК-12;1;36;40;40;20\r\n' |
+    iconv -f UTF-8 -t WINDOWS-1251 > "$out/floor.csv" || fail "iconv"
+"$program" --import "$out/floor.csv" "$out/floor.zrk" > "$out/stdout" 2> "$out/stderr" ||
+    fail "import: non-zero exit"
+[ -s "$out/stdout" ] && fail "import: wrote to standard output"
+[ -s "$out/stderr" ] && fail "import: wrote to standard error"
+"$program" --report --csv "$out/floor.zrk" > "$out/report.csv" || fail "report of the import"
+[ "$(wc -l < "$out/report.csv")" -eq 3 ] || fail "the report has not two rows"
+grep -q '^1,К-12,1,1,0,40,40,20,0,0,0,50.5,0,0,10.7,2900,' "$out/report.csv" ||
+    fail "first row: $(sed -n 2p "$out/report.csv")"
+
+# A bad row: status 1, one line naming the file, the row, the column and the value; the old job
+# file stays and nothing else is left in the folder.
+printf 'title;F_t\nК-1;50\nК-2;5O\n' > "$out/bad.csv"
+cp "$out/floor.zrk" "$out/kept.zrk"
+"$program" --import "$out/bad.csv" "$out/floor.zrk" > "$out/stdout" 2> "$out/stderr" &&
+    fail "bad row: exit status 0"
+[ $? -eq 1 ] || fail "bad row: exit status not 1"
+[ -s "$out/stdout" ] && fail "bad row: wrote to standard output"
+[ "$(wc -l < "$out/stderr")" -eq 1 ] || fail "bad row: not one line on standard error"
+grep -qF "«$out/bad.csv»: строка 3, столбец B «F_t», значение «5O»: это не число." "$out/stderr" ||
+    fail "bad row: $(cat "$out/stderr")"
+cmp -s "$out/floor.zrk" "$out/kept.zrk" || fail "bad row: the job file changed"
+[ "$(ls -A "$out" | wc -l)" -eq 7 ] || fail "bad row: files left behind: $(ls -A "$out")"
+
+"$program" --import "$out/missing.csv" "$out/new.zrk" 2> "$out/stderr" && fail "missing: exit 0"
+[ "$(wc -l < "$out/stderr")" -eq 1 ] || fail "missing: not one line on standard error"
+grep -qF "$out/missing.csv" "$out/stderr" || fail "missing: the error does not name the file"
+[ -e "$out/new.zrk" ] && fail "missing: a job file was written"
+
+for args in "--import $out/floor.csv" "--import" "--import $out/floor.csv --report $out/x.zrk"; do
+    # shellcheck disable=SC2086
+    "$program" $args > "$out/stdout" 2> "$out/stderr"
+    [ $? -eq 2 ] || fail "$args: exit status not 2"
+    grep -q -- '--import' "$out/stderr" || fail "$args: no usage"
+done
+"$program" --help | grep -qF -- '--import ТАБЛИЦА.csv ВЫХОД.zrk' || fail "--help does not describe --import"
+echo "import command as expected"

@@ -1,0 +1,346 @@
+// The import against the CSV report: a report imported gives the jobs whose report it is, and
+// the headless import writes its job file whole or not at all.
+#include "cli/table_import.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/batch_report.h"
+#include "cli/command_line.h"
+#include "core/units.h"
+#include "jobs/csv_import.h"
+#include "jobs/csv_table.h"
+#include "jobs/job_file.h"
+#include "jobs/windows1251.h"
+#include "scratch_folder.h"
+
+namespace zarkelon {
+namespace {
+
+// Titles are drawn from what makes a CSV field hard: separators, quotes, line breaks, the
+// characters a spreadsheet takes for a formula, an apostrophe, Cyrillic, and the byte 0x98
+// that Windows-1251 leaves undefined (U+0098).
+const std::vector<std::string> kTitleCharacters = {
+    "a", "Z", "7", " ", ",", ";", "\"", "'",        "=",    "+",    "-", "@", "\t", "\r", "\n",
+    "К", "ж", "Ё", "№", "«", "»", "—",  "\xC2\x98", "\x01", "\x7F", "€", "І", "ў",  "&",  "%",
+};
+
+class RandomJobs {
+public:
+    // With `loadsInTonnes`, F, Mz and My are values in tonnes and tonne-metres converted to the
+    // record's units, as the loads dialog stores what is typed.
+    RandomJobs(unsigned seed, bool loadsInTonnes) : random_(seed), loadsInTonnes_(loadsInTonnes) {}
+
+    JobEntry Next() {
+        JobEntry e;
+        e.position = static_cast<std::int32_t>(Below(5));
+        e.slabKind = Below(4) == 0 ? static_cast<std::uint8_t>(Below(256)) : Below(2);
+        e.hasCapital = Below(4) == 0 ? static_cast<std::uint8_t>(Below(256)) : Below(2);
+        for (double JobEntry::*member :
+             {&JobEntry::Rsw, &JobEntry::Rbt, &JobEntry::x0, &JobEntry::x1, &JobEntry::y0,
+              &JobEntry::b, &JobEntry::a, &JobEntry::h0, &JobEntry::F, &JobEntry::Mz,
+              &JobEntry::My}) {
+            e.*member = Value();
+        }
+        if (loadsInTonnes_) {
+            e.F = FromTonnes(Value());
+            e.Mz = FromTonneMetres(Value());
+            e.My = FromTonneMetres(Value());
+        }
+        e.title = Title();
+        return e;
+    }
+
+private:
+    unsigned Below(unsigned n) {
+        return std::uniform_int_distribution<unsigned>(0, n - 1)(random_);
+    }
+
+    // Engineering values, values of every magnitude, and any bits at all (NaN, infinities,
+    // subnormals, -0).
+    double Value() {
+        switch (Below(4)) {
+            case 0:
+                return static_cast<double>(Below(200000)) / 10;
+            case 1:
+                return std::uniform_real_distribution<double>(-1e6, 1e6)(random_);
+            case 2:
+                return std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random_),
+                                  static_cast<int>(Below(2000)) - 1000);
+            default:
+                return std::bit_cast<double>(
+                    std::uniform_int_distribution<std::uint64_t>()(random_));
+        }
+    }
+
+    std::string Title() {
+        std::string title;
+        const unsigned length = Below(56);
+        for (unsigned i = 0; i < length; ++i)
+            title += kTitleCharacters[Below(kTitleCharacters.size())];
+        return title;
+    }
+
+    std::mt19937 random_;
+    bool loadsInTonnes_;
+};
+
+JobList RandomList(std::size_t count, unsigned seed, bool loadsInTonnes) {
+    RandomJobs jobs(seed, loadsInTonnes);
+    JobList list;
+    for (std::size_t i = 0; i < count; ++i) list.Append(jobs.Next());
+    // The cases the generator may miss: the report's own protection on a title that had an
+    // apostrophe of its own, a lone apostrophe or minus, and the longest title.
+    std::string longest;
+    for (int i = 0; i < 55; ++i) longest += "Ж";
+    for (const std::string& title : {std::string("'=A1"), std::string("=A1"), std::string("'"),
+                                     std::string("''+"), std::string("-"), longest}) {
+        JobEntry e = jobs.Next();
+        e.title = title;
+        list.Append(std::move(e));
+    }
+    return list;
+}
+
+// The report's columns up to Rsw_kgf_cm2, the inputs: the results after them are worked out
+// from the inputs, and the loads the report gives in tonnes and tonne-metres come back as the
+// kgf and kgf·cm nearest to them, which may differ from an arbitrary value of the file in the
+// last bit and so move a result's last digit.
+std::string InputColumns(const std::string& report) {
+    constexpr int kInputCommas = 15;  // entry, title and the 14 inputs after it
+    std::string inputs;
+    bool quoted = false;
+    int commas = 0;
+    for (const char c : report) {
+        if (c == '"') quoted = !quoted;
+        if (!quoted && c == '\n') {
+            inputs += c;
+            commas = 0;
+            continue;
+        }
+        if (!quoted && c == ',') ++commas;
+        if (commas <= kInputCommas) inputs += c;
+    }
+    return inputs;
+}
+
+// The rows whose reports differ, a few at most, so that a failure stays readable.
+std::string DifferingRows(const JobList& x, const JobList& y) {
+    std::string differences;
+    int shown = 0;
+    for (std::size_t i = 0; i < x.Size() && i < y.Size() && shown < 3; ++i) {
+        JobList one, other;
+        one.Append(x.At(i));
+        other.Append(y.At(i));
+        const std::string left = CsvReport(one), right = CsvReport(other);
+        if (left == right) continue;
+        differences += left.substr(left.find('\n') + 1) + right.substr(right.find('\n') + 1);
+        ++shown;
+    }
+    return differences;
+}
+
+// The list imported from its CSV report, written as a job file and read back.
+JobList ThroughTheReport(const JobList& list) {
+    JobList imported;
+    const std::optional<CsvImportFault> fault = ParseJobTable(CsvReport(list), imported);
+    EXPECT_EQ(fault, std::nullopt) << DescribeCsvFault(*fault);
+    std::vector<unsigned char> bytes;
+    EXPECT_EQ(SerializeJobFile(imported, bytes), std::nullopt);
+    JobList read;
+    EXPECT_EQ(ParseJobFile(bytes, read), std::nullopt);
+    return read;
+}
+
+TEST(TableImportTest, ACsvReportImportedGivesTheSameReport) {
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        // Any bits at all in every value: the inputs come back as the report writes them.
+        const JobList list = RandomList(3000, seed, false);
+        const JobList read = ThroughTheReport(list);
+        ASSERT_EQ(read.Size(), list.Size());
+        EXPECT_TRUE(InputColumns(CsvReport(read)) == InputColumns(CsvReport(list)))
+            << DifferingRows(list, read);
+        // Loads typed in tonnes and tonne-metres, as the dialogs take them: the whole report.
+        const JobList typed = RandomList(3000, seed, true);
+        const JobList typedRead = ThroughTheReport(typed);
+        EXPECT_TRUE(CsvReport(typedRead) == CsvReport(typed)) << DifferingRows(typed, typedRead);
+    }
+}
+
+class TableImportCommandTest : public ::testing::Test {
+protected:
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const std::string path = scratch_.File(name);
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    int Run(const std::string& table, const std::string& output, std::string& errors) {
+        Command command;
+        command.mode = CommandMode::Import;
+        command.file = table;
+        command.output = output;
+        std::ostringstream err;
+        const int status = RunTableImport(command, err);
+        errors = err.str();
+        return status;
+    }
+
+    testing::ScratchFolder scratch_{"zarkelon-import"};
+};
+
+TEST_F(TableImportCommandTest, WritesTheJobFileOfTheTable) {
+    const JobList list = RandomList(500, 7, true);
+    const std::string table = Write("floor.csv", CsvReport(list));
+    const std::string output = scratch_.File("floor.zrk");
+    std::string errors;
+    ASSERT_EQ(Run(table, output, errors), 0);
+    EXPECT_EQ(errors, "");
+    JobList read;
+    ASSERT_EQ(ReadJobFile(output, read), std::nullopt);
+    EXPECT_EQ(CsvReport(read), CsvReport(list));
+}
+
+TEST_F(TableImportCommandTest, ABadRowWritesNothingAndNamesTheRow) {
+    const std::string output = Write("floor.zrk", "old bytes");
+    const std::string table =
+        Write("bad.csv", "title;F_t;position\r\nК-1;50;1\r\nК-2;50;1\r\nК-3;50;край\r\n");
+    std::string errors;
+    EXPECT_EQ(Run(table, output, errors), 1);
+    EXPECT_EQ(errors,
+              "zarkelon: Не удается импортировать файл «" + table +
+                  "»: строка 4, столбец C «position», значение «край»: положение колонны "
+                  "задается числом от 0 до 4 или словом middle, edge, corner, asym (внутри, "
+                  "ребро, угол, асим).\n");
+    EXPECT_EQ(Read(output), "old bytes");
+    // A folder that is not there: one line naming the job file, and nothing left behind.
+    const std::string good = Write("good.csv", "title\nК-1\n");
+    EXPECT_EQ(Run(good, scratch_.File("нет/floor.zrk"), errors), 1);
+    EXPECT_NE(errors.find("«" + scratch_.File("нет/floor.zrk") + "»"), std::string::npos) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch_.Path()), {}), 3);
+}
+
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The cells of the rows of the guide's table `id`, tags taken off.
+std::vector<std::vector<std::string>> GuideTable(const std::string& page, const std::string& id) {
+    std::vector<std::vector<std::string>> rows;
+    const std::size_t start = page.find("id=\"" + id + "\"");
+    const std::size_t end = page.find("</table>", start);
+    for (std::size_t row = page.find("<tr>", start); row < end; row = page.find("<tr>", row + 1)) {
+        std::vector<std::string> cells;
+        const std::size_t rowEnd = page.find("</tr>", row);
+        for (std::size_t cell = page.find("<t", row + 4); cell < rowEnd;
+             cell = page.find("<t", cell + 1)) {
+            const std::size_t open = page.find('>', cell) + 1;
+            cells.push_back(page.substr(open, page.find("</t", open) - open));
+        }
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+TEST(ShippedTableTest, ReadsAsARussianSpreadsheetSavesItAndAsTheGuideShowsIt) {
+    const std::string bytes = ReadWhole(ZARKELON_FLOOR_TABLE);
+    // Windows-1251 (its Cyrillic is no UTF-8), ';' between the fields, CR LF line ends.
+    EXPECT_FALSE(IsValidUtf8(bytes));
+    EXPECT_TRUE(bytes.starts_with("title;"));
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'),
+              std::count(bytes.begin(), bytes.end(), '\r'));
+    JobList rows;
+    ASSERT_EQ(ImportJobTable(ZARKELON_FLOOR_TABLE, rows), std::nullopt);
+    ASSERT_GE(rows.Size(), 10u);
+    ASSERT_LE(rows.Size(), 20u);
+    // Columns with two or three load combinations share a title.
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(),
+                            [](const JobEntry& e) { return e.title == "К-12"; }),
+              3);
+    std::size_t repeated = 0;
+    for (std::size_t i = 1; i < rows.Size(); ++i)
+        repeated += rows.At(i).title == rows.At(i - 1).title;
+    EXPECT_GE(repeated, 4u);
+    for (const JobEntry& e : rows) {
+        SCOPED_TRACE(e.title);
+        EXPECT_TRUE(LoadJobForReport(e, false).resultsValid);
+    }
+
+    // The guide's table is the file's, cell for cell, and the guide tells the count.
+    const std::string page = ReadWhole(ZARKELON_IMPORT_PAGE);
+    std::vector<std::vector<std::string>> table;
+    const std::string text = DecodeWindows1251(bytes);
+    for (std::size_t line = 0; line < text.size();) {
+        const std::size_t end = text.find("\r\n", line);
+        std::vector<std::string> cells;
+        std::string cell;
+        for (const char c : text.substr(line, end - line)) {
+            if (c == ';') {
+                cells.push_back(cell);
+                cell.clear();
+            } else {
+                cell += c;
+            }
+        }
+        cells.push_back(cell);
+        table.push_back(cells);
+        line = end + 2;
+    }
+    EXPECT_EQ(GuideTable(page, "sample-table"), table);
+    EXPECT_NE(page.find("Импортировано заданий: " + std::to_string(rows.Size()) + "."),
+              std::string::npos);
+}
+
+TEST(TableImportCommandLineTest, TakesTheTableAndOneJobFile) {
+    struct Case {
+        std::vector<std::string> args;
+        bool valid;
+    } cases[] = {
+        {{"--import", "a.csv", "a.zrk"}, true},
+        {{"a.zrk", "--import", "a.csv"}, true},
+        {{"--import", "a.csv"}, false},
+        {{"--import"}, false},
+        {{"--import", "a.csv", "a.zrk", "b.zrk"}, false},
+        {{"--import", "a.csv", "--import", "b.csv", "a.zrk"}, false},
+        {{"--import", "a.csv", "--report", "a.zrk"}, false},
+        {{"--import", "a.csv", "--csv", "a.zrk"}, false},
+        {{"--import", "a.csv", "--png", "p.png", "a.zrk"}, false},
+        {{"--import", "a.csv", "--entry", "2", "a.zrk"}, false},
+        {{"--import", "a.csv", "--pyramid", "a.zrk"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        std::string error;
+        const auto command = ParseCommandLine(c.args, error);
+        ASSERT_EQ(command.has_value(), c.valid) << error;
+        if (!command) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        EXPECT_EQ(command->mode, CommandMode::Import);
+        EXPECT_EQ(command->file, "a.csv");
+        EXPECT_EQ(command->output, "a.zrk");
+    }
+    EXPECT_NE(UsageText().find("zarkelon --import ТАБЛИЦА.csv ВЫХОД.zrk"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zarkelon

@@ -1,0 +1,500 @@
+// The table import: cells as spreadsheets write them, files as they save them, and the faults.
+#include "jobs/csv_import.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <future>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "jobs/csv_table.h"
+#include "jobs/csv_values.h"
+#include "jobs/windows1251.h"
+#include "scratch_folder.h"
+
+namespace zarkelon {
+
+void PrintTo(const CsvImportFault& fault, std::ostream* out) {
+    *out << DescribeCsvFault(fault) << (fault.stopped ? " (stopped)" : "");
+}
+
+namespace {
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(CsvValuesTest, NumbersAsSpreadsheetsWriteThem) {
+    struct Case {
+        const char* text;
+        bool decimalComma;
+        double value;  // NaN: a NaN is read; kNoValue: refused
+    };
+    constexpr double kNoValue = -12345.678;
+    const Case cases[] = {
+        {"10.7", false, 10.7},
+        {"10,7", true, 10.7},
+        {"10.7", true, 10.7},
+        {"10,7", false, kNoValue},  // a comma-separated table has no decimal comma
+        {" \t-0,5 ", true, -0.5},
+        {"+2900", false, 2900},
+        {"+-1", false, kNoValue},
+        {"1e3", false, 1000},
+        {"2,5E-2", true, 0.025},
+        {"2 900,5", true, 2900.5},  // groups of digits with a space,
+        {"1\xC2\xA0"
+         "234\xC2\xA0"
+         "567",
+         true, 1234567},  // a no-break space
+        {"12\xE2\x80\xAF"
+         "345.25",
+         false, 12345.25},             // and a narrow one
+        {"1 23", true, kNoValue},      // a group has three digits
+        {"1234 567", true, kNoValue},  // and the first one at most three
+        {"1  234", true, kNoValue},
+        {"1 234 5", true, kNoValue},
+        {"0,123 456", true, kNoValue},  // no groups after the comma
+        {"1\t234", true, kNoValue},
+        {"1,2,3", true, kNoValue},
+        {"1.2,3", true, kNoValue},
+        {"1,2.3", true, kNoValue},
+        {"inf", false, kInf},
+        {"-inf", false, -kInf},
+        {"nan", false, kNan},
+        {"1e400", false, kNoValue},
+        {"0x10", false, kNoValue},
+        {"12т", true, kNoValue},
+        {"#ЧИСЛО!", true, kNoValue},
+        {"", true, kNoValue},
+        {"  ", true, kNoValue},
+        {"5e-324", false, 5e-324},
+        {"1.7976931348623157e308", false, 1.7976931348623157e308},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<double> value = ReadTableNumber(c.text, c.decimalComma);
+        if (c.value == kNoValue) {
+            EXPECT_FALSE(value.has_value()) << *value;
+        } else if (std::isnan(c.value)) {
+            ASSERT_TRUE(value.has_value());
+            EXPECT_TRUE(std::isnan(*value));
+        } else {
+            ASSERT_TRUE(value.has_value());
+            EXPECT_EQ(*value, c.value);
+        }
+    }
+}
+
+TEST(CsvValuesTest, PositionsAndSlabKindsAsNumbersOrWords) {
+    const std::pair<const char*, std::optional<std::int32_t>> positions[] = {
+        {"0", 0},     {"4", 4},      {"2,0", 2},  {" 3 ", 3},    {"middle", 1},
+        {"Edge", 2},  {"CORNER", 3}, {"asym", 4}, {"внутри", 1}, {"Ребро", 2},
+        {"УГОЛ", 3},  {"Асим", 4},   {"5", {}},   {"-1", {}},    {"1,5", {}},
+        {"край", {}}, {"", {}},      {"nan", {}}, {"inf", {}},   {"ребро плиты", {}},
+    };
+    for (const auto& [text, position] : positions) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ReadPosition(text, true), position);
+    }
+    const std::pair<const char*, std::optional<std::uint8_t>> kinds[] = {
+        {"1", 1},          {"0", 0},         {"255", 255}, {"7", 7},      {"floor", 1}, {"MAT", 0},
+        {"Перекрытие", 1}, {"ФУНДАМЕНТ", 0}, {"256", {}},  {"плита", {}}, {"1,5", {}},
+    };
+    for (const auto& [text, kind] : kinds) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(ReadSlabKind(text, true), kind);
+    }
+}
+
+TEST(CsvValuesTest, TitlesThatAJobFileHolds) {
+    const std::string longest(55, 'x');
+    const std::string cyrillic55 = [] {
+        std::string s;
+        for (int i = 0; i < 55; ++i) s += "Ж";
+        return s;
+    }();
+    struct Case {
+        std::string text;
+        std::string title;   // read
+        std::string reason;  // or a part of the reason
+    } cases[] = {
+        {"К-12", "К-12", ""},
+        {"'=A1+B1", "=A1+B1", ""},  // the report's protection goes
+        {"'+7", "+7", ""},
+        {"'-", "-", ""},
+        {"'@x", "@x", ""},
+        {"'\tx", "\tx", ""},
+        {"'\rx", "\rx", ""},
+        {"'Б-3", "'Б-3", ""},  // an apostrophe of the title's own stays
+        {"'", "'", ""},
+        {"", "", ""},
+        {" с пробелами ", " с пробелами ", ""},
+        {longest, longest, ""},
+        {cyrillic55, cyrillic55, ""},
+        {"'=" + std::string(54, 'x'), "=" + std::string(54, 'x'), ""},
+        {longest + "x", "", "название длиннее 55 знаков (в нем 56)"},
+        {cyrillic55 + "Ж", "", "название длиннее 55 знаков (в нем 56)"},
+        {"Ось ★ 3", "", "в названии есть знак «★» (U+2605), которого нет в кодировке Windows-1251"},
+        {"a\xC2\x85"
+         "b",
+         "", "в названии есть знак U+0085, которого нет"},
+        {std::string("a\0b", 3), "", "в названии есть нулевой символ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string title = "прежнее";
+        const std::optional<std::string> reason = ReadTitle(c.text, title);
+        if (c.reason.empty()) {
+            EXPECT_EQ(reason, std::nullopt);
+            EXPECT_EQ(title, c.title);
+        } else {
+            ASSERT_TRUE(reason.has_value());
+            EXPECT_NE(reason->find(c.reason), std::string::npos) << *reason;
+            EXPECT_EQ(title, "прежнее");
+        }
+    }
+}
+
+// What a new job holds, written out here rather than taken from the code under test.
+JobEntry NewJob() {
+    JobEntry e;
+    e.slabKind = 1;
+    e.Rbt = 10.7;
+    e.Rsw = 2900;
+    return e;
+}
+
+// The entries of `text` imported; fails the test on a fault.
+std::vector<JobEntry> Imported(const std::string& text) {
+    JobList rows;
+    const std::optional<CsvImportFault> fault = ParseJobTable(text, rows);
+    EXPECT_EQ(fault, std::nullopt) << (fault ? DescribeCsvFault(*fault) : "");
+    return {rows.begin(), rows.end()};
+}
+
+// One table in a Russian spreadsheet's manner, and the entries it must give, saved every way
+// a spreadsheet saves it.
+TEST(CsvImportTest, WhatASpreadsheetSavesReadsAsItIs) {
+    // Columns in an order of the user's own, a note column and the report's result columns
+    // among them; the capital and y0 columns missing.
+    const std::vector<std::vector<std::string>> table = {
+        {"Примечание", "title", "position", "slabKind", "a_cm", "b_cm", "h0_cm", "x0_cm", "x1_cm",
+         "F_t", "Mz_tm", "My_tm", "Rbt_kgf_cm2", "Rsw_kgf_cm2", "Fult_t", "verdict"},
+        {"первый этаж; ось 1", "К-12", "1", "перекрытие", "40", "40", "20", "0", "0", "50,5", "10",
+         "0", "10,7", "2900", "34,24", "reinforce"},
+        {"", "К-12", "middle", "1", "40", "40", "20", "", "", "36", "7,5", "-1,25", "", "", "", ""},
+        {"строка \"в кавычках\"", "Колонна \"угловая\"\r\nпо оси Б", "угол", "фундамент", "40", "0",
+         "19,5", "30", "30", "2 000", "0", "0", "9", "2150", "", ""},
+    };
+    JobEntry first = NewJob();
+    first.title = "К-12";
+    first.position = 1;
+    first.a = 40, first.b = 40, first.h0 = 20;
+    first.F = 50500, first.Mz = 1000000;
+    JobEntry second = first;
+    second.F = 36000, second.Mz = 750000, second.My = -125000;
+    JobEntry third = NewJob();
+    third.title = "Колонна \"угловая\"\r\nпо оси Б";
+    third.position = 3, third.slabKind = 0;
+    third.a = 40, third.h0 = 19.5, third.x0 = 30, third.x1 = 30;
+    third.F = 2000000, third.Rbt = 9, third.Rsw = 2150;
+    const std::vector<JobEntry> expected = {first, second, third};
+
+    const auto quote = [](const std::string& field, char separator) {
+        if (field.find_first_of(std::string("\"\r\n") + separator) == std::string::npos &&
+            !(separator == ',' && field.find(',') != std::string::npos))
+            return field;
+        std::string quoted = "\"";
+        for (char c : field) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return quoted + "\"";
+    };
+    for (const char separator : {';', '\t', ','}) {
+        for (const std::string& lineEnd : {std::string("\r\n"), std::string("\n")}) {
+            const std::string blankRow = lineEnd + std::string(2, separator) + lineEnd;
+            for (const std::string& end : {std::string(), lineEnd, lineEnd + lineEnd, blankRow}) {
+                std::string text;
+                for (std::size_t r = 0; r < table.size(); ++r) {
+                    for (std::size_t k = 0; k < table[r].size(); ++k) {
+                        std::string field = table[r][k];
+                        // A comma-separated table writes a decimal point, and quotes "2 000".
+                        if (separator == ',' && r > 0 && k > 1)
+                            std::replace(field.begin(), field.end(), ',', '.');
+                        text += (k ? std::string(1, separator) : "") + quote(field, separator);
+                    }
+                    if (r + 1 < table.size()) text += lineEnd;
+                }
+                text += end;
+                const std::string cp1251 = *EncodeWindows1251(text);
+                for (const std::string& bytes : {text, "\xEF\xBB\xBF" + text, cp1251}) {
+                    SCOPED_TRACE(::testing::PrintToString(bytes));
+                    EXPECT_EQ(Imported(bytes), expected);
+                }
+            }
+        }
+    }
+}
+
+TEST(CsvImportTest, MissingColumnsAndBlankCellsTakeANewJobsInputs) {
+    JobEntry blank = NewJob();
+    JobEntry titled = NewJob();
+    titled.title = "Б-3";
+    EXPECT_EQ(Imported("title\nБ-3\n"), std::vector<JobEntry>{titled});
+    // A blank cell of a number keeps the default; a blank title is an empty title.
+    EXPECT_EQ(Imported("TITLE ; Rbt_kgf_cm2;slabkind;position\n;  ;;\nБ-3;;;\n"),
+              (std::vector<JobEntry>{titled}));  // the all-blank row is passed over
+    // Without x1 the load acts on the column's centre line, x0 from the edge, as the geometry
+    // dialogs set it while there is no capital; a given x1 stays, also 0.
+    const auto edge = [](double x0, double x1, std::uint8_t capital) {
+        JobEntry e = NewJob();
+        e.position = 2, e.x0 = x0, e.x1 = x1, e.hasCapital = capital;
+        return e;
+    };
+    EXPECT_EQ(Imported("position;x0_cm;hasCapital\nребро;35;0\nребро;35;1\n"),
+              (std::vector<JobEntry>{edge(35, 35, 0), edge(35, 35, 1)}));
+    EXPECT_EQ(
+        Imported("position;x0_cm;x1_cm;hasCapital\nребро;35;;0\nребро;35;42;1\nребро;35;0;0\n"),
+        (std::vector<JobEntry>{edge(35, 35, 0), edge(35, 42, 1), edge(35, 0, 0)}));
+    // A row of notes or results alone makes no job.
+    EXPECT_EQ(Imported("title;a_cm;Примечание\n ;;ось 1\n"), std::vector<JobEntry>{});
+    EXPECT_EQ(Imported("F_t,entry,usage_pct\n,1,\n"), std::vector<JobEntry>{});
+    EXPECT_EQ(Imported("F_t,entry,usage_pct\n0,1,\n"), std::vector<JobEntry>{blank});
+    // Fewer cells than columns, as some spreadsheets cut the blank ones at the end of a row.
+    JobEntry short_ = NewJob();
+    short_.a = 30;
+    EXPECT_EQ(Imported("a_cm;b_cm;F_t\r\n30\r\n"), std::vector<JobEntry>{short_});
+    EXPECT_EQ(Imported("title;a_cm\r\n"), std::vector<JobEntry>{});
+}
+
+TEST(CsvImportTest, AFaultNamesTheRowTheColumnAndTheValueAndKeepsTheRows) {
+    const std::string position =
+        "положение колонны задается числом от 0 до 4 или словом middle, edge, corner, asym "
+        "(внутри, ребро, угол, асим)";
+    const std::string slab =
+        "тип плиты задается числом от 0 до 255 (1 - перекрытие) или словом floor, mat "
+        "(перекрытие, фундамент)";
+    const std::string capital = "наличие капители задается числом от 0 до 255 (0 - без капители)";
+    struct Case {
+        std::string text;
+        CsvImportFault fault;
+    } cases[] = {
+        {"title;F_t\nК-1;50\nК-2;12т\n", {3, 2, "F_t", "12т", "это не число"}},
+        {"title;F_t\r\nК-1;50\r\nК-2;12т\r\n", {3, 2, "F_t", "12т", "это не число"}},
+        {"title;F_t\rК-1;50\rК-2;12т", {3, 2, "F_t", "12т", "это не число"}},
+        {"title,F_t\nК-1,\"12,5\"\n",
+         {2, 2, "F_t", "12,5",
+          "это не число (в таблице с разделителем «,» дробную часть отделяет точка)"}},
+        {"position\n5\n", {2, 1, "position", "5", position}},
+        {"position\nкрай\n", {2, 1, "position", "край", position}},
+        {"slabKind\nплита\n", {2, 1, "slabKind", "плита", slab}},
+        {"title;hasCapital\nК;0,5\n", {2, 2, "hasCapital", "0,5", capital}},
+        {"hasCapital\n256\n", {2, 1, "hasCapital", "256", capital}},
+        {"a;title\n1;Ось ★\n",
+         {2, 2, "title", "Ось ★",
+          "в названии есть знак «★» (U+2605), которого нет в кодировке Windows-1251"}},
+        {"title\n" + std::string(56, 'x') + "\n",
+         {2, 1, "title", std::string(56, 'x'), "название длиннее 55 знаков (в нем 56)"}},
+        // Rows are counted as the spreadsheet shows them: a quoted line break stays in its
+        // row, and a blank row is a row.
+        {"title;F_t\n\"две\nстроки\";1\n\n;;\n;x\n", {5, 2, "F_t", "x", "это не число"}},
+        {"title;F_t\nК-1;1;;заметка\n",
+         {2, 4, "", "заметка", "в строке больше полей, чем столбцов в заголовке (2)"}},
+        {"title;F_t\nК-1;1\n\"К-2;2\n",
+         {3, 1, "", "К-2;2\n", "кавычка в начале поля не закрыта до конца файла"}},
+        {"title;a_cm;b_cm;A_CM\n",
+         {1, 4, "", "A_CM", "этот столбец в заголовке уже есть (столбец B)"}},
+        {"Название;F, т\nК-1;5\n",
+         {1, 0, "", "",
+          "в заголовке нет ни одного из столбцов title, position, slabKind, hasCapital, a_cm, "
+          "b_cm, h0_cm, x0_cm, x1_cm, y0_cm, F_t, Mz_tm, My_tm, Rbt_kgf_cm2, Rsw_kgf_cm2"}},
+        {"", {0, 0, "", "", "файл пуст"}},
+        {"\xEF\xBB\xBF", {0, 0, "", "", "файл пуст"}},
+        {"\r\n\r\n", {1, 0, "", "", "первая строка пуста, а в ней должны быть имена столбцов"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        JobList rows;
+        rows.Append(NewJob());
+        EXPECT_EQ(ParseJobTable(c.text, rows), c.fault);
+        ASSERT_EQ(rows.Size(), 1u);
+        EXPECT_EQ(rows.At(0), NewJob());
+    }
+}
+
+TEST(CsvImportTest, FaultsReadAsOneLine) {
+    EXPECT_EQ(DescribeCsvFault({5, 12, "F_t", "12т", "это не число"}),
+              "строка 5, столбец L «F_t», значение «12т»: это не число");
+    EXPECT_EQ(DescribeCsvFault({7, 27, "", "x", "лишнее"}),
+              "строка 7, столбец AA, значение «x»: лишнее");
+    EXPECT_EQ(DescribeCsvFault({2, 702, "", "", "r"}), "строка 2, столбец ZZ, значение «»: r");
+    EXPECT_EQ(DescribeCsvFault({1, 0, "", "", "нет столбцов"}), "строка 1: нет столбцов");
+    EXPECT_EQ(DescribeCsvFault({0, 0, "", "", "файл пуст"}), "файл пуст");
+    // Control characters and the length of a value are kept from breaking the line.
+    EXPECT_EQ(DescribeCsvFault({3, 1, "title", "a\r\nb\x1B[2J\xC2\x85", "r"}),
+              "строка 3, столбец A «title», значение «a\uFFFD\uFFFDb\uFFFD[2J\uFFFD»: r");
+    std::string cyrillic;
+    for (int i = 0; i < 60; ++i) cyrillic += "ж";
+    const std::string shown = DescribeCsvFault({2, 1, "", cyrillic, "r"});
+    EXPECT_EQ(shown, "строка 2, столбец A, значение «" + cyrillic.substr(0, 80) + "…»: r");
+}
+
+TEST(CsvImportTest, SeparatorIsTheHeadersMostFrequent) {
+    const std::pair<const char*, char> cases[] = {
+        {"title;a_cm;b_cm\n", ';'},
+        {"title\ta_cm\tb_cm\n", '\t'},
+        {"title,a_cm,b_cm\n", ','},
+        {"title\n", ','},
+        {"\"a;b;c\",title,F_t\n", ','},  // separators inside quotes do not count
+        {"\"a,b\";title\n", ';'},
+        {"a;b,c\n", ';'},  // a tie goes to ';'
+        {"a\tb,c\n", '\t'},
+        {"a,b,c\nd;e;f;g;h\n", ','},  // the header decides
+    };
+    for (const auto& [text, separator] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(CsvRowReader(text).Separator(), separator);
+    }
+}
+
+TEST(CsvImportTest, EncodingIsUtf8WhenTheBytesAreValidUtf8) {
+    std::string storage;
+    EXPECT_EQ(TableText("\xEF\xBB\xBFК-12", storage), "К-12");
+    EXPECT_EQ(TableText("К-12", storage), "К-12");
+    // Windows-1251 Cyrillic is malformed UTF-8: a lead byte followed by no continuation.
+    EXPECT_EQ(TableText("\xCA-12;\xF3\xE3\xEE\xEB", storage), "К-12;угол");
+    // One bad byte among UTF-8 makes the whole file Windows-1251.
+    EXPECT_EQ(TableText("К\xB9", storage), "Рљ№");
+    for (const char* bad : {"\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE0\x9F\xBF",
+                            "\xF0\x8F\xBF\xBF", "\x80", "\xC3", "\xE2\x82"}) {
+        EXPECT_FALSE(IsValidUtf8(bad)) << ::testing::PrintToString(std::string(bad));
+    }
+    for (const char* good : {"", "abc", "\xC2\x80", "\xED\x9F\xBF", "\xF4\x8F\xBF\xBF",
+                             "\xE0\xA0\x80", "\xF0\x90\x80\x80", "12345678К90abcdefgh"}) {
+        EXPECT_TRUE(IsValidUtf8(good)) << ::testing::PrintToString(std::string(good));
+    }
+}
+
+// A table of `rows` rows of about 40 bytes each.
+std::string LongTable(std::size_t rows) {
+    std::string text = "title;a_cm;b_cm;F_t\r\n";
+    for (std::size_t i = 0; i < rows; ++i) text += "К-" + std::to_string(i) + ";40;40;50,5\r\n";
+    return text;
+}
+
+TEST(CsvImportTest, ProgressGoesForwardAndAStopKeepsTheRows) {
+    const std::string text = LongTable(20000);
+    std::vector<std::uintmax_t> seen;
+    JobList rows;
+    EXPECT_EQ(ParseJobTable(text, rows,
+                            [&seen, &text](std::uintmax_t done, std::uintmax_t total) {
+                                EXPECT_EQ(total, text.size());
+                                seen.push_back(done);
+                                return true;
+                            }),
+              std::nullopt);
+    EXPECT_EQ(rows.Size(), 20000u);
+    ASSERT_GE(seen.size(), 4u);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    EXPECT_LE(seen.back(), text.size());
+
+    int calls = 0;
+    JobList kept;
+    kept.Append(NewJob());
+    const auto fault =
+        ParseJobTable(text, kept, [&calls](std::uintmax_t, std::uintmax_t) { return ++calls < 3; });
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_TRUE(fault->stopped);
+    EXPECT_EQ(calls, 3);
+    ASSERT_EQ(kept.Size(), 1u);
+    EXPECT_EQ(kept.At(0), NewJob());
+}
+
+class CsvImportFileTest : public ::testing::Test {
+protected:
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const std::string path = scratch_.File(name);
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    testing::ScratchFolder scratch_{"zarkelon-csv"};
+};
+
+TEST_F(CsvImportFileTest, ReadsAFileAndNamesItInEveryReason) {
+    JobList rows;
+    const std::string good = Write("этаж.csv", *EncodeWindows1251("title;F_t\r\nК-1;50,5\r\n"));
+    ASSERT_EQ(ImportJobTable(good, rows), std::nullopt);
+    ASSERT_EQ(rows.Size(), 1u);
+    EXPECT_EQ(rows.At(0).title, "К-1");
+    EXPECT_EQ(rows.At(0).F, 50500);
+
+    const std::string bad = Write("bad.csv", "title;F_t\r\nК-1;50,5\r\nК-2;5O\r\n");
+    const std::string fifo = scratch_.File("канал.csv");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {bad, "Не удается импортировать файл «" + bad +
+                  "»: строка 3, столбец B «F_t», значение «5O»: это не число."},
+        {scratch_.File("нет.csv"), "Не удается открыть файл «" + scratch_.File("нет.csv") +
+                                       "»: файл или папка не существует."},
+        {scratch_.Path().string(),
+         "Не удается открыть файл «" + scratch_.Path().string() + "»: не является обычным файлом."},
+        {fifo, "Не удается открыть файл «" + fifo + "»: не является обычным файлом."},
+    };
+    for (const auto& [path, reason] : cases) {
+        SCOPED_TRACE(path);
+        // A FIFO opened for reading would wait for a writer forever.
+        auto refused = std::async(std::launch::async,
+                                  [&rows, table = path] { return ImportJobTable(table, rows); });
+        if (refused.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+            ADD_FAILURE() << "the import blocks";
+            close(open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        EXPECT_EQ(refused.get(), reason);
+        ASSERT_EQ(rows.Size(), 1u);
+        EXPECT_EQ(rows.At(0).title, "К-1");
+    }
+}
+
+TEST_F(CsvImportFileTest, ProgressCoversReadingAndParsingAndAStopKeepsTheRows) {
+    const std::string text = LongTable(100000);
+    const std::string path = Write("long.csv", text);
+    const std::size_t pieces = (text.size() + (1 << 20) - 1) >> 20;  // a megabyte each
+    ASSERT_GE(pieces, 2u);
+    std::vector<std::uintmax_t> seen;
+    JobList rows;
+    ASSERT_EQ(ImportJobTable(path, rows,
+                             [&](std::uintmax_t done, std::uintmax_t total) {
+                                 EXPECT_EQ(total, 2 * text.size());
+                                 seen.push_back(done);
+                                 return true;
+                             }),
+              std::nullopt);
+    EXPECT_EQ(rows.Size(), 100000u);
+    EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+    ASSERT_GE(seen.size(), 10u);
+    EXPECT_EQ(seen[pieces - 1], text.size());  // the reading's last piece
+    EXPECT_EQ(seen.back(), 2 * text.size());
+
+    // Stopped while it reads, and while it parses.
+    for (const std::size_t stopAt : {pieces - 1, pieces + 3}) {
+        SCOPED_TRACE(stopAt);
+        JobList kept;
+        kept.Append(NewJob());
+        std::size_t calls = 0;
+        EXPECT_EQ(ImportJobTable(path, kept,
+                                 [&](std::uintmax_t, std::uintmax_t) { return ++calls < stopAt; }),
+                  "Импорт файла «" + path + "» прерван.");
+        EXPECT_EQ(calls, stopAt);
+        ASSERT_EQ(kept.Size(), 1u);
+        EXPECT_EQ(kept.At(0), NewJob());
+    }
+}
+
+}  // namespace
+}  // namespace zarkelon
