@@ -2,7 +2,7 @@
 # Runs every fuzzer of fuzz/ for a bounded time; fails when one did not build or finds a fault.
 # Usage: sh scripts/run-fuzzers.sh [BUILD_DIR [SECONDS]]   (defaults: build/fuzz, 30)
 # The fuzzers are the files fuzz/NAME_fuzz.cpp; each must have been built as
-# BUILD_DIR/fuzz/NAME_fuzz. Seeds come from tests/data/NAME_corpus when that folder exists.
+# BUILD_DIR/fuzz/NAME_fuzz. Its first inputs come from tests/data/NAME_corpus when that folder exists.
 set -eu
 cd "$(dirname "$0")/.."
 build_dir=${1:-build/fuzz}
@@ -29,10 +29,10 @@ for source in fuzz/*_fuzz.cpp; do
     [ -x "$fuzzer" ] || fail "fuzzer $name did not build: no $fuzzer"
     corpus=$build_dir/corpus/$name
     mkdir -p "$corpus"
-    # The first folder is where libFuzzer keeps what it finds; the seeds are only read.
+    # The first folder is where libFuzzer keeps what it finds; the kept inputs are only read.
     set -- "$corpus"
-    seed_dir=tests/data/${name}_corpus
-    if [ -d "$seed_dir" ]; then set -- "$corpus" "$seed_dir"; fi
+    kept_inputs=tests/data/${name}_corpus
+    if [ -d "$kept_inputs" ]; then set -- "$corpus" "$kept_inputs"; fi
     echo "-- $name"
     log=$build_dir/$name.log
     if ! "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 \

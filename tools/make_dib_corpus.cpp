@@ -1,4 +1,4 @@
-// Writes the picture fuzzer's seeds: a few tiny valid BMP files, one for each kind of
+// Writes the picture fuzzer's sample pictures: a few tiny valid BMP files, one for each kind of
 // picture the reader takes (1, 4 and 8 bits with a colour table, 24 and 32 bits without one,
 // rows stored top-down, a colour table shortened by colorsUsed).
 #include <cstdint>
@@ -14,7 +14,7 @@ namespace {
 constexpr std::uint32_t kFileHeaderBytes = 14;
 constexpr std::uint32_t kInfoHeaderBytes = 40;
 
-struct Seed {
+struct Sample {
     const char* fileName;
     std::int32_t width;
     std::int32_t height;  // negative: rows stored top-down
@@ -24,7 +24,7 @@ struct Seed {
 
 // Each a few hundred bytes at most: an 8-bit picture keeps its table short through
 // colorsUsed, since the full 256 entries alone would take a kilobyte.
-constexpr Seed kSeeds[] = {
+constexpr Sample kSamples[] = {
     {"palette_1bpp.bmp", 10, 3, 1, 0},       // a row of 10 bits padded to 4 bytes
     {"palette_4bpp.bmp", 7, 4, 4, 0},        // odd width: the last byte holds one pixel
     {"short_palette_4bpp.bmp", 6, 3, 4, 5},  // 5 of the 16 entries
@@ -44,17 +44,17 @@ void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     PutU16(out, v >> 16);
 }
 
-std::uint32_t TableEntries(const Seed& seed) {
-    if (seed.colorsUsed != 0) return seed.colorsUsed;
-    return seed.bitsPerPixel <= 8 ? 1u << seed.bitsPerPixel : 0;
+std::uint32_t TableEntries(const Sample& sample) {
+    if (sample.colorsUsed != 0) return sample.colorsUsed;
+    return sample.bitsPerPixel <= 8 ? 1u << sample.bitsPerPixel : 0;
 }
 
-std::uint32_t RowBytes(const Seed& seed) {
-    return (static_cast<std::uint32_t>(seed.width) * seed.bitsPerPixel + 31) / 32 * 4;
+std::uint32_t RowBytes(const Sample& sample) {
+    return (static_cast<std::uint32_t>(sample.width) * sample.bitsPerPixel + 31) / 32 * 4;
 }
 
-std::uint32_t Rows(const Seed& seed) {
-    return static_cast<std::uint32_t>(seed.height < 0 ? -seed.height : seed.height);
+std::uint32_t Rows(const Sample& sample) {
+    return static_cast<std::uint32_t>(sample.height < 0 ? -sample.height : sample.height);
 }
 
 // Entry i of an n-entry table: a spread of hues, so that neighbouring indices differ.
@@ -68,18 +68,18 @@ void PutColorTable(std::vector<std::uint8_t>& out, std::uint32_t entries) {
 }
 
 // A diagonal pattern: indices cycle through the table, direct colours ramp with x and y.
-void PutPixels(std::vector<std::uint8_t>& out, const Seed& seed) {
-    const std::uint32_t entries = TableEntries(seed);
-    for (std::uint32_t y = 0; y < Rows(seed); ++y) {
-        std::vector<std::uint8_t> row(RowBytes(seed), 0);
-        for (std::uint32_t x = 0; x < static_cast<std::uint32_t>(seed.width); ++x) {
-            if (seed.bitsPerPixel <= 8) {
+void PutPixels(std::vector<std::uint8_t>& out, const Sample& sample) {
+    const std::uint32_t entries = TableEntries(sample);
+    for (std::uint32_t y = 0; y < Rows(sample); ++y) {
+        std::vector<std::uint8_t> row(RowBytes(sample), 0);
+        for (std::uint32_t x = 0; x < static_cast<std::uint32_t>(sample.width); ++x) {
+            if (sample.bitsPerPixel <= 8) {
                 const std::uint32_t index = (x + y) % entries;
-                const std::uint32_t bit = x * seed.bitsPerPixel;  // leftmost pixel in high bits
+                const std::uint32_t bit = x * sample.bitsPerPixel;  // leftmost pixel in high bits
                 row[bit / 8] |=
-                    static_cast<std::uint8_t>(index << (8 - seed.bitsPerPixel - bit % 8));
+                    static_cast<std::uint8_t>(index << (8 - sample.bitsPerPixel - bit % 8));
             } else {
-                const std::uint32_t at = x * seed.bitsPerPixel / 8;
+                const std::uint32_t at = x * sample.bitsPerPixel / 8;
                 row[at] = static_cast<std::uint8_t>(40 * x);
                 row[at + 1] = static_cast<std::uint8_t>(60 * y);
                 row[at + 2] = static_cast<std::uint8_t>(200 - 20 * (x + y));
@@ -91,31 +91,31 @@ void PutPixels(std::vector<std::uint8_t>& out, const Seed& seed) {
 
 // File header with its size and pixel offset filled in, the 40-byte info header, the colour
 // table and the pixel rows.
-std::vector<std::uint8_t> BuildSeed(const Seed& seed) {
-    const std::uint32_t tableBytes = 4 * TableEntries(seed);
-    const std::uint32_t pixelBytes = RowBytes(seed) * Rows(seed);
+std::vector<std::uint8_t> BuildSample(const Sample& sample) {
+    const std::uint32_t tableBytes = 4 * TableEntries(sample);
+    const std::uint32_t pixelBytes = RowBytes(sample) * Rows(sample);
     const std::uint32_t pixelOffset = kFileHeaderBytes + kInfoHeaderBytes + tableBytes;
     std::vector<std::uint8_t> out{'B', 'M'};
     PutU32(out, pixelOffset + pixelBytes);
     PutU32(out, 0);  // reserved
     PutU32(out, pixelOffset);
     PutU32(out, kInfoHeaderBytes);
-    PutU32(out, static_cast<std::uint32_t>(seed.width));
-    PutU32(out, static_cast<std::uint32_t>(seed.height));
+    PutU32(out, static_cast<std::uint32_t>(sample.width));
+    PutU32(out, static_cast<std::uint32_t>(sample.height));
     PutU16(out, 1);  // planes
-    PutU16(out, seed.bitsPerPixel);
+    PutU16(out, sample.bitsPerPixel);
     PutU32(out, 0);  // uncompressed
     PutU32(out, pixelBytes);
     PutU32(out, 2835);  // 72 dots per inch, both ways
     PutU32(out, 2835);
-    PutU32(out, seed.colorsUsed);
+    PutU32(out, sample.colorsUsed);
     PutU32(out, 0);  // important colours: all
-    PutColorTable(out, TableEntries(seed));
-    PutPixels(out, seed);
+    PutColorTable(out, TableEntries(sample));
+    PutPixels(out, sample);
     return out;
 }
 
-bool WriteSeed(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+bool WriteSample(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
@@ -132,9 +132,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path folder = argv[1];
-    for (const auto& seed : zarkelon::tools::kSeeds) {
-        if (!zarkelon::tools::WriteSeed(folder / seed.fileName, zarkelon::tools::BuildSeed(seed))) {
-            std::fprintf(stderr, "cannot write %s\n", (folder / seed.fileName).c_str());
+    for (const auto& sample : zarkelon::tools::kSamples) {
+        if (!zarkelon::tools::WriteSample(folder / sample.fileName,
+                                          zarkelon::tools::BuildSample(sample))) {
+            std::fprintf(stderr, "cannot write %s\n", (folder / sample.fileName).c_str());
             return 1;
         }
     }

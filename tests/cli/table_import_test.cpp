@@ -39,7 +39,8 @@ class RandomJobs {
 public:
     // With `loadsInTonnes`, F, Mz and My are values in tonnes and tonne-metres converted to the
     // record's units, as the loads dialog stores what is typed.
-    RandomJobs(unsigned seed, bool loadsInTonnes) : random_(seed), loadsInTonnes_(loadsInTonnes) {}
+    RandomJobs(unsigned stream, bool loadsInTonnes)
+        : random_(stream), loadsInTonnes_(loadsInTonnes) {}
 
     JobEntry Next() {
         JobEntry e;
@@ -95,8 +96,8 @@ private:
     bool loadsInTonnes_;
 };
 
-JobList RandomList(std::size_t count, unsigned seed, bool loadsInTonnes) {
-    RandomJobs jobs(seed, loadsInTonnes);
+JobList RandomList(std::size_t count, unsigned stream, bool loadsInTonnes) {
+    RandomJobs jobs(stream, loadsInTonnes);
     JobList list;
     for (std::size_t i = 0; i < count; ++i) list.Append(jobs.Next());
     // The cases the generator may miss: the report's own protection on a title that had an
@@ -163,16 +164,16 @@ JobList ThroughTheReport(const JobList& list) {
 }
 
 TEST(TableImportTest, ACsvReportImportedGivesTheSameReport) {
-    for (const unsigned seed : {1u, 2u, 3u}) {
-        SCOPED_TRACE(seed);
+    for (const unsigned stream : {1u, 2u, 3u}) {
+        SCOPED_TRACE(stream);
         // Any bits at all in every value: the inputs come back as the report writes them.
-        const JobList list = RandomList(3000, seed, false);
+        const JobList list = RandomList(3000, stream, false);
         const JobList read = ThroughTheReport(list);
         ASSERT_EQ(read.Size(), list.Size());
         EXPECT_TRUE(InputColumns(CsvReport(read)) == InputColumns(CsvReport(list)))
             << DifferingRows(list, read);
         // Loads typed in tonnes and tonne-metres, as the dialogs take them: the whole report.
-        const JobList typed = RandomList(3000, seed, true);
+        const JobList typed = RandomList(3000, stream, true);
         const JobList typedRead = ThroughTheReport(typed);
         EXPECT_TRUE(CsvReport(typedRead) == CsvReport(typed)) << DifferingRows(typed, typedRead);
     }
