@@ -13,6 +13,7 @@
 #include "core/capacity.h"
 #include "core/units.h"
 #include "jobs/job_file.h"
+#include "jobs/title_text.h"
 #include "platform/system_reason.h"
 #include "report/listing.h"
 #include "report/number_format.h"
@@ -28,9 +29,10 @@ void AppendLine(std::string& out, const std::string& text) {
     out += '\n';
 }
 
-// A CSV field is quoted when it holds a separator, a quote or a line break.
+// A CSV field is quoted when it holds a quote, a line break or any separator a spreadsheet
+// may split on, so that the field stays one cell whichever it chooses.
 void AppendCsvText(std::string& out, std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (text.find_first_of(",;\t\"\r\n") == std::string_view::npos) {
         out += text;
         return;
     }
@@ -42,36 +44,17 @@ void AppendCsvText(std::string& out, std::string_view text) {
     out += '"';
 }
 
-// A title that a spreadsheet would take for a formula (=, +, -, @, or a tab or carriage
-// return before one, which some spreadsheets skip) gets an apostrophe in front, which they
-// read as "text follows"; then it is quoted as any field.
+// A title with its control characters as U+FFFD and an apostrophe wherever a spreadsheet could
+// take what follows for a formula (CsvTitleText); then it is quoted as any field.
 void AppendCsvTitle(std::string& out, const std::string& title) {
-    constexpr std::string_view kFormulaStarts = "=+-@\t\r";
-    if (!title.empty() && kFormulaStarts.find(title.front()) != std::string_view::npos) {
-        AppendCsvText(out, "'" + title);
-    } else {
-        AppendCsvText(out, title);
-    }
+    AppendCsvText(out, CsvTitleText(title));
 }
 
 // The title line of the text report, which goes to a terminal or a file read line by line:
-// every control character of the title (C0, DEL and C1, such as a foreign file's line breaks
-// and escape sequences, or the byte 0x98, which the code page leaves undefined and the
-// decoder keeps as U+0098) is shown as U+FFFD, so that one title can neither add lines nor
-// drive the terminal. The title is UTF-8; C1 characters are the pairs C2 80 to C2 9F.
+// every control character of the title (such as a foreign file's line breaks and escape
+// sequences, or the byte 0x98, which the code page leaves undefined) is shown as U+FFFD.
 void AppendTitleLine(std::string& out, std::string_view title) {
-    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-    for (std::size_t i = 0; i < title.size(); ++i) {
-        const auto c = static_cast<unsigned char>(title[i]);
-        const auto next = i + 1 < title.size() ? static_cast<unsigned char>(title[i + 1]) : 0;
-        const bool c1 = c == 0xC2 && next >= 0x80 && next <= 0x9F;
-        if (c < 0x20 || c == 0x7F || c1) {
-            out += kReplacement;
-            if (c1) ++i;
-        } else {
-            out += title[i];
-        }
-    }
+    AppendWithoutControls(out, title);
     out += '\n';
 }
 

@@ -26,9 +26,10 @@ std::string TextReport(const JobList& list, bool detailed);
 // One header row and one row per entry. Each result column is filled exactly when the page
 // shows its line: all are empty for a job that was not computed, the recommendation's two
 // when the page gives no recommendation, and the last, the verdict's word (ok, reinforce or
-// fail), when the page gives no verdict. A title starting with =, +, -, @, a tab or a
-// carriage return is written with an apostrophe before it, so that a spreadsheet takes it
-// as text, not as a formula; a field holding a comma, a quote or a line break is quoted.
+// fail), when the page gives no verdict. The title is written as CsvTitleText gives it: its
+// control characters as U+FFFD and an apostrophe before each start of a formula a spreadsheet
+// could find (at the title's start, or after a separator inside it); a field holding a quote,
+// a line break or a separator (',', ';', a tab) is quoted.
 std::string CsvReport(const JobList& list);
 
 // The bytes of CsvReport(list), handed to `write` (WriteWholeFile's content) in pieces of

@@ -8,6 +8,7 @@
 #include "core/units.h"
 #include "jobs/csv_table.h"
 #include "jobs/csv_values.h"
+#include "jobs/title_text.h"
 
 namespace zarkelon {
 namespace {
@@ -93,22 +94,15 @@ std::string ColumnLetters(std::size_t column) {
 
 // A value for a one-line message: control characters read U+FFFD, and a long one is cut.
 std::string ShownValue(std::string_view value) {
-    std::string shown;
     std::size_t characters = 0;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const auto c = static_cast<unsigned char>(value[i]);
-        const bool lead = (c & 0xC0) != 0x80;
-        if (lead && ++characters > kShownValueLength) return shown + "…";
-        const bool c1 = c == 0xC2 && i + 1 < value.size() &&
-                        static_cast<unsigned char>(value[i + 1]) >= 0x80 &&
-                        static_cast<unsigned char>(value[i + 1]) <= 0x9F;
-        if (c < 0x20 || c == 0x7F || c1) {
-            shown += "\xEF\xBF\xBD";
-            if (c1) ++i;
-        } else {
-            shown += value[i];
-        }
+    std::size_t end = 0;
+    for (; end < value.size(); ++end) {
+        const bool lead = (static_cast<unsigned char>(value[end]) & 0xC0) != 0x80;
+        if (lead && ++characters > kShownValueLength) break;
     }
+    std::string shown;
+    AppendWithoutControls(shown, value.substr(0, end));
+    if (end < value.size()) shown += "…";
     return shown;
 }
 

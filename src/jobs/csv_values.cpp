@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "jobs/job_file.h"
+#include "jobs/title_text.h"
 #include "jobs/windows1251.h"
 
 namespace zarkelon {
@@ -147,6 +148,39 @@ std::string FirstCharacterWithoutByte(std::string_view text) {
     return {};
 }
 
+// A cell's line breaks (CR LF, LF or CR) and tabs as spaces: a spreadsheet's cell wraps its
+// text there, and a title is one line on the page.
+std::string OnOneLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        line += c == '\r' || c == '\n' || c == '\t' ? ' ' : c;
+    }
+    return line;
+}
+
+// The code point of the first control character of `text` (HoldsControlCharacter), as "U+0009".
+std::string FirstControlCharacter(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        const auto c = static_cast<unsigned char>(text[pos]);
+        const auto next = pos + 1 < text.size() ? static_cast<unsigned char>(text[pos + 1]) : 0u;
+        unsigned cp = 0;
+        if (c < 0x20 || c == 0x7F) {
+            cp = c;
+        } else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            cp = next;
+        } else {
+            continue;
+        }
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", cp);
+        return code;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -196,18 +230,20 @@ std::optional<std::uint8_t> ReadSlabKind(std::string_view text, bool decimalComm
                                   {{"floor", 1}, {"mat", 0}, {"перекрытие", 1}, {"фундамент", 0}});
 }
 
-std::optional<std::string> ReadTitle(std::string_view text, std::string& title) {
-    constexpr std::string_view kProtected = "=+-@\t\r";
+std::optional<std::string> ReadTitle(std::string_view cell, std::string& title) {
     constexpr std::size_t kLongestTitle = kTitleBytes - 1;
-    if (text.size() >= 2 && text[0] == '\'' && kProtected.find(text[1]) != std::string_view::npos) {
-        text.remove_prefix(1);
+    const std::string text = OnOneLine(TitleFromCsv(cell));
+    // The report shows any other control character as U+FFFD, which no job file holds: such a
+    // title would not come back as it went, and no dialog types one.
+    if (HoldsControlCharacter(text)) {
+        if (text.find('\0') != std::string::npos) return "в названии есть нулевой символ";
+        return "в названии есть управляющий знак " + FirstControlCharacter(text);
     }
     const std::optional<std::string> bytes = EncodeWindows1251(text);
     if (!bytes) {
         return "в названии есть знак " + FirstCharacterWithoutByte(text) +
                ", которого нет в кодировке Windows-1251";
     }
-    if (bytes->find('\0') != std::string::npos) return "в названии есть нулевой символ";
     if (bytes->size() > kLongestTitle) {
         return "название длиннее 55 знаков (в нем " + std::to_string(bytes->size()) + ")";
     }

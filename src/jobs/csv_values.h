@@ -33,10 +33,12 @@ std::optional<std::int32_t> ReadPosition(std::string_view text, bool decimalComm
 // фундамент (in any case).
 std::optional<std::uint8_t> ReadSlabKind(std::string_view text, bool decimalComma);
 
-// A title as the CSV report writes it, for the job file: an apostrophe that the report put in
-// front of =, +, -, @, a tab or a carriage return is dropped. Refused with a reason (Russian,
-// lower case): a zero character, a character Windows-1251 has no byte for (named), or more
-// than 55 characters. `text` is well-formed UTF-8.
-std::optional<std::string> ReadTitle(std::string_view text, std::string& title);
+// A title as the CSV report writes it, for the job file: the apostrophes the report puts before
+// a formula-like start are dropped (TitleFromCsv), and each line break (CR LF, LF or CR) and
+// tab of a cell that wraps becomes a space, as a title is one line. Refused with a reason
+// (Russian, lower case): any other control character (which the report would show as U+FFFD,
+// so that the title would not come back as it went), a zero character among them, a character
+// Windows-1251 has no byte for (named), or more than 55 characters. `cell` is well-formed UTF-8.
+std::optional<std::string> ReadTitle(std::string_view cell, std::string& title);
 
 }  // namespace zarkelon

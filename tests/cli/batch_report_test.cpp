@@ -329,22 +329,38 @@ TEST(BatchReportTest, TitlesKeepToTheirLineAndOutOfFormulas) {
         std::string textLine;
         std::string csvField;  // as written, with its quotes
     } cases[] = {
-        // A line break would add a line of its own, here one that looks like the next job.
+        // A line break would add a line of its own, here one that looks like the next job; in
+        // the table it would end the row.
         {"\xCA-1\n\xC7\xE0\xE4\xE0\xED\xE8\xE5 \xB9"
          "99",
-         "К-1�Задание №99", "\"К-1\nЗадание №99\""},
-        {"\x1B[2J\x1B]0;x\x07\xCA-2", "�[2J�]0;x�К-2", "\x1B[2J\x1B]0;x\x07К-2"},
-        {"A\rB\tC\x7F", "A�B�C�", "\"A\rB\tC\x7F\""},
+         "К-1�Задание №99", "К-1�Задание №99"},
+        // Escape sequences a terminal that shows the table would obey; the ';' quotes it.
+        {"\x1B[2J\x1B]0;x\x07\xCA-2", "�[2J�]0;x�К-2", "\"�[2J�]0;x�К-2\""},
+        {"A\rB\tC\x7F", "A�B�C�", "A�B�C�"},
         // 0x98 decodes to the C1 control U+0098; « », the no-break space, „ and — do not.
-        {"\x98\xAB\xCA\xBB\xA0\x84\x97", "�«К»\xC2\xA0„—", "\xC2\x98«К»\xC2\xA0„—"},
+        {"\x98\xAB\xCA\xBB\xA0\x84\x97", "�«К»\xC2\xA0„—", "�«К»\xC2\xA0„—"},
         {"=HYPERLINK(\"x\",\"y\")", "=HYPERLINK(\"x\",\"y\")",
          "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
         {"+1", "+1", "'+1"},
         {"-2 \xFD\xF2\xE0\xE6", "-2 этаж", "'-2 этаж"},
         {"@SUM(A1)", "@SUM(A1)", "'@SUM(A1)"},
-        {"\t=1", "�=1", "'\t=1"},
-        {"\r=1", "�=1", "\"'\r=1\""},
+        {"\t=1", "�=1", "�=1"},
+        {"\r=1", "�=1", "�=1"},
         {"\xCA=1, \xEE\xF1\xFC 3", "К=1, ось 3", "\"К=1, ось 3\""},
+        // A spreadsheet that splits on ';' or ',' would start a cell after the separator.
+        {"\xCA"
+         "1;=1+1;",
+         "К1;=1+1;", "\"К1;'=1+1;\""},
+        {"\xCA"
+         "1,-2",
+         "К1,-2", "\"К1,'-2\""},
+        {"\xCA"
+         "1\t=2",
+         "К1�=2", "К1�=2"},
+        // An apostrophe of the title's own before a formula gets one more, which the import
+        // drops; elsewhere it stays as it is.
+        {"'=A1", "'=A1", "''=A1"},
+        {"'\xCA-1", "'К-1", "'К-1"},
     };
     std::vector<std::string> titles;
     for (const Case& c : cases) titles.push_back(c.bytes);

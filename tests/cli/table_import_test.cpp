@@ -27,12 +27,12 @@
 namespace zarkelon {
 namespace {
 
-// Titles are drawn from what makes a CSV field hard: separators, quotes, line breaks, the
-// characters a spreadsheet takes for a formula, an apostrophe, Cyrillic, and the byte 0x98
-// that Windows-1251 leaves undefined (U+0098).
+// Titles are drawn from what makes a CSV field hard: separators, quotes, the characters a
+// spreadsheet takes for a formula, an apostrophe, Cyrillic. Control characters are not among
+// them: the report shows them as U+FFFD, which is not a title's (the report's own test).
 const std::vector<std::string> kTitleCharacters = {
-    "a", "Z", "7", " ", ",", ";", "\"", "'",        "=",    "+",    "-", "@", "\t", "\r", "\n",
-    "К", "ж", "Ё", "№", "«", "»", "—",  "\xC2\x98", "\x01", "\x7F", "€", "І", "ў",  "&",  "%",
+    "a", "Z", "7", " ", ",", ";", "\"", "'", "=", "+", "-", "@", "К",
+    "ж", "Ё", "№", "«", "»", "—", "€",  "І", "ў", "&", "%", "|", ":",
 };
 
 class RandomJobs {

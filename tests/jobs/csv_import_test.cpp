@@ -130,8 +130,18 @@ TEST(CsvValuesTest, TitlesThatAJobFileHolds) {
         {"'+7", "+7", ""},
         {"'-", "-", ""},
         {"'@x", "@x", ""},
-        {"'\tx", "\tx", ""},
-        {"'\rx", "\rx", ""},
+        {"'\tx", " x", ""},
+        {"'\rx", " x", ""},
+        // A cell that wraps: its line breaks and tabs are spaces, one for CR LF.
+        {"К-1\r\nось Б\nэтаж 2\r3\t4", "К-1 ось Б этаж 2 3 4", ""},
+        // The apostrophes the report puts before a formula, and only those, are dropped.
+        {"К1;'=1+1;", "К1;=1+1;", ""},
+        {"К1,'-2", "К1,-2", ""},
+        {"''=x", "'=x", ""},
+        {"'''@x", "''@x", ""},
+        {"К1 '=2", "К1 '=2", ""},
+        {"a;'b", "a;'b", ""},
+        {"a\x1B[2J", "", "в названии есть управляющий знак U+001B"},
         {"'Б-3", "'Б-3", ""},  // an apostrophe of the title's own stays
         {"'", "'", ""},
         {"", "", ""},
@@ -144,7 +154,7 @@ TEST(CsvValuesTest, TitlesThatAJobFileHolds) {
         {"Ось ★ 3", "", "в названии есть знак «★» (U+2605), которого нет в кодировке Windows-1251"},
         {"a\xC2\x85"
          "b",
-         "", "в названии есть знак U+0085, которого нет"},
+         "", "в названии есть управляющий знак U+0085"},
         {std::string("a\0b", 3), "", "в названии есть нулевой символ"},
     };
     for (const Case& c : cases) {
@@ -201,7 +211,7 @@ TEST(CsvImportTest, WhatASpreadsheetSavesReadsAsItIs) {
     JobEntry second = first;
     second.F = 36000, second.Mz = 750000, second.My = -125000;
     JobEntry third = NewJob();
-    third.title = "Колонна \"угловая\"\r\nпо оси Б";
+    third.title = "Колонна \"угловая\" по оси Б";
     third.position = 3, third.slabKind = 0;
     third.a = 40, third.h0 = 19.5, third.x0 = 30, third.x1 = 30;
     third.F = 2000000, third.Rbt = 9, third.Rsw = 2150;
