@@ -109,6 +109,9 @@ void AppendTextEntry(std::string& out, const JobEntry& entry, std::size_t number
         // other hints (the list, Calculate, the entry's number) mean nothing in a report.
         if (line.id == PageLineId::Incomplete) AppendLine(out, MissingInputsLine(job));
     }
+    // In place of a verdict, why there is none, when an input is no number to judge by.
+    if (const std::string invalid = InvalidInputsLine(job); !invalid.empty())
+        AppendLine(out, invalid);
     if (ShowsListingOnScreen(job)) {
         for (const auto& line : PrepareListing(job)) AppendLine(out, line.text);
     }

@@ -18,7 +18,8 @@ JobRecord LoadJobForReport(const JobEntry& entry, bool detailed);
 
 // The text report: for each entry "Задание №k", the page's lines in production order (the
 // line naming what is missing after the incomplete-input line, the verdict after the result
-// lines), the listing when `detailed` and the screen would show it, then an empty line. In the
+// lines or, for an input that is no number to judge by, InvalidInputsLine in its place), the
+// listing when `detailed` and the screen would show it, then an empty line. In the
 // title line each control character (U+0000 to U+001F, U+007F, U+0080 to U+009F) reads
 // U+FFFD, so that a title keeps to its one line and never reaches the terminal as a command.
 std::string TextReport(const JobList& list, bool detailed);

@@ -1,6 +1,8 @@
 // Defaults and completeness tests of the job record.
 #include "core/job_record.h"
 
+#include <cmath>
+
 namespace zarkelon {
 
 void ResetJobInputs(JobRecord& job) {
@@ -43,6 +45,40 @@ std::vector<MissingInput> MissingInputs(const JobRecord& job) {
     if (job.Rbt == 0) missing.push_back(MissingInput::Rbt);
     if (job.Rsw == 0) missing.push_back(MissingInput::Rsw);
     return missing;
+}
+
+std::vector<InvalidInput> InvalidInputs(const JobRecord& job) {
+    using I = InvalidInput;
+    const bool edge = job.position == kPositionEdge;
+    const bool corner = job.position == kPositionCorner;
+    const bool asym = job.position == kPositionAsymCorner;
+    if (job.position != kPositionMiddle && !edge && !corner && !asym) return {};
+    struct Used {
+        InvalidInput input;
+        double value;
+        bool used;
+        bool resistance;
+    };
+    const Used inputs[] = {
+        {I::a, job.a, true, false},
+        {I::b, job.b, !corner, false},
+        {I::h0, job.h0, true, false},
+        {I::x0, job.x0, edge || corner || asym, false},
+        {I::x1, job.x1, edge || corner, false},
+        {I::y0, job.y0, asym, false},
+        {I::F, job.F, true, false},
+        {I::Mz, job.Mz, true, false},
+        {I::My, job.My, true, false},
+        {I::Rbt, job.Rbt, true, true},
+        {I::Rsw, job.Rsw, true, true},
+    };
+    std::vector<InvalidInput> invalid;
+    for (const Used& input : inputs) {
+        if (!input.used) continue;
+        if (!std::isfinite(input.value) || (input.resistance && input.value < 0))
+            invalid.push_back(input.input);
+    }
+    return invalid;
 }
 
 }  // namespace zarkelon

@@ -83,4 +83,15 @@ enum class MissingInput { Geometry, Loads, Rbt, Rsw };
 // IsInputComplete holds; h0 is not among them, as completeness does not ask for it.
 std::vector<MissingInput> MissingInputs(const JobRecord& job);
 
+// An input that the check of the job's position uses whose value no check can judge: a length,
+// load or resistance that is not a finite number (NaN or infinite, as a job file from elsewhere
+// may hold), or a resistance below zero. In the input record's order.
+enum class InvalidInput { a, b, h0, x0, x1, y0, F, Mz, My, Rbt, Rsw };
+
+// The inputs of a job of position 1 to 4 that make its results mean nothing, in the order of
+// InvalidInput; empty for every other position, which nothing is computed for. Inputs the
+// position does not use (b of the square corner column, x0 and x1 of a middle column, y0
+// outside the asymmetric corner, x1 of the asymmetric corner) are not looked at.
+std::vector<InvalidInput> InvalidInputs(const JobRecord& job);
+
 }  // namespace zarkelon

@@ -3,7 +3,9 @@
 
 #include <vector>
 
+#include "core/units.h"
 #include "report/line_buffer.h"
+#include "report/number_format.h"
 
 namespace zarkelon {
 namespace {
@@ -24,7 +26,60 @@ const char* MaterialsItem(bool rbt, bool rsw) {
     return rbt ? "сопротивление Rbt (меню «Материалы»)" : "сопротивление Rsw (меню «Материалы»)";
 }
 
+// Each input's name, the value the page shows for it, its unit and the menu it is entered in.
+struct ShownInput {
+    const char* name;
+    double value;
+    const char* unit;
+    const char* menu;
+};
+
+ShownInput Shown(const JobRecord& job, InvalidInput input) {
+    constexpr const char* kGeometry = "меню «Геометрия»";
+    constexpr const char* kLoads = "меню «Нагрузки»";
+    constexpr const char* kMaterials = "меню «Материалы»";
+    switch (input) {
+        case InvalidInput::a:
+            return {"a", job.a, "см", kGeometry};
+        case InvalidInput::b:
+            return {"b", job.b, "см", kGeometry};
+        case InvalidInput::h0:
+            return {"h0", job.h0, "см", kGeometry};
+        case InvalidInput::x0:
+            return {"x0", job.x0, "см", kGeometry};
+        case InvalidInput::x1:
+            return {"x1", job.x1, "см", kGeometry};
+        case InvalidInput::y0:
+            return {"y0", job.y0, "см", kGeometry};
+        case InvalidInput::F:
+            return {"F", ToTonnes(job.F), "т", kLoads};
+        case InvalidInput::Mz:
+            return {"Mz", ToTonneMetres(job.Mz), "т*м", kLoads};
+        case InvalidInput::My:
+            return {"My", ToTonneMetres(job.My), "т*м", kLoads};
+        case InvalidInput::Rbt:
+            return {"Rbt", job.Rbt, "кг/см2", kMaterials};
+        case InvalidInput::Rsw:
+            return {"Rsw", job.Rsw, "кг/см2", kMaterials};
+    }
+    return {"", 0, "", ""};
+}
+
 }  // namespace
+
+std::string InvalidInputsLine(const JobRecord& job) {
+    const std::vector<InvalidInput> invalid = InvalidInputs(job);
+    if (invalid.empty()) return {};
+    LineBuffer line;
+    line << (invalid.size() == 1 ? "Недопустимое значение: " : "Недопустимые значения: ");
+    for (std::size_t i = 0; i < invalid.size(); ++i) {
+        const ShownInput shown = Shown(job, invalid[i]);
+        line << (i == 0 ? "" : ", ") << shown.name << " = " << FormatGeneral(shown.value) << " "
+             << shown.unit << " (" << shown.menu << ")";
+    }
+    line << "; вывод о прочности не делается.";
+    return line.Take();
+}
 
 std::string MissingInputsLine(const JobRecord& job) {
     const std::vector<MissingInput> missing = MissingInputs(job);

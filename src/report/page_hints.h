@@ -12,6 +12,11 @@ namespace zarkelon {
 // them (the two resistances share their menu's item); empty when the inputs are complete.
 std::string MissingInputsLine(const JobRecord& job);
 
+// The inputs that InvalidInputs finds, each with its value as the page writes it and the menu
+// it is entered in, and that the slab is not judged: "Недопустимое значение: Rsw = -2900 кг/см2
+// (меню «Материалы»); вывод о прочности не делается."; empty when there are none.
+std::string InvalidInputsLine(const JobRecord& job);
+
 // How to reach the jobs of a list of `entries` entries, with the noun in its Russian number form.
 std::string ListHintLine(std::size_t entries);
 

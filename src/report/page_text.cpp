@@ -195,6 +195,7 @@ std::vector<PageLineId> HintLineIds(const JobRecord& job, const ListContext& lis
     }
     if (list.loadedEntry > 0 && list.loadedEntry <= list.size)
         ids.push_back(PageLineId::EntryNumber);
+    if (!InvalidInputs(job).empty()) ids.push_back(PageLineId::InvalidInputs);
     return ids;
 }
 
@@ -240,6 +241,8 @@ PageLine MakePageLine(const JobRecord& job, PageLineId id, const ListContext& li
             return {id, kInputsChangedText, kHintGrey, 350, m + 440};
         case PageLineId::EntryNumber:
             return {id, EntryNumberLine(list.loadedEntry, list.size), kEntryNumberGrey, 820, 7};
+        case PageLineId::InvalidInputs:
+            return {id, InvalidInputsLine(job), kHintGrey, 7, m + 605};
     }
     return {id, {}, kBlack, 0, 0};
 }

@@ -29,6 +29,7 @@ enum class PageLineId {
     ListHint,
     InputsChanged,
     EntryNumber,
+    InvalidInputs,
 };
 
 // One line of the page, placed in logical page units (screen pixels, y down, the text's
@@ -99,7 +100,9 @@ struct ListContext;
 // complete inputs of one of the four positions but no valid results (a dialog's OK cleared
 // them), to press Calculate (350, m + 440, the incomplete-input line's place); and, while the
 // job is a loaded entry of the list, its number there, lighter, at the top right beyond the
-// page's 800 units (820, 7). The printout shows none of them.
+// page's 800 units (820, 7); and, for an input that InvalidInputs finds, which it is and that
+// no verdict is given (7, m + 605, the verdict's place, which it then leaves free). The
+// printout shows none of them.
 std::vector<PageLineId> HintLineIds(const JobRecord& job, const ListContext& list);
 std::vector<PageLine> HintLines(const JobRecord& job, const ListContext& list);
 

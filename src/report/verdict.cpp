@@ -19,6 +19,9 @@ constexpr Rgb kVerdictRed{255, 0, 0};
 
 Verdict JobVerdict(const JobRecord& job) {
     if (!job.resultsValid) return Verdict::None;
+    // A NaN or infinite input, or a negative resistance, makes every figure meaningless,
+    // however plausible it looks (a negative Rsw gives a negative area).
+    if (!InvalidInputs(job).empty()) return Verdict::None;
     const double usage = UsagePercent(job);
     if (!std::isfinite(job.Fult) || !(job.Fult > 0)) return Verdict::None;
     if (!std::isfinite(usage) || usage < 0) return Verdict::None;

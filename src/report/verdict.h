@@ -17,7 +17,8 @@ enum class Verdict { None, Ok, Reinforce, Fail };
 // two usages as the page's usage lines. None unless resultsValid, and None when Fult is not
 // a finite positive force (h0 = 0, F = 0 with a moment, a negative h0 or Rbt) or the usage is
 // not a finite share of it (F < 0, against which the usage lines show a negative per cent):
-// such results say nothing about the slab either way.
+// such results say nothing about the slab either way. None as well when InvalidInputs finds an
+// input that is no finite number or a negative resistance.
 Verdict JobVerdict(const JobRecord& job);
 
 // The verdict's line; the reinforcement verdict names the recommended area and its intensity

@@ -272,6 +272,10 @@ TEST(BatchReportTest, CsvResultColumnsHoldWhatThePageShows) {
     noDepth.h0 = 0;
     JobEntry momentOnly = MiddleEntry();  // F = 0 with a moment: no usage to speak of
     momentOnly.F = 0;
+    JobEntry negativeRsw = MiddleEntry();  // from elsewhere: "reinforce with -3.7 cm²" else
+    negativeRsw.Rsw = -2900;
+    JobEntry nanRsw = MiddleEntry();
+    nanRsw.Rsw = std::nan("");
     // Fult_t, usage_pct, usage_max_pct, AswMax_cm2, AswMaxIntensity_cm2_m2, AswRec_cm2,
     // AswRecIntensity_cm2_m2, verdict: 1 where the page shows the line, and the column is
     // filled; then the verdict's word.
@@ -289,6 +293,8 @@ TEST(BatchReportTest, CsvResultColumnsHoldWhatThePageShows) {
         {"no column position", unknown, "00000000", ""},
         {"h0 = 0", noDepth, "11111000", ""},
         {"F = 0, Mz = 10 t·m", momentOnly, "11111000", ""},
+        {"Rsw = -2900", negativeRsw, "11111000", ""},
+        {"Rsw = nan", nanRsw, "11111000", ""},
     };
     JobList list;
     for (const Case& c : cases) list.Append(c.entry);
@@ -306,6 +312,15 @@ TEST(BatchReportTest, CsvResultColumnsHoldWhatThePageShows) {
     EXPECT_NEAR(Number(SplitCsv(rows[2])[17]), 19.5, 0.05);
     EXPECT_NEAR(LoadJobForReport(spare, false).AswRec, -17.83, 5e-3);
     EXPECT_NEAR(LoadJobForReport(worked.At(4), false).AswRec, 85.73, 5e-3);
+    // The text report says why there is no verdict, where the verdict would stand.
+    JobList invalid;
+    invalid.Append(negativeRsw);
+    const auto lines = SplitLines(TextReport(invalid, false));
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[lines.size() - 2],
+              "Недопустимое значение: Rsw = -2900 кг/см2 (меню «Материалы»); вывод о прочности "
+              "не делается.");
+    EXPECT_EQ(lines[lines.size() - 3].rfind("- соответствующая интенсивность арматуры  ", 0), 0u);
 }
 
 // A job file of MiddleEntry jobs whose title fields hold the given Windows-1251 bytes, as a

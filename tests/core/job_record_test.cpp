@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace zarkelon {
@@ -118,6 +119,75 @@ TEST(JobRecordTest, MissingInputsNameEachBrokenRule) {
     JobRecord startUp;
     ResetJobInputs(startUp);
     EXPECT_EQ(MissingInputs(startUp), (std::vector<MissingInput>{M::Geometry, M::Loads}));
+}
+
+// Only the inputs the position's check reads are judged: a foreign file's NaN in a field the
+// position leaves unused spoils nothing.
+TEST(JobRecordTest, InvalidInputsAreTheUsedOnesThatAreNoFiniteNumber) {
+    using I = InvalidInput;
+    constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const struct Case {
+        const char* name;
+        ColumnPosition position;
+        void (*change)(JobRecord&);
+        std::vector<InvalidInput> invalid;
+    } cases[] = {
+        {"sound", kPositionEdge, [](JobRecord&) {}, {}},
+        {"negative lengths and loads are the dialogs' to accept",
+         kPositionEdge,
+         [](JobRecord& j) { j.a = j.h0 = j.x0 = j.F = j.Mz = -1; },
+         {}},
+        {"zero resistances are missing, not invalid",
+         kPositionEdge,
+         [](JobRecord& j) { j.Rbt = j.Rsw = 0; },
+         {}},
+        {"negative resistances",
+         kPositionMiddle,
+         [](JobRecord& j) { j.Rbt = j.Rsw = -2900; },
+         {I::Rbt, I::Rsw}},
+        {"NaN and infinities in the record's order",
+         kPositionEdge,
+         [](JobRecord& j) {
+             j.Rsw = kNan;
+             j.F = -kInf;
+             j.a = kInf;
+         },
+         {I::a, I::F, I::Rsw}},
+        {"every field of the asymmetric corner but x1",
+         kPositionAsymCorner,
+         [](JobRecord& j) { j.a = j.b = j.h0 = j.x0 = j.x1 = j.y0 = j.F = j.Mz = j.My = kNan; },
+         {I::a, I::b, I::h0, I::x0, I::y0, I::F, I::Mz, I::My}},
+        {"the middle column reads no distance to an edge",
+         kPositionMiddle,
+         [](JobRecord& j) { j.x0 = j.x1 = j.y0 = kNan; },
+         {}},
+        {"the square corner reads no b and no y0",
+         kPositionCorner,
+         [](JobRecord& j) { j.b = j.y0 = kNan; },
+         {}},
+        {"the square corner reads x0 and x1",
+         kPositionCorner,
+         [](JobRecord& j) { j.x0 = j.x1 = kInf; },
+         {I::x0, I::x1}},
+        {"the edge reads x1, not y0",
+         kPositionEdge,
+         [](JobRecord& j) { j.x1 = j.y0 = kNan; },
+         {I::x1}},
+        {"no position: nothing is computed", kPositionNone, [](JobRecord& j) { j.a = kNan; }, {}},
+        {"a position from elsewhere", 5, [](JobRecord& j) { j.Rsw = -1; }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobRecord job;
+        ResetJobInputs(job);
+        job.position = c.position;
+        job.a = job.b = job.h0 = job.x0 = job.x1 = job.y0 = 40;
+        job.F = 10000;
+        job.Mz = 20000;
+        c.change(job);
+        EXPECT_EQ(InvalidInputs(job), c.invalid);
+    }
 }
 
 TEST(JobRecordTest, AnySlabKindButOneIsAFoundationMat) {

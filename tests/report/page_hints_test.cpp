@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,11 @@ TEST(PageHintsTest, WhichHintsAndWhere) {
     changed.resultsValid = false;                 // a dialog's OK
     JobRecord noPosition = testing::MiddleJob();  // complete, but no case to calculate
     noPosition.position = kPositionNone;
+    JobRecord invalid = calculated;
+    invalid.Rsw = -2900;
+    JobRecord invalidIncomplete = startUp;
+    invalidIncomplete.position = kPositionMiddle;
+    invalidIncomplete.Rbt = std::nan("");
     const struct Case {
         const char* name;
         JobRecord job;
@@ -81,6 +88,11 @@ TEST(PageHintsTest, WhichHintsAndWhere) {
         {"results cleared, entry 1", changed, {5, 1}, {H::InputsChanged, H::EntryNumber}},
         {"no position", noPosition, {0, 0}, {}},
         {"entry beyond the list", calculated, {5, 6}, {}},
+        {"a negative Rsw, entry 2", invalid, {5, 2}, {H::EntryNumber, H::InvalidInputs}},
+        {"NaN among missing inputs",
+         invalidIncomplete,
+         {0, 0},
+         {H::MissingInputs, H::InvalidInputs}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,6 +118,23 @@ TEST(PageHintsTest, WhichHintsAndWhere) {
     EXPECT_EQ(cleared[1].text, "№4 из 12");
     EXPECT_EQ(cleared[1].colour, (Rgb{128, 128, 128}));
     EXPECT_EQ((std::vector<int>{cleared[1].x, cleared[1].y}), (std::vector<int>{820, 7}));
+    // In the verdict's place, which the missing verdict leaves free.
+    invalid.title = "К-1";
+    invalid.F = std::numeric_limits<double>::infinity();
+    const std::vector<PageLine> why = HintLines(invalid, {});
+    ASSERT_EQ(why.size(), 1u);
+    EXPECT_EQ(why[0].text,
+              "Недопустимые значения: F = inf т (меню «Нагрузки»), Rsw = -2900 кг/см2 (меню "
+              "«Материалы»); вывод о прочности не делается.");
+    EXPECT_EQ(why[0].colour, (Rgb{96, 96, 96}));
+    EXPECT_EQ((std::vector<int>{why[0].x, why[0].y}), (std::vector<int>{7, 635}));
+    invalid.F = 50000;
+    invalid.Rsw = 2900;
+    invalid.h0 = std::nan("");
+    EXPECT_EQ(InvalidInputsLine(invalid),
+              "Недопустимое значение: h0 = nan см (меню «Геометрия»); вывод о прочности не "
+              "делается.");
+    EXPECT_EQ(InvalidInputsLine(calculated), "");
 }
 
 }  // namespace

@@ -66,6 +66,30 @@ TEST(VerdictTest, NoVerdictWithoutAFiniteShareOfAPositiveCapacity) {
     EXPECT_EQ(JobVerdict(stale), Verdict::None);
 }
 
+// A job file from elsewhere may hold what no dialog takes: a negative resistance gives results
+// that look like any others (a negative area to reinforce with), NaN a verdict quoting "nan".
+TEST(VerdictTest, NoVerdictOverAnInputThatIsNoNumberToJudgeBy) {
+    const struct Case {
+        const char* name;
+        void (*change)(JobRecord&);
+    } cases[] = {
+        {"Rsw = -2900", [](JobRecord& j) { j.Rsw = -2900; }},
+        {"Rsw = nan", [](JobRecord& j) { j.Rsw = std::nan(""); }},
+        {"Rsw = inf: no area at all", [](JobRecord& j) { j.Rsw = INFINITY; }},
+        {"Mz = -inf", [](JobRecord& j) { j.Mz = -INFINITY; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobRecord job = testing::MiddleJob();  // 146 % without reinforcement: reinforce
+        c.change(job);
+        ASSERT_TRUE(Calculate(job));
+        ASSERT_TRUE(job.resultsValid);
+        EXPECT_EQ(JobVerdict(job), Verdict::None);
+        EXPECT_EQ(VerdictLine(job), "");
+        EXPECT_NE(PageLines(job).back().id, PageLineId::Verdict);
+    }
+}
+
 // The worked jobs: the reinforcement verdict quotes the recommendation lines' figures.
 TEST(VerdictTest, WorkedJobsTextsAndColours) {
     JobRecord lighter = testing::MiddleJob();
