@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/batch_report.h"
+#include "csv_checks.h"
 #include "jobs/csv_import.h"
 #include "jobs/job_file.h"
 
@@ -47,8 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(!zarkelon::CheckJobFileList(rows));
     // The report writes what was read; read again, it gives the same entries. (The first
     // reading's loads are tonnes converted to kgf, which the report's tonnes give back.)
+    const std::string report = zarkelon::CsvReport(rows);
+    zarkelon::fuzzing::RequireSafeCsv(report);
     JobList again;
-    Require(!zarkelon::ParseJobTable(zarkelon::CsvReport(rows), again));
+    Require(!zarkelon::ParseJobTable(report, again));
     Require(again.Size() == rows.Size());
     for (std::size_t k = 0; k < rows.Size(); ++k) Require(SameBits(again.At(k), rows.At(k)));
     return 0;

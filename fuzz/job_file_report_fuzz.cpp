@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cli/batch_report.h"
+#include "csv_checks.h"
 #include "jobs/job_file.h"
 
 namespace {
@@ -79,6 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(status == 0 && err.str().empty());
     if (csv) {
         Require(out.str().starts_with("entry,"));  // the header row, even for no jobs
+        // Whatever the titles' bytes: nothing that drives a terminal or runs as a formula.
+        zarkelon::fuzzing::RequireSafeCsv(out.str());
     } else {
         // Each job's block opens with its number; no jobs, no text.
         Require(list.Size() == 0 ? out.str().empty() : out.str().starts_with("Задание №1\n"));

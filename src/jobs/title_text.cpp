@@ -21,15 +21,12 @@ bool CellStartsAt(std::string_view text, std::size_t i) {
     return i == 0 || kCsvSeparators.find(text[i - 1]) != std::string_view::npos;
 }
 
-// From `i`: apostrophes, at least `least` of them, then a formula start.
-bool GuardedFormulaAt(std::string_view text, std::size_t i, std::size_t least) {
-    std::size_t apostrophes = 0;
-    while (i < text.size() && text[i] == '\'') {
-        ++apostrophes;
-        ++i;
-    }
-    return apostrophes >= least && i < text.size() &&
-           kFormulaStarts.find(text[i]) != std::string_view::npos;
+// From `i`: a run of apostrophes and quotes, then a formula start. A quote counts because a
+// spreadsheet that starts a cell there takes it for the opening quote of a field, whose text
+// may then begin with the formula; an apostrophe because it is what the guard adds.
+bool FormulaAt(std::string_view text, std::size_t i) {
+    while (i < text.size() && (text[i] == '\'' || text[i] == '"')) ++i;
+    return i < text.size() && kFormulaStarts.find(text[i]) != std::string_view::npos;
 }
 
 }  // namespace
@@ -57,7 +54,7 @@ std::string CsvTitleText(std::string_view title) {
     std::string guarded;
     guarded.reserve(shown.size() + 1);
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        if (CellStartsAt(shown, i) && GuardedFormulaAt(shown, i, 0)) guarded += '\'';
+        if (CellStartsAt(shown, i) && FormulaAt(shown, i)) guarded += '\'';
         guarded += shown[i];
     }
     return guarded;
@@ -67,7 +64,7 @@ std::string TitleFromCsv(std::string_view cell) {
     std::string title;
     title.reserve(cell.size());
     for (std::size_t i = 0; i < cell.size(); ++i) {
-        if (CellStartsAt(cell, i) && GuardedFormulaAt(cell, i, 1)) continue;
+        if (CellStartsAt(cell, i) && cell[i] == '\'' && FormulaAt(cell, i + 1)) continue;
         title += cell[i];
     }
     return title;

@@ -27,16 +27,17 @@ inline constexpr std::string_view kCsvSeparators = ",;\t";
 // apostrophe before every place where a spreadsheet could find a formula. Such a place is the
 // title's start, or the character after any of kCsvSeparators inside it (a spreadsheet that
 // splits the line on that separator starts a cell there); it gets the apostrophe when the text
-// from there is a run of apostrophes, perhaps empty, followed by =, +, -, @, a tab or a
-// carriage return. So "=A1" is written "'=A1", "К1;=1+1" "К1;'=1+1", and a title that
-// itself begins "'=" gets a second apostrophe ("''="), which TitleFromCsv tells apart.
+// from there is a run of apostrophes and quotes, perhaps empty, followed by =, +, -, @, a tab
+// or a carriage return. So "=A1" is written "'=A1", "К1;=1+1" "К1;'=1+1", "К1;\"=1" "К1;'\"=1",
+// and a title that itself begins "'=" gets a second apostrophe ("''="), which TitleFromCsv
+// tells apart.
 std::string CsvTitleText(std::string_view title);
 
 // The title a CSV cell written by CsvTitleText stands for: at every such place, an apostrophe
-// followed by a run of apostrophes, perhaps empty, and then =, +, -, @, a tab or a carriage
-// return loses its first apostrophe. Every other apostrophe stays, so that a title that truly
-// began with "'" reads back as it was: TitleFromCsv(CsvTitleText(t)) == t for every title t
-// without control characters.
+// followed by a run of apostrophes and quotes, perhaps empty, and then =, +, -, @, a tab or a
+// carriage return is dropped. Every other apostrophe stays, so that a title that truly began
+// with "'" reads back as it was: TitleFromCsv(CsvTitleText(t)) == t for every title t without
+// control characters.
 std::string TitleFromCsv(std::string_view cell);
 
 }  // namespace zarkelon

@@ -372,6 +372,10 @@ TEST(BatchReportTest, TitlesKeepToTheirLineAndOutOfFormulas) {
         {"\xCA"
          "1\t=2",
          "К1�=2", "К1�=2"},
+        // A spreadsheet starting a cell at the quote takes it for a field's opening quote.
+        {"\xCA"
+         "1;\"=2",
+         "К1;\"=2", "\"К1;'\"\"=2\""},
         // An apostrophe of the title's own before a formula gets one more, which the import
         // drops; elsewhere it stays as it is.
         {"'=A1", "'=A1", "''=A1"},
