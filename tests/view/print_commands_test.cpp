@@ -2,18 +2,26 @@
 // printing to a PDF file through the checked writer, and output names that are no file.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -22,6 +30,7 @@
 #include "file_size_limit.h"
 #include "modal_driver.h"
 #include "print_steps.h"
+#include "view/print_file_guard.h"
 #include "view/zarkelon_view.h"
 #include "widgets/message_box.h"
 #include "worked.h"
@@ -194,6 +203,17 @@ TEST_F(PrintCommandsTest, AnOutputFileThatIsNoRegularFileIsRefusedAndTheDialogSt
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("папка")));
     ASSERT_TRUE(QFile::link(Path("канал"), Path("ссылка на канал")));
     ASSERT_TRUE(QFile::link(Path("нет такого"), Path("ссылка в никуда")));
+    // A socket's name, as a program listening on it leaves it in the folder.
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listening, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketName = Path("гнездо").toLocal8Bit();
+    ASSERT_LT(static_cast<std::size_t>(socketName.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketName.constData(),
+                static_cast<std::size_t>(socketName.size()));
+    ASSERT_EQ(::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(listening);
     const QString notRegular = QStringLiteral("не является обычным файлом");
     const struct Case {
         QString name;
@@ -203,6 +223,7 @@ TEST_F(PrintCommandsTest, AnOutputFileThatIsNoRegularFileIsRefusedAndTheDialogSt
         {Path("ссылка на канал"), notRegular},
         {Path("папка"), notRegular},
         {QStringLiteral("/dev/null"), notRegular},
+        {Path("гнездо"), notRegular},
         {Path("ссылка в никуда"),
          QStringLiteral("символическая ссылка ведет к несуществующему файлу «%1»")
              .arg(Path("нет такого"))},
@@ -322,6 +343,43 @@ TEST_F(PrintCommandsTest, APrinterThatCannotStartIsTold) {
     EXPECT_EQ(messages.messages[0].text.toStdString(),
               "Страницы не напечатаны.\nНе удается начать печать.");
     EXPECT_EQ(messages.messages[0].icon, MessageIcon::Warning);
+}
+
+// The guard rewires a dialog once, however often it is asked, and leaves a dialog that is not
+// built as it expects as Qt made it: there Qt's own check and OK go on as before.
+TEST_F(PrintCommandsTest, TheGuardRewiresADialogOnceAndOnlyWhereItKnowsTheDialog) {
+    ASSERT_EQ(::mkfifo(Path("канал").toLocal8Bit().constData(), 0600), 0);
+    QPrinter printer(QPrinter::HighResolution);
+    {
+        QPrintDialog dialog(&printer);
+        EXPECT_TRUE(GuardPrintFileName(dialog));
+        EXPECT_TRUE(GuardPrintFileName(dialog));
+        EXPECT_TRUE(testing::DriveModal([&] { dialog.exec(); },
+                                        [&](QWidget* modal) {
+                                            PrintToFile(modal, Path("канал"));
+                                            EXPECT_TRUE(modal->isVisible());
+                                            dialog.reject();
+                                        }));
+        EXPECT_EQ(messages.messages.size(), 1u);
+    }
+    QPrintDialog unknown(&printer);
+    auto* name = unknown.findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_NE(name, nullptr);
+    name->setObjectName(QStringLiteral("renamed"));
+    EXPECT_FALSE(GuardPrintFileName(unknown));
+    const QString fresh = Path("новый.pdf");
+    int result = QDialog::Rejected;
+    EXPECT_TRUE(testing::DriveModal(
+        [&] { result = unknown.exec(); },
+        [&](QWidget* modal) {
+            auto* printers = modal->findChild<QComboBox*>(QStringLiteral("printers"));
+            ASSERT_NE(printers, nullptr);
+            printers->setCurrentIndex(printers->count() - 1);
+            name->setText(fresh);
+            modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        }));
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(printer.outputFileName(), fresh);
 }
 
 // A symbolic link to a regular file is a file to print to: the PDF goes to the file it leads
