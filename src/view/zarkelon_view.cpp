@@ -188,8 +188,7 @@ bool CZarkelon1View::PrintChosenPages(QPrinter& printer, QWidget* messageParent)
             WritePagesPdf(file.toStdString(), Printer(), paper, ChosenPages(printer));
         if (!reason) return true;
         ShowMessage(parent, QString::fromLatin1(kApplicationCaption),
-                    QStringLiteral("Страницы не напечатаны в файл \"%1\".\nНе удается записать "
-                                   "файл «%1»: %2.")
+                    QStringLiteral("Не удается напечатать в файл «%1»: %2.")
                         .arg(file, QString::fromStdString(*reason)),
                     MessageIcon::Warning);
         return false;
@@ -198,10 +197,8 @@ bool CZarkelon1View::PrintChosenPages(QPrinter& printer, QWidget* messageParent)
     const QString name = printer.printerName();
     ShowMessage(parent, QString::fromLatin1(kApplicationCaption),
                 name.isEmpty()
-                    ? QStringLiteral("Страницы не напечатаны.\nНе удается начать печать.")
-                    : QStringLiteral("Страницы не напечатаны.\nНе удается начать печать "
-                                     "на принтере «%1».")
-                          .arg(name),
+                    ? QStringLiteral("Не удается начать печать.")
+                    : QStringLiteral("Не удается начать печать на принтере «%1».").arg(name),
                 MessageIcon::Warning);
     return false;
 }

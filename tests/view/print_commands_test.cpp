@@ -118,9 +118,7 @@ protected:
     }
     // The message a print to `path` shows when the file cannot be written for `cause`.
     static QString NotPrinted(const QString& path, const char* cause) {
-        return QStringLiteral(
-                   "Страницы не напечатаны в файл \"%1\".\nНе удается записать файл "
-                   "«%1»: %2.")
+        return QStringLiteral("Не удается напечатать в файл «%1»: %2.")
             .arg(path, QString::fromUtf8(cause));
     }
 
@@ -340,8 +338,7 @@ TEST_F(PrintCommandsTest, APrinterThatCannotStartIsTold) {
     ASSERT_TRUE(printer.printerName().isEmpty());
     EXPECT_FALSE(view.PrintChosenPages(printer));
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].text.toStdString(),
-              "Страницы не напечатаны.\nНе удается начать печать.");
+    EXPECT_EQ(messages.messages[0].text.toStdString(), "Не удается начать печать.");
     EXPECT_EQ(messages.messages[0].icon, MessageIcon::Warning);
 }
 
