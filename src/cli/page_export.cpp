@@ -7,13 +7,12 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <optional>
 #include <ostream>
 #include <span>
-#include <string_view>
 
 #include "cli/batch_report.h"
+#include "gfx/page_pdf.h"
 #include "gfx/page_printer.h"
 #include "jobs/job_file.h"
 #include "pictures/picture_files.h"
@@ -96,13 +95,6 @@ int WriteExport(const char* what, const std::string& output, const QByteArray& b
     return 0;
 }
 
-// Qt ends every PDF with this line; a PDF whose writes were cut short lacks it.
-bool HasPdfTrailer(const QByteArray& bytes) {
-    std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
-    return text.ends_with("%%EOF");
-}
-
 }  // namespace
 
 int ExportPagePng(const Command& command, std::ostream& err) {
@@ -122,23 +114,16 @@ int ExportPagePdf(const Command& command, std::ostream& err) {
     ExportJob job;
     if (!job.Load(command, err)) return 1;
     // The PDF is made in memory and checked for its end before the checked writer saves it.
-    QByteArray pdf;
-    QBuffer buffer(&pdf);
-    if (!buffer.open(QIODevice::WriteOnly))
-        return RefuseExport("PDF", command.output, "страницы не печатаются", err);
-    QPdfWriter writer(&buffer);
-    writer.setPageLayout(QPageLayout(
-        QPageSize(QPageSize::A4), QPageLayout::Portrait,
-        QMarginsF(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints),
-        QPageLayout::Point));
-    writer.setResolution(kPdfResolution);
+    const PdfPaper paper{QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints,
+                                               kPdfMarginPoints),
+                                     QPageLayout::Point),
+                         kPdfResolution};
     const PagePrinter printer = job.Printer();
-    if (!printer.PrintPages(writer, PageRange{1, printer.PageCount()}))
-        return RefuseExport("PDF", command.output, "страницы не печатаются", err);
-    buffer.close();
-    if (!HasPdfTrailer(pdf))
-        return RefuseExport("PDF", command.output, "PDF записан не полностью", err);
-    return WriteExport("PDF", command.output, pdf, err);
+    if (auto reason =
+            WritePagesPdf(command.output, printer, paper, PageRange{1, printer.PageCount()}))
+        return RefuseExport("PDF", command.output, *reason, err);
+    return 0;
 }
 
 }  // namespace zarkelon

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
@@ -14,9 +15,11 @@
 #include <algorithm>
 
 #include "core/capacity.h"
+#include "gfx/page_pdf.h"
 #include "gfx/qpainter_surface.h"
 #include "report/page_hints.h"
 #include "report/page_text.h"
+#include "view/print_file_guard.h"
 #include "widgets/message_box.h"
 
 namespace zarkelon {
@@ -46,6 +49,13 @@ void OpenLargeAndFitToWidth(QPrintPreviewDialog& preview, const QScreen* screen)
         fitWidth->trigger();
     else if (auto* pages = preview.findChild<QPrintPreviewWidget*>())
         pages->fitToWidth();
+}
+
+// While the preview draws its pages the printer paints into pictures, the preview's own paint
+// engine, not onto paper or into a file.
+bool DrawsForPreview(const QPrinter& printer) {
+    const QPaintEngine* engine = printer.paintEngine();
+    return engine != nullptr && engine->type() == QPaintEngine::Picture;
 }
 
 }  // namespace
@@ -160,11 +170,37 @@ PagePrinter CZarkelon1View::Printer() {
                        CurrentListContext());
 }
 
-bool CZarkelon1View::PrintChosenPages(QPrinter& printer) {
-    PageRange range{1, PageCount(job_)};
+PageRange CZarkelon1View::ChosenPages(const QPrinter& printer) const {
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0)
-        range = PageRange{printer.fromPage(), printer.toPage()};
-    return Printer().PrintPages(printer, range);
+        return PageRange{printer.fromPage(), printer.toPage()};
+    return PageRange{1, PageCount(job_)};
+}
+
+bool CZarkelon1View::PrintChosenPages(QPrinter& printer, QWidget* messageParent) {
+    QWidget* parent = messageParent != nullptr ? messageParent : this;
+    const QString file = printer.outputFileName();
+    if (!file.isEmpty()) {
+        // Qt's printer would write the PDF straight into the file, truncating the old one first
+        // and passing over a write that fails: the pages go into a PDF in memory, of the
+        // printer's paper and resolution, which replaces the file only when all of it is there.
+        const PdfPaper paper{printer.pageLayout(), printer.resolution()};
+        const auto reason =
+            WritePagesPdf(file.toStdString(), Printer(), paper, ChosenPages(printer));
+        if (!reason) return true;
+        ShowMessage(parent, QString::fromLatin1(kApplicationCaption),
+                    QStringLiteral("Не удается напечатать в файл «%1»: %2.")
+                        .arg(file, QString::fromStdString(*reason)),
+                    MessageIcon::Warning);
+        return false;
+    }
+    if (Printer().PrintPages(printer, ChosenPages(printer))) return true;
+    const QString name = printer.printerName();
+    ShowMessage(parent, QString::fromLatin1(kApplicationCaption),
+                name.isEmpty()
+                    ? QStringLiteral("Не удается начать печать.")
+                    : QStringLiteral("Не удается начать печать на принтере «%1».").arg(name),
+                MessageIcon::Warning);
+    return false;
 }
 
 void CZarkelon1View::OnFilePrint() {
@@ -173,6 +209,7 @@ void CZarkelon1View::OnFilePrint() {
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, PageCount(job_));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    GuardPrintFileName(dialog);
     if (dialog.exec() != QDialog::Accepted) return;
     PrintChosenPages(printer);
 }
@@ -181,10 +218,22 @@ void CZarkelon1View::OnFilePrintPreview() {
     QPrinter printer(QPrinter::HighResolution);
     OnPreparePrinting(printer);
     QPrintPreviewDialog preview(&printer, this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
-        OnPreparePrinting(*target);
-        PrintChosenPages(*target);
-    });
+    // The preview asks for the pages whenever it shows them, on its printer switched to drawing
+    // them into the preview; its print button asks once more after its print dialog was
+    // accepted, and only that request prints. A request while the printer draws for the preview
+    // never prints, so the preview's drawing never writes the printer's file.
+    bool printAccepted = false;
+    WatchPreviewPrintDialogs(preview, [&printAccepted] { printAccepted = true; });
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this, &preview, &printAccepted](QPrinter* target) {
+                if (DrawsForPreview(*target)) {
+                    OnPreparePrinting(*target);
+                    Printer().PrintPages(*target, ChosenPages(*target));
+                } else if (printAccepted) {
+                    printAccepted = false;
+                    PrintChosenPages(*target, &preview);
+                }
+            });
     OpenLargeAndFitToWidth(preview, screen());
     preview.exec();
 }

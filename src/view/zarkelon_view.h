@@ -50,9 +50,15 @@ public:
     // The page printer over this view's job and pictures, at the screen resolution measured at
     // construction, keeping the pictures' images with the view's.
     PagePrinter Printer();
-    // Prints the pages of the range chosen on `printer` (all of them unless a page range is
-    // chosen) through Printer(); false when the painter could not start on the printer.
-    bool PrintChosenPages(QPrinter& printer);
+    // The pages chosen on `printer`: its page range when one is chosen, else all of the job's.
+    PageRange ChosenPages(const QPrinter& printer) const;
+    // Prints ChosenPages through Printer(). A printer that names an output file gets them as a
+    // PDF made in memory on the printer's paper (size, orientation, margins) at its resolution,
+    // the pages it would print itself, and written by WriteWholeFile, so that a failure (a full
+    // disk, a file-size limit) leaves the old file whole; any other printer is painted on
+    // directly. A failure is told in a message over `messageParent` (the view when null) naming
+    // the file and the cause, or the printer that could not start; false then.
+    bool PrintChosenPages(QPrinter& printer, QWidget* messageParent = nullptr);
 
     const ScrollExtent& Extent() const { return extent_; }
 
@@ -79,9 +85,12 @@ public slots:
     // The list dialog loaded an entry into the job, without results: it is calculated as
     // Calculate does and the page repainted once, also when its inputs are incomplete.
     void OnListEntryLoaded();
+    // Qt's print dialog, with page range, printing as PrintChosenPages does; an output file
+    // that is no regular file is refused while the dialog stays open (GuardPrintFileName).
     void OnFilePrint();
     // The preview of the pages Print prints, opened over 85 % of the screen's free area
-    // (across and down), centred on it, zoomed so that the page fills the window's width.
+    // (across and down), centred on it, zoomed so that the page fills the window's width. Its
+    // print button prints as OnFilePrint does, through the same guarded dialog.
     void OnFilePrintPreview();
 
 signals:

@@ -1,6 +1,5 @@
 // The document's file commands: reset, Open, Save, Save As, recent files and the save question.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QDir>
@@ -13,8 +12,8 @@
 
 #include "app/recent_files.h"
 #include "app/zarkelon_doc.h"
+#include "file_size_limit.h"
 #include "jobs/job_file.h"
-#include "platform/file_size_signal.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
 #include "worked.h"
@@ -161,23 +160,7 @@ TEST_F(DocumentTest, ZeroByteFileIsAnEmptyList) {
     EXPECT_TRUE(messages.messages.empty());
 }
 
-// Writes fail past `bytes` bytes in this process while it lives, as on a full disk. The signal
-// of the limit is ignored by the program's own start-up step: without it SIGXFSZ would end the
-// program with its unsaved list.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        IgnoreFileSizeSignal();
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
+using testing::FileSizeLimit;
 
 TEST_F(DocumentTest, InterruptedSaveKeepsTheOldFile) {
     AddCurrentJob();

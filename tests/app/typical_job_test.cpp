@@ -22,6 +22,7 @@
 #include "app/zarkelon_doc.h"
 #include "dialog_test_support.h"
 #include "modal_driver.h"
+#include "print_steps.h"
 #include "view/zarkelon_view.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
@@ -135,19 +136,19 @@ TEST_F(TypicalJobTest, EdgeColumnFromInputToPaper) {
 
     // 7: the print preview, printed from the preview window to a PDF.
     const QString pdf = dir.filePath(QStringLiteral("preview.pdf"));
-    testing::DriveModal([&] { Trigger("actionPreview"); },
-                        [&](QWidget* d) {
-                            auto* preview = qobject_cast<QPrintPreviewDialog*>(d);
-                            ASSERT_NE(preview, nullptr);
-                            auto* pages = preview->findChild<QPrintPreviewWidget*>();
-                            ASSERT_NE(pages, nullptr);
-                            EXPECT_EQ(pages->pageCount(),
-                                      2);  // the listing prints on a second page
-                            preview->printer()->setOutputFormat(QPrinter::PdfFormat);
-                            preview->printer()->setOutputFileName(pdf);
-                            pages->print();
-                            preview->reject();
-                        });
+    testing::DriveModals([&] { Trigger("actionPreview"); },
+                         {[&](QWidget* d) {
+                              auto* preview = qobject_cast<QPrintPreviewDialog*>(d);
+                              ASSERT_NE(preview, nullptr);
+                              auto* pages = preview->findChild<QPrintPreviewWidget*>();
+                              ASSERT_NE(pages, nullptr);
+                              EXPECT_EQ(pages->pageCount(),
+                                        2);  // the listing prints on a second page
+                              QAction* print = testing::PrintButton(*preview);
+                              ASSERT_NE(print, nullptr);
+                              print->trigger();  // Qt's print dialog, which closes the preview
+                          },
+                          [&](QWidget* d) { testing::PrintToFile(d, pdf); }});
     ASSERT_TRUE(QFile::exists(pdf));
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";

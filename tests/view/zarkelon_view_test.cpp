@@ -21,6 +21,7 @@
 #include "modal_driver.h"
 #include "paint_counter.h"
 #include "pictures/dib.h"
+#include "print_steps.h"
 #include "widgets/message_box.h"
 #include "worked.h"
 
@@ -226,18 +227,20 @@ TEST_F(ViewTest, PrintPreviewShowsTheJobsPagesAndPrintsThem) {
     ASSERT_TRUE(folder.isValid());
     const QString pdf = folder.filePath(QStringLiteral("preview.pdf"));
     int previewed = 0;
-    EXPECT_TRUE(testing::DriveModal([&] { view.OnFilePrintPreview(); },
-                                    [&](QWidget* modal) {
-                                        auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
-                                        ASSERT_NE(preview, nullptr);
-                                        auto* pages = preview->findChild<QPrintPreviewWidget*>();
-                                        ASSERT_NE(pages, nullptr);
-                                        previewed = pages->pageCount();
-                                        preview->printer()->setOutputFormat(QPrinter::PdfFormat);
-                                        preview->printer()->setOutputFileName(pdf);
-                                        pages->print();
-                                        preview->reject();
-                                    }));
+    // The preview's print button opens Qt's print dialog, where the file printer and the file
+    // are chosen; its OK prints and closes the preview.
+    EXPECT_TRUE(testing::DriveModals([&] { view.OnFilePrintPreview(); },
+                                     {[&](QWidget* modal) {
+                                          auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+                                          ASSERT_NE(preview, nullptr);
+                                          auto* pages = preview->findChild<QPrintPreviewWidget*>();
+                                          ASSERT_NE(pages, nullptr);
+                                          previewed = pages->pageCount();
+                                          QAction* print = testing::PrintButton(*preview);
+                                          ASSERT_NE(print, nullptr);
+                                          print->trigger();
+                                      },
+                                      [&](QWidget* modal) { testing::PrintToFile(modal, pdf); }}));
     EXPECT_EQ(previewed, 2);  // the listing previews on a second page
     EXPECT_EQ(PdfPages(pdf), 2);
 }
