@@ -1,8 +1,8 @@
 #!/bin/sh
 # Every include runs downward: a file of src/ includes only its own folder and the layers
 # below it. The layers, from the ground up (a layer may use any layer of a lower rank):
-#   0 platform   1 core   2 the drawing-surface interface (gfx: surface, rgb, recording)
-#   3 jobs, pictures   4 diagrams   5 report   6 the Qt Gui half of gfx (page printer included)
+#   0 platform   1 core   2 surface (the drawing-surface interface and the recording surface)
+#   3 jobs, pictures   4 diagrams   5 report   6 gfx (QPainter, the page printer; Qt Gui)
 #   7 cli (Qt Gui, no Widgets)   8 widgets   9 view   10 dialogs   11 app
 # usage: layers_test.sh SOURCE_DIR
 set -u
@@ -11,7 +11,7 @@ rank_of() {  # folder/file.h -> rank
     case $1 in
         platform/*) echo 0 ;;
         core/*) echo 1 ;;
-        gfx/surface.h | gfx/rgb.h | gfx/recording_surface.*) echo 2 ;;
+        surface/*) echo 2 ;;
         jobs/* | pictures/*) echo 3 ;;
         diagrams/*) echo 4 ;;
         report/*) echo 5 ;;

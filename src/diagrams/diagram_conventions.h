@@ -2,7 +2,7 @@
 // rule and the placed column section.
 #pragma once
 
-#include "gfx/surface.h"
+#include "surface/surface.h"
 
 namespace zarkelon {
 

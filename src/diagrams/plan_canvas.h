@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "diagrams/diagram_conventions.h"
-#include "gfx/surface.h"
+#include "surface/surface.h"
 
 namespace zarkelon {
 

@@ -4,7 +4,7 @@
 
 #include "core/job_record.h"
 #include "diagrams/diagram_conventions.h"
-#include "gfx/surface.h"
+#include "surface/surface.h"
 
 namespace zarkelon {
 

@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "gfx/surface.h"
+#include "surface/surface.h"
 
 namespace zarkelon {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gfx/surface.h"
+#include "surface/surface.h"
 
 namespace zarkelon {
 

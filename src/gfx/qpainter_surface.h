@@ -5,7 +5,7 @@
 #include <QTransform>
 
 #include "gfx/picture_image_cache.h"
-#include "gfx/surface.h"
+#include "surface/surface.h"
 
 namespace zarkelon {
 

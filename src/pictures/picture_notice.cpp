@@ -1,7 +1,7 @@
 // What the program tells about a pyramid picture it cannot draw.
 #include "pictures/picture_notice.h"
 
-#include "gfx/surface.h"
+#include "surface/surface.h"
 #include "pictures/dib.h"
 #include "platform/posix_file.h"
 

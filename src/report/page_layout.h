@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "core/job_record.h"
-#include "gfx/surface.h"
+#include "surface/surface.h"
 #include "pictures/page_pictures.h"
 
 namespace zarkelon {

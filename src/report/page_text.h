@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/job_record.h"
-#include "gfx/rgb.h"
+#include "surface/rgb.h"
 
 namespace zarkelon {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/job_record.h"
-#include "gfx/rgb.h"
+#include "surface/rgb.h"
 
 namespace zarkelon {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/recording_surface.h"
+#include "surface/recording_surface.h"
 
 namespace zarkelon::testing {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "diagrams/plans.h"
-#include "gfx/recording_surface.h"
+#include "surface/recording_surface.h"
 
 namespace zarkelon {
 namespace {

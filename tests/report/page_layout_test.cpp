@@ -9,7 +9,7 @@
 
 #include "bmp_builder.h"
 #include "core/capacity.h"
-#include "gfx/recording_surface.h"
+#include "surface/recording_surface.h"
 #include "pictures/dib.h"
 #include "report/listing.h"
 #include "report/page_hints.h"

@@ -1,5 +1,5 @@
 // A surface that draws nothing and keeps a log of every call, for tests of the drawings.
-#include "gfx/recording_surface.h"
+#include "surface/recording_surface.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "gfx/rgb.h"
+#include "surface/rgb.h"
 
 namespace zarkelon {
 

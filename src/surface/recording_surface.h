@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "gfx/surface.h"
+#include "surface/surface.h"
 
 namespace zarkelon {
 
