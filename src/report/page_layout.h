@@ -4,8 +4,9 @@
 #include <cstddef>
 
 #include "core/job_record.h"
-#include "surface/surface.h"
 #include "pictures/page_pictures.h"
+#include "report/list_context.h"
+#include "surface/surface.h"
 
 namespace zarkelon {
 
@@ -23,15 +24,6 @@ struct ScrollSizes {
     int totalWidth = 100;
     int totalHeight = 100;
     bool listing = false;
-};
-
-// What the page may tell of the job list beside the job: how many entries it holds, and the
-// entry the job stands for (1-based): the one it was loaded from or put in place of, or the
-// last one after it was added; 0 when it stands for none (after New, Open or clearing the
-// list, or once its entry was removed).
-struct ListContext {
-    std::size_t size = 0;
-    std::size_t loadedEntry = 0;
 };
 
 // Paints the whole screen page in page units (one unit per pixel): title, pictures (when

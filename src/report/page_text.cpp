@@ -5,7 +5,6 @@
 #include "report/line_buffer.h"
 #include "report/number_format.h"
 #include "report/page_hints.h"
-#include "report/page_layout.h"
 #include "report/verdict.h"
 
 namespace zarkelon {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/job_record.h"
+#include "report/list_context.h"
 #include "surface/rgb.h"
 
 namespace zarkelon {
@@ -91,8 +92,6 @@ std::vector<PageLine> PageLines(const JobRecord& job);
 std::vector<PageLineId> InputLineIds(const JobRecord& job);
 std::vector<PageLineId> ResultLineIds(const JobRecord& job);
 std::vector<PageLineId> PageLineIds(const JobRecord& job);
-
-struct ListContext;
 
 // The hints that the screen page adds to the lines above, in grey, on rows that none of those
 // lines takes when the hint is shown: with incomplete inputs, what is missing (7, m + 470)
