@@ -5,6 +5,8 @@
 #include <QList>
 #include <QMainWindow>
 
+#include "report/page_layout.h"
+
 class QAction;
 class QMenu;
 
@@ -22,8 +24,8 @@ class CMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    static constexpr int kWidth = 950;
-    static constexpr int kHeight = 713;
+    static constexpr int kWidth = kPageWindowWidth;
+    static constexpr int kHeight = kPageWindowHeight;
     static constexpr int kRecentFileCommand = 57616;
 
     CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& recent);

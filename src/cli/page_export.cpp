@@ -19,13 +19,11 @@
 #include "pictures/picture_notice.h"
 #include "pictures/picture_set.h"
 #include "platform/file_write.h"
+#include "report/page_layout.h"
 
 namespace zarkelon {
 namespace {
 
-// The page image is the window's client area at its first size.
-constexpr int kWindowWidth = 950;
-constexpr int kWindowHeight = 713;
 constexpr int kPdfResolution = 600;
 // A printer's PDF page: A4 upright with margins of 10 points, where the printed page's
 // one-inch and 0.8-inch margins are counted from.
@@ -100,7 +98,7 @@ int WriteExport(const char* what, const std::string& output, const QByteArray& b
 int ExportPagePng(const Command& command, std::ostream& err) {
     ExportJob job;
     if (!job.Load(command, err)) return 1;
-    const QImage image = job.Printer().ScreenImage(QSize(kWindowWidth, kWindowHeight));
+    const QImage image = job.Printer().ScreenImage(QSize(kPageWindowWidth, kPageWindowHeight));
     // Encoded in memory, so that the bytes reach the file through the checked writer.
     QByteArray png;
     QBuffer buffer(&png);

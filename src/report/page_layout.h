@@ -26,6 +26,11 @@ struct ScrollSizes {
     bool listing = false;
 };
 
+// The area the screen page is laid out for, in page units: the main window's size, and the
+// image the page is exported as.
+inline constexpr int kPageWindowWidth = 950;
+inline constexpr int kPageWindowHeight = 713;
+
 // Paints the whole screen page in page units (one unit per pixel): title, pictures (when
 // pyramidView), input lines, the incomplete-input line, the hints of the job and the list
 // (HintLines), then, when the job has geometry, the plan, the result lines of a calculated job
