@@ -54,16 +54,17 @@ SummaryWindow::SummaryWindow(const JobList& list, QWidget* parent)
 
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("summaryTable"));
+    // Rows of one height, never measured: a million of them cost nothing until shown. Set
+    // before the model comes, as each is a walk over every row once the rows are there.
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->setModel(&model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setWordWrap(false);
     table_->setAlternatingRowColors(true);
-    // Rows of one height, never measured: a million of them cost nothing until shown.
-    table_->verticalHeader()->hide();
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->horizontalHeader()->setSectionsMovable(false);
     // The titles take the room the numbers leave, also when the cases' column comes or goes.
     table_->horizontalHeader()->setStretchLastSection(false);
