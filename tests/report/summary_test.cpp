@@ -354,14 +354,26 @@ TEST(SummaryOrderTest, ProgressMovesOnAndAStopChangesNothing) {
         EXPECT_FALSE(back);
         EXPECT_EQ(share, 1);
         ASSERT_GE(reports, 2);  // at the start and at the end at least
-        // Stopped at its first report, half-way, or at its last, after the work is done.
-        for (const int answers : {0, reports / 2, reports - 1}) {
-            SCOPED_TRACE(answers);
-            int calls = 0;
+        // Stopped at its first report, at the first past half-way, or at its end, after the
+        // work is done (how many reports come between depends on the threads' pace): false,
+        // no report after the stop, and the rows as they were.
+        const std::function<bool(double)> stops[] = {
+            [](double) { return true; },
+            [](double at) { return at >= 0.5; },
+            [](double at) { return at >= 1; },
+        };
+        for (const auto& stop : stops) {
+            bool stopped = false;
+            int after = 0;
             sorted = rows;
-            EXPECT_FALSE(
-                c.step(sorted, [&](std::uintmax_t, std::uintmax_t) { return calls++ < answers; }));
-            EXPECT_EQ(calls, answers + 1);
+            EXPECT_FALSE(c.step(sorted, [&](std::uintmax_t done, std::uintmax_t total) {
+                after += stopped;
+                stopped = stopped ||
+                          stop(total ? static_cast<double>(done) / static_cast<double>(total) : 1);
+                return !stopped;
+            }));
+            EXPECT_TRUE(stopped);
+            EXPECT_EQ(after, 0);
             EXPECT_TRUE(sorted == rows);
         }
     }
