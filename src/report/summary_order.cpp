@@ -57,56 +57,67 @@ std::uint64_t OrderedBits(double key) {
     return (bits & kSign) != 0 ? ~bits : bits | kSign;
 }
 
-// A run of digits' length without its leading zeros, as bytes that sort as the lengths do
-// and, at their start, against any other byte as a digit does: '0' to '8' for up to eight
-// digits, else '9', the number of bytes of the length above nine, and those bytes, the most
-// significant first.
-void AppendRunLength(std::string& out, std::size_t length) {
-    if (length < 9) {
-        out += static_cast<char>('0' + length);
-        return;
-    }
-    out += '9';
-    std::size_t rest = length - 9;
-    char bytes[sizeof rest];
-    std::size_t count = 0;
-    do {
-        bytes[count++] = static_cast<char>(rest & 0xFF);
-        rest >>= 8;
-    } while (rest != 0);
-    out += static_cast<char>(count);
-    while (count > 0) out += bytes[--count];
-}
-
-// The title's order bytes: bytes whose plain order (unsigned, a shorter beginning first) is
-// CompareTitles' order but for titles that differ only in the leading zeros of their numbers,
-// which get the same bytes. Every run of digits becomes its length (AppendRunLength) and its
-// digits without the leading zeros; every other byte stays. Two titles' bytes meet a run at
-// the same place as CompareTitles does, so that lengths are compared with lengths and a
-// length's first byte against another title's other byte as CompareTitles compares a digit.
-void AppendOrderBytes(std::string& out, std::string_view title) {
+// The order bytes of a title: bytes whose plain order (unsigned, a shorter beginning first)
+// is CompareTitles' order but for titles that differ only in the leading zeros of their
+// numbers, which get the same bytes. Every run of digits becomes its length without the
+// leading zeros and those digits; every other byte stays. The length is written so that a
+// shorter run sorts first and its first byte against another title's other byte as a digit
+// does: '0' to '8' for up to eight digits, else '9', the number of bytes of the length above
+// nine, and those bytes, the most significant first. Two titles' bytes meet a run at the same
+// place as CompareTitles does, so that lengths are compared with lengths.
+//
+// Each byte goes to put(byte), which answers false once it wants no more.
+template <typename Put>
+void OrderBytes(std::string_view title, Put put) {
+    const auto putLength = [&put](std::size_t length) {
+        if (length < 9) return put(static_cast<unsigned char>('0' + length));
+        unsigned char bytes[sizeof length];
+        std::size_t count = 0;
+        for (std::size_t rest = length - 9; count == 0 || rest != 0; rest >>= 8)
+            bytes[count++] = static_cast<unsigned char>(rest & 0xFF);
+        if (!put('9') || !put(static_cast<unsigned char>(count))) return false;
+        while (count > 0)
+            if (!put(bytes[--count])) return false;
+        return true;
+    };
     for (std::size_t i = 0; i < title.size();) {
         if (!IsDigit(title[i])) {
-            out += title[i++];
+            if (!put(static_cast<unsigned char>(title[i++]))) return;
             continue;
         }
         const DigitRun run = ReadDigits(title, i);
-        AppendRunLength(out, run.end - run.begin);
-        out.append(title.substr(run.begin, run.end - run.begin));
+        if (!putLength(run.end - run.begin)) return;
+        for (std::size_t k = run.begin; k < run.end; ++k)
+            if (!put(static_cast<unsigned char>(title[k]))) return;
         i = run.end;
     }
 }
 
-// Eight of the order bytes from `from`, the first the most significant, zeros past their end:
-// of two titles, the one with the lower head comes first (a zero past the end sorts as the
-// shorter beginning does); equal heads say nothing.
-std::uint64_t HeadBytes(std::string_view bytes, std::size_t from) {
+// The first eight order bytes of `title`, the first the most significant, zeros past their
+// end: of two titles, the one with the lower head comes first (a zero past the end sorts as
+// the shorter beginning does); equal heads say nothing.
+std::uint64_t OrderHead(std::string_view title) {
     std::uint64_t head = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        const std::size_t at = from + i;
-        head = head << 8 | (at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0u);
-    }
+    int count = 0;
+    OrderBytes(title, [&head, &count](unsigned char byte) {
+        head = head << 8 | byte;
+        return ++count < 8;
+    });
+    for (; count < 8; ++count) head <<= 8;
     return head;
+}
+
+// The length of the beginning that `a` and `b` share, shortened to end where a run of digits
+// cannot go on: the order bytes of titles that share it begin with the same bytes.
+std::size_t SharedBeginning(std::string_view a, std::string_view b) {
+    std::size_t i = static_cast<std::size_t>(
+        std::mismatch(a.begin(),
+                      a.begin() + static_cast<std::ptrdiff_t>(std::min(a.size(), b.size())),
+                      b.begin())
+            .first -
+        a.begin());
+    while (i > 0 && IsDigit(a[i - 1])) --i;
+    return i;
 }
 
 }  // namespace
@@ -162,33 +173,23 @@ bool SortRowsByTitle(std::vector<std::size_t>& rows, const JobList& list, bool d
                      const WorkProgress& progress) {
     const std::size_t n = rows.size();
     // The titles copied side by side first: the comparisons that need them read one block,
-    // not a million strings wherever the list allocated them. Each sorts by the eight bytes
-    // of its order bytes after the beginning that all titles share, which decide most
+    // not a million strings wherever the list allocated them. Each sorts by the first eight
+    // of its order bytes past the beginning that all titles share, which decide most
     // comparisons as one integer's; the titles themselves decide the rest.
     std::vector<std::size_t> starts(n + 1);
     for (std::size_t i = 0; i < n; ++i) starts[i + 1] = starts[i] + list.At(rows[i]).title.size();
     std::string titles(starts[n], '\0');
-    std::string first;
-    if (n > 0) AppendOrderBytes(first, list.At(rows[0]).title);
+    const std::string_view first = n > 0 ? std::string_view(list.At(rows[0]).title) : "";
     const std::size_t pieces = PieceCount(n, kSmallestPiece);
     std::vector<std::size_t> shared(pieces, first.size());
     const WorkPiece copy = [&](std::size_t piece, PieceTicker& ticker) {
-        std::string bytes;
         std::size_t& common = shared[piece];
         const std::size_t end = PieceStart(n, pieces, piece + 1);
         for (std::size_t i = PieceStart(n, pieces, piece); i < end; ++i) {
             const std::string& title = list.At(rows[i]).title;
             std::copy(title.begin(), title.end(),
                       titles.begin() + static_cast<std::ptrdiff_t>(starts[i]));
-            bytes.clear();
-            AppendOrderBytes(bytes, title);
-            common = static_cast<std::size_t>(
-                std::mismatch(
-                    first.begin(),
-                    first.begin() + static_cast<std::ptrdiff_t>(std::min(common, bytes.size())),
-                    bytes.begin())
-                    .first -
-                first.begin());
+            common = SharedBeginning(first.substr(0, common), title);
             ticker.Step();
         }
     };
@@ -205,12 +206,9 @@ bool SortRowsByTitle(std::vector<std::size_t>& rows, const JobList& list, bool d
         return all.substr(starts[at], starts[at + 1] - starts[at]);
     };
     const WorkPiece head = [&](std::size_t piece, PieceTicker& ticker) {
-        std::string bytes;
         const std::size_t end = PieceStart(n, pieces, piece + 1);
         for (std::size_t i = PieceStart(n, pieces, piece); i < end; ++i) {
-            bytes.clear();
-            AppendOrderBytes(bytes, title(i));
-            titled[i] = {HeadBytes(bytes, common), i};
+            titled[i] = {OrderHead(title(i).substr(common)), i};
             ticker.Step();
         }
     };

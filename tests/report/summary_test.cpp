@@ -9,6 +9,7 @@
 #include <numeric>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/summary_order.h"
@@ -202,34 +203,39 @@ TEST(SummaryOrderTest, GroupsByTitleUnderTheGoverningCase) {
 
 // Titles made of pieces that CompareTitles treats apart: numbers with and without leading
 // zeros, numbers longer than nine digits, a long shared beginning, letters on either side of
-// the digits, bytes below them; and sort keys with NaNs, zeros of both signs and ties.
-JobList MixedList(std::size_t count) {
-    static const char* const kPieces[] = {
-        "Колонна по оси ",
-        "К",
-        "к",
-        "0",
-        "00",
-        "7",
-        "09",
-        "10",
-        "99",
-        "100",
-        "123456789",
-        "1234567890123",
-        "000000000000000000001",
-        "-",
-        " этаж ",
-        "Б",
-        "\x01",
-        ".",
+// the digits, bytes just above them (':') and below them down to a zero byte; and sort keys
+// with NaNs, zeros of both signs and ties. `beginning` starts every title.
+JobList MixedList(std::size_t count, const std::string& beginning) {
+    using namespace std::string_view_literals;
+    static const std::string_view kPieces[] = {
+        "Колонна по оси "sv,
+        "К"sv,
+        "к"sv,
+        "A"sv,
+        ":"sv,
+        "0"sv,
+        "00"sv,
+        "7"sv,
+        "09"sv,
+        "10"sv,
+        "99"sv,
+        "100"sv,
+        "123456789"sv,
+        "1234567890123"sv,
+        "000000000000000000001"sv,
+        "-"sv,
+        " этаж "sv,
+        "Б"sv,
+        "\x01"sv,
+        "\0"sv,
+        "."sv,
     };
     std::mt19937 random(20261218);
     std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
     std::uniform_int_distribution<int> pieces(0, 4);
     JobList list;
     for (std::size_t i = 0; i < count; ++i) {
-        std::string title = i % 3 == 0 ? "Колонна по оси " : "";
+        std::string title = beginning + (i % 3 == 0 ? "Колонна по оси " : "");
         for (int k = pieces(random); k > 0; --k) title += kPieces[piece(random)];
         list.Append(Plain(1000.0 * static_cast<double>(i % 7), title));
     }
@@ -265,10 +271,30 @@ std::vector<std::vector<std::size_t>> RowSets(std::size_t count) {
 }
 
 // The sorts split among the cores give the order of one plain sort by the same rules: titles
-// by CompareTitles, keys as numbers with the NaNs first, ties in the list's order.
+// by CompareTitles, keys as numbers with the NaNs first, ties in the list's order; also for
+// titles that all begin with a number, which their shared beginning must not cut.
 TEST(SummaryOrderTest, LongListsSortAsOnePlainSortDoes) {
     constexpr std::size_t kCount = 50000;  // pieces enough for rounds of merging, one odd
-    const JobList list = MixedList(kCount);
+    for (const char* beginning : {"", "К1"}) {
+        const JobList list = MixedList(kCount, beginning);
+        for (const std::vector<std::size_t>& rows : RowSets(kCount)) {
+            for (const bool descending : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << "titles from \"" << beginning << "\", " << rows.size()
+                             << " rows, descending " << descending);
+                std::vector<std::size_t> expected = rows;
+                std::sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) {
+                    const int order = CompareTitles(list.At(a).title, list.At(b).title);
+                    if (order != 0) return descending ? order > 0 : order < 0;
+                    return a < b;
+                });
+                std::vector<std::size_t> sorted = rows;
+                SortRowsByTitle(sorted, list, descending);
+                EXPECT_TRUE(sorted == expected);
+            }
+        }
+    }
+
     const std::vector<double> keys = MixedKeys(kCount);
     const auto keyLess = [](double a, double b) {
         if (std::isnan(a)) return !std::isnan(b);
@@ -276,18 +302,9 @@ TEST(SummaryOrderTest, LongListsSortAsOnePlainSortDoes) {
     };
     for (const std::vector<std::size_t>& rows : RowSets(kCount)) {
         for (const bool descending : {false, true}) {
-            SCOPED_TRACE(testing::Message() << rows.size() << " rows, descending " << descending);
+            SCOPED_TRACE(testing::Message()
+                         << "keys, " << rows.size() << " rows, descending " << descending);
             std::vector<std::size_t> expected = rows;
-            std::sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) {
-                const int order = CompareTitles(list.At(a).title, list.At(b).title);
-                if (order != 0) return descending ? order > 0 : order < 0;
-                return a < b;
-            });
-            std::vector<std::size_t> sorted = rows;
-            SortRowsByTitle(sorted, list, descending);
-            EXPECT_TRUE(sorted == expected);
-
-            expected = rows;
             std::sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) {
                 const bool less =
                     descending ? keyLess(keys[b], keys[a]) : keyLess(keys[a], keys[b]);
@@ -295,12 +312,14 @@ TEST(SummaryOrderTest, LongListsSortAsOnePlainSortDoes) {
                     descending ? keyLess(keys[a], keys[b]) : keyLess(keys[b], keys[a]);
                 return less || (!greater && a < b);
             });
-            sorted = rows;
+            std::vector<std::size_t> sorted = rows;
             SortRowsByKey(sorted, keys, descending);
             EXPECT_TRUE(sorted == expected);
         }
     }
+
     // The keys calculated on the cores are each entry's own.
+    const JobList list = MixedList(kCount, "");
     const std::vector<double> usage = SummaryColumnKeys(list, C::Usage);
     ASSERT_EQ(usage.size(), kCount);
     std::size_t same = 0;
@@ -315,7 +334,7 @@ TEST(SummaryOrderTest, LongListsSortAsOnePlainSortDoes) {
 // and the rows and keys are left as they were.
 TEST(SummaryOrderTest, ProgressMovesOnAndAStopChangesNothing) {
     constexpr std::size_t kCount = 50000;
-    const JobList list = MixedList(kCount);
+    const JobList list = MixedList(kCount, "");
     const std::vector<double> keys = MixedKeys(kCount);
     const std::vector<std::size_t> rows = RowSets(kCount)[1];
     using Step = std::function<bool(std::vector<std::size_t>&, const WorkProgress&)>;
