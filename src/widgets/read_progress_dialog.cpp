@@ -55,10 +55,14 @@ bool ReadProgressDialog::Report(std::uintmax_t done, std::uintmax_t total) {
     // setValue shows the dialog when the read is due to go on past the delay, and from then
     // on lets its events through, Cancel's click among them.
     const int value = static_cast<int>(share * kSteps);
-    if (value != dialog_->value()) dialog_->setValue(value);
+    if (value != dialog_->value() && dialog_->isVisible()) {
+        dialog_->setValue(value);
+        return !dialog_->wasCanceled();
+    }
     // But it does so only when the bar moves, and shows nothing on its first value: work
     // whose bar moves seldom or late (a sort's comparisons) is shown after the delay and
     // heard all the same.
+    dialog_->setValue(value);
     if (!dialog_->isVisible() && sinceStart_.elapsed() >= showAfterMs) dialog_->show();
     if (dialog_->isVisible()) QCoreApplication::processEvents();
     return !dialog_->wasCanceled();
