@@ -1,19 +1,26 @@
 // The summary table over a 1,000,000-entry list: opening it to its first paint, a page of it
 // far down, sorting by usage and by title, grouping by title (every title its own column, and
-// ten load cases a column), and the export of all of it as CSV.
+// ten load cases a column), and the export of all of it as CSV; and the window as the user
+// works it, over 1,000,000 and 10,000,000 entries: opening, a click on a header, the title
+// order kept through a change of the list, and both exports into a file.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <filesystem>
 #include <string>
 
 #include "cli/batch_report.h"
+#include "dialogs/results_export.h"
 #include "dialogs/summary_model.h"
 #include "dialogs/summary_window.h"
 #include "generated_jobs.h"
 #include "jobs/job_list.h"
+#include "widgets/file_dialogs.h"
 
 namespace {
 
@@ -29,6 +36,20 @@ const JobList& DistinctTitles() {
         return made;
     }();
     return list;
+}
+
+// Ten times as many, made only when a benchmark of them runs (about 2.5 GB).
+const JobList& TenMillion() {
+    static const JobList list = [] {
+        JobList made;
+        for (int i = 0; i < 10 * kEntries; ++i) made.Append(bench::GeneratedEntry(i));
+        return made;
+    }();
+    return list;
+}
+
+const JobList& ListOf(std::int64_t entries) {
+    return entries == kEntries ? DistinctTitles() : TenMillion();
 }
 
 // The same entries as a building of 100,000 columns under ten load combinations each.
@@ -47,7 +68,7 @@ const JobList& TenCasesAColumn() {
 
 // From nothing to the window's first paint: the model, the view, and the rows it shows.
 void BM_OpenSummary(benchmark::State& state) {
-    const JobList& list = DistinctTitles();
+    const JobList& list = ListOf(state.range(0));
     for (auto _ : state) {
         SummaryWindow window(list, nullptr);
         window.show();
@@ -55,7 +76,91 @@ void BM_OpenSummary(benchmark::State& state) {
         benchmark::DoNotOptimize(shot.constBits());
     }
 }
-BENCHMARK(BM_OpenSummary)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_OpenSummary)
+    ->ArgName("entries")
+    ->Arg(kEntries)
+    ->Arg(10 * kEntries)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly();
+
+// A click on a header of the shown window, to the rows painted in their new order: the title,
+// or the usage with its keys still to calculate, as after opening or a change of the list.
+// The header's indicator is set as a click sets it (QTableView::sortByColumn would sort twice).
+void BM_ClickToSort(benchmark::State& state) {
+    const auto column = static_cast<int>(state.range(1));
+    SummaryWindow window(ListOf(state.range(0)), nullptr);
+    window.show();
+    QTableView& table = window.Table();
+    QHeaderView* header = table.horizontalHeader();
+    for (auto _ : state) {
+        state.PauseTiming();
+        header->setSortIndicator(0, Qt::AscendingOrder);
+        window.Model().Refresh();
+        state.ResumeTiming();
+        header->setSortIndicator(column, Qt::AscendingOrder);
+        const QImage shot = table.viewport()->grab().toImage();
+        benchmark::DoNotOptimize(shot.constBits());
+    }
+}
+BENCHMARK(BM_ClickToSort)
+    ->ArgNames({"entries", "column"})
+    ->Args({kEntries, static_cast<int>(SummaryColumn::Title)})
+    ->Args({kEntries, static_cast<int>(SummaryColumn::Usage)})
+    ->Args({10 * kEntries, static_cast<int>(SummaryColumn::Title)})
+    ->Args({10 * kEntries, static_cast<int>(SummaryColumn::Usage)})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly();
+
+// A change of the list while the rows are sorted by title: the window follows at once, in
+// the title order.
+void BM_ListChangeSortedByTitle(benchmark::State& state) {
+    SummaryWindow window(DistinctTitles(), nullptr);
+    window.show();
+    window.Table().horizontalHeader()->setSortIndicator(static_cast<int>(SummaryColumn::Title),
+                                                        Qt::AscendingOrder);
+    for (auto _ : state) {
+        window.OnListChanged();
+        const QImage shot = window.Table().viewport()->grab().toImage();
+        benchmark::DoNotOptimize(shot.constBits());
+    }
+}
+BENCHMARK(BM_ListChangeSortedByTitle)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly();
+
+// The window's "Экспорт в CSV..." and Файл → "Экспорт результатов в CSV..." of a million
+// entries into a file, the file chosen by script.
+void BM_ExportIntoFile(benchmark::State& state) {
+    const bool fromWindow = state.range(0) != 0;
+    const auto path = std::filesystem::temp_directory_path() / "zarkelon-bench-summary.csv";
+    SummaryWindow window(DistinctTitles(), nullptr);
+    window.show();
+    FileDialogScript files;
+    for (auto _ : state) {
+        files.answers = {QString::fromStdString(path.string())};
+        if (fromWindow) {
+            window.findChild<QPushButton*>(QStringLiteral("exportCsv"))->click();
+        } else {
+            ExportResultsCsv(&window, DistinctTitles(), QString());
+        }
+    }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(path));
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_ExportIntoFile)
+    ->ArgName("fromWindow")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly();
 
 // A jump half-way down the list and the paint of the rows there: each a fresh calculation.
 void BM_PaintFarDown(benchmark::State& state) {

@@ -258,20 +258,32 @@ std::string CsvReport(const JobList& list) {
     return WholeListReport(list, false, true);
 }
 
-bool WriteCsvReport(const JobList& list, const FilePieceWriter& write) {
+bool WriteCsvReport(const JobList& list, const FilePieceWriter& write,
+                    const WorkProgress& progress) {
     CsvPieces pieces(write);
+    const auto heard = [&progress, &list](std::size_t rows) {
+        return !progress || progress(rows, list.Size());
+    };
     std::size_t number = 0;
-    for (const auto& entry : list)
+    for (const auto& entry : list) {
+        if (number % kCsvRowsBetweenReports == 0 && !heard(number)) return false;
         if (!pieces.Add(entry, ++number)) return false;
-    return pieces.WriteHeld();
+    }
+    return heard(number) && pieces.WriteHeld();
 }
 
 bool WriteCsvReport(const JobList& list, std::span<const std::size_t> indices,
-                    const FilePieceWriter& write) {
+                    const FilePieceWriter& write, const WorkProgress& progress) {
     CsvPieces pieces(write);
-    for (std::size_t index : indices)
+    const auto heard = [&progress, indices](std::size_t rows) {
+        return !progress || progress(rows, indices.size());
+    };
+    for (std::size_t row = 0; row < indices.size(); ++row) {
+        if (row % kCsvRowsBetweenReports == 0 && !heard(row)) return false;
+        const std::size_t index = indices[row];
         if (!pieces.Add(list.At(index), index + 1)) return false;
-    return pieces.WriteHeld();
+    }
+    return heard(indices.size()) && pieces.WriteHeld();
 }
 
 int RunBatchReport(const std::string& path, bool detailed, bool csv, std::ostream& out,

@@ -8,6 +8,7 @@
 
 #include "core/job_record.h"
 #include "jobs/job_list.h"
+#include "jobs/read_progress.h"
 #include "platform/file_write.h"
 
 namespace zarkelon {
@@ -35,13 +36,18 @@ std::string CsvReport(const JobList& list);
 
 // The bytes of CsvReport(list), handed to `write` (WriteWholeFile's content) in pieces of
 // about 64 KB, so that a list of any size is written with one piece in memory. False as soon
-// as `write` fails.
-bool WriteCsvReport(const JobList& list, const FilePieceWriter& write);
+// as `write` fails. `progress` hears the rows written of all, at the start, every
+// kCsvRowsBetweenReports rows and before the last piece; when it answers false the writing
+// stops there and the result is false.
+bool WriteCsvReport(const JobList& list, const FilePieceWriter& write,
+                    const WorkProgress& progress = {});
 
 // The same header and the rows of the entries at `indices` (0-based, in that order), each
 // row with its entry's number in the list: a part of the report, in an order of its own.
 bool WriteCsvReport(const JobList& list, std::span<const std::size_t> indices,
-                    const FilePieceWriter& write);
+                    const FilePieceWriter& write, const WorkProgress& progress = {});
+
+inline constexpr std::size_t kCsvRowsBetweenReports = 1024;
 
 // Reads `path` a piece of records at a time and writes the report of each entry as soon as
 // it is read: each entry is calculated as it comes and the text goes to `out` in blocks of

@@ -15,7 +15,9 @@ namespace zarkelon {
 // not empty) and writes into it the CSV report of the whole list, the bytes that
 // `zarkelon --report --csv` writes for the list saved. The file is written as Save writes a
 // job file (WriteWholeFile): a failure leaves no partial file under its name and is reported
-// over `parent` with its cause. True when written; false when cancelled or failed.
+// over `parent` with its cause. Writing that takes half a second shows the progress dialog
+// (ReadProgressDialog), whose "Отмена" stops it as a failure would, without a message. True
+// when written; false when cancelled or failed.
 bool ExportResultsCsv(QWidget* parent, const JobList& list, const QString& suggested);
 
 // The same for the entries at `indices` (0-based, in that order), each row keeping its

@@ -6,6 +6,7 @@
 #include <limits>
 #include <numeric>
 
+#include "report/parallel_work.h"
 #include "report/summary_order.h"
 
 namespace zarkelon {
@@ -73,7 +74,9 @@ const QColor SummaryModel::kReinforceColour{255, 240, 150};
 
 SummaryModel::SummaryModel(const JobList& list, QObject* parent)
     : QAbstractTableModel(parent), list_(list) {
-    Arrange();
+    Order order;
+    MakeOrder(false, 0, false, order, WorkProgress());
+    rows_ = std::move(order.rows);
 }
 
 int SummaryModel::rowCount(const QModelIndex& parent) const {
@@ -127,27 +130,45 @@ QVariant SummaryModel::headerData(int section, Qt::Orientation orientation, int 
 }
 
 void SummaryModel::sort(int column, Qt::SortOrder order) {
-    if (column < 0 || column >= kSummaryColumnCount) return;
-    beginResetModel();
-    sortColumn_ = column;
-    descending_ = order == Qt::DescendingOrder;
-    SortRows();
-    endResetModel();
+    Sort(column, order, WorkProgress());
+}
+
+bool SummaryModel::Arrange(bool grouped, int column, Qt::SortOrder order,
+                           const WorkProgress& progress) {
+    if (column < 0 || column >= kSummaryColumnCount) return true;
+    const bool descending = order == Qt::DescendingOrder;
+    // The rows are always in the order set: the same order again needs no work (a view's
+    // sortByColumn asks for it twice).
+    if (grouped == grouped_ && column == sortColumn_ && descending == descending_) return true;
+    Order made;
+    if (!MakeOrder(grouped, column, descending, made, progress)) return false;
+    Show(std::move(made), grouped, column, descending);
+    return true;
+}
+
+bool SummaryModel::Sort(int column, Qt::SortOrder order, const WorkProgress& progress) {
+    return Arrange(grouped_, column, order, progress);
 }
 
 void SummaryModel::SetGrouped(bool grouped) {
-    if (grouped == grouped_) return;
-    beginResetModel();
-    grouped_ = grouped;
-    Arrange();
-    endResetModel();
+    Arrange(grouped, sortColumn_, SortedOrder(), WorkProgress());
 }
 
 void SummaryModel::Refresh() {
-    beginResetModel();
+    Refresh(WorkProgress());
+}
+
+bool SummaryModel::Refresh(const WorkProgress& progress) {
     ForgetComputed();
-    Arrange();
-    endResetModel();
+    Order made;
+    if (MakeOrder(grouped_, sortColumn_, descending_, made, progress)) {
+        Show(std::move(made), grouped_, sortColumn_, descending_);
+        return true;
+    }
+    // The old rows are of the old list: the list's own order takes their place, at once.
+    MakeOrder(false, 0, false, made, WorkProgress());
+    Show(std::move(made), false, 0, false);
+    return false;
 }
 
 int SummaryModel::RowOf(std::size_t entry) const {
@@ -170,46 +191,69 @@ const SummaryRow& SummaryModel::RowOfEntry(std::size_t entry) const {
     return cached.row;
 }
 
-const std::vector<double>& SummaryModel::Keys(SummaryColumn column) const {
+const std::vector<double>* SummaryModel::Keys(SummaryColumn column,
+                                              const WorkProgress& progress) const {
     auto place = keys_.find(column);
-    if (place == keys_.end()) place = keys_.emplace(column, SummaryColumnKeys(list_, column)).first;
-    return place->second;
-}
-
-void SummaryModel::Arrange() {
-    cases_.clear();
-    if (grouped_) {
-        TitleGroups groups = GroupByTitle(list_, Keys(C::Usage));
-        cases_.assign(list_.Size(), std::numeric_limits<double>::quiet_NaN());
-        for (std::size_t i = 0; i < groups.governing.size(); ++i)
-            cases_[groups.governing[i]] = static_cast<double>(groups.cases[i]);
-        rows_ = std::move(groups.governing);
-    } else {
-        rows_.resize(list_.Size());
-        std::iota(rows_.begin(), rows_.end(), std::size_t{0});
+    if (place == keys_.end()) {
+        std::optional<std::vector<double>> keys = SummaryColumnKeys(list_, column, progress);
+        if (!keys) return nullptr;
+        place = keys_.emplace(column, std::move(*keys)).first;
     }
-    SortRows();
+    return &place->second;
 }
 
-void SummaryModel::SortRows() {
-    switch (static_cast<C>(sortColumn_)) {
+bool SummaryModel::MakeOrder(bool grouped, int column, bool descending, Order& order,
+                             const WorkProgress& progress) const {
+    if (!grouped) {
+        order.rows.resize(list_.Size());
+        std::iota(order.rows.begin(), order.rows.end(), std::size_t{0});
+        order.cases.clear();
+        return SortRows(order, grouped, column, descending, progress);
+    }
+    // The usages and the groups take the first half of the bar, the sort the other.
+    const std::vector<double>* usage = Keys(C::Usage, ProgressPart(progress, 0, 0.25));
+    if (!usage) return false;
+    std::optional<TitleGroups> groups =
+        GroupByTitle(list_, *usage, ProgressPart(progress, 0.25, 0.5));
+    if (!groups) return false;
+    order.cases.assign(list_.Size(), std::numeric_limits<double>::quiet_NaN());
+    for (std::size_t i = 0; i < groups->governing.size(); ++i)
+        order.cases[groups->governing[i]] = static_cast<double>(groups->cases[i]);
+    order.rows = std::move(groups->governing);
+    return SortRows(order, grouped, column, descending, ProgressPart(progress, 0.5, 1));
+}
+
+bool SummaryModel::SortRows(Order& order, bool grouped, int column, bool descending,
+                            const WorkProgress& progress) const {
+    switch (static_cast<C>(column)) {
         case C::Number:
             // Ungrouped rows are made in the list's order; the groups come in the order of
             // their first entries, which is not that of their governing ones.
-            if (!std::is_sorted(rows_.begin(), rows_.end())) std::sort(rows_.begin(), rows_.end());
-            if (descending_) std::reverse(rows_.begin(), rows_.end());
-            break;
+            return SortRowsByNumber(order.rows, descending, progress);
         case C::Title:
-            SortRowsByTitle(rows_, list_, descending_);
-            break;
+            return SortRowsByTitle(order.rows, list_, descending, progress);
         case C::Cases:
             // Without groups every row is one case: the list's order stays.
-            if (grouped_) SortRowsByKey(rows_, cases_, descending_);
-            break;
+            return !grouped || SortRowsByKey(order.rows, order.cases, descending, progress);
         default:
-            SortRowsByKey(rows_, Keys(static_cast<C>(sortColumn_)), descending_);
             break;
     }
+    // Keys already known leave the whole bar to the sort.
+    const auto key = static_cast<C>(column);
+    const bool known = keys_.count(key) != 0;
+    const std::vector<double>* keys = Keys(key, ProgressPart(progress, 0, known ? 0 : 0.6));
+    return keys &&
+           SortRowsByKey(order.rows, *keys, descending, ProgressPart(progress, known ? 0 : 0.6, 1));
+}
+
+void SummaryModel::Show(Order&& order, bool grouped, int column, bool descending) {
+    beginResetModel();
+    rows_ = std::move(order.rows);
+    cases_ = std::move(order.cases);
+    grouped_ = grouped;
+    sortColumn_ = column;
+    descending_ = descending;
+    endResetModel();
 }
 
 void SummaryModel::ForgetComputed() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "jobs/job_list.h"
+#include "jobs/read_progress.h"
 #include "report/summary_row.h"
 
 namespace zarkelon {
@@ -22,7 +23,10 @@ namespace zarkelon {
 // asks for it, and a few hundred rows are kept. Sorting and grouping go over the whole list:
 // a result column calculates every entry once and keeps its keys until the next Refresh.
 // Rows sort by SortRowsByKey (numbers as numbers, the empty cells first ascending) or, for
-// the title, SortRowsByTitle; ties stay in the list's order.
+// the title, SortRowsByTitle; ties stay in the list's order. That work is done on the
+// machine's cores, and each step that does it can tell a progress and be stopped by it: the
+// new rows are made beside the old ones and only then put in their place with one reset, so
+// that a stopped step leaves the model as it was. The list must not change meanwhile.
 //
 // Headers: the names with their units under them, a tool tip telling each in full, and the
 // first sort order of a click (InitialSortOrderRole): downwards for the usages, the
@@ -45,8 +49,19 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
-    // Resets the model with the rows in their new order.
+    // Resets the model with the rows in their new order (Sort without a progress).
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // Groups the rows or not, and sorts them by `column` in `order`, telling `progress`; one
+    // reset once done. False when progress stopped it: nothing has changed. Rows already
+    // grouped and sorted so are left as they are.
+    bool Arrange(bool grouped, int column, Qt::SortOrder order, const WorkProgress& progress);
+    // Arrange with the grouping as it is.
+    bool Sort(int column, Qt::SortOrder order, const WorkProgress& progress);
+    int SortedColumn() const { return sortColumn_; }
+    Qt::SortOrder SortedOrder() const {
+        return descending_ ? Qt::DescendingOrder : Qt::AscendingOrder;
+    }
 
     // One row per title instead of one per entry; sorted as before. Resets the model.
     void SetGrouped(bool grouped);
@@ -54,6 +69,9 @@ public:
 
     // The list changed: rows, keys and groups are made again, grouped and sorted as before.
     void Refresh();
+    // The same telling `progress`. False when it stopped the grouping or the sort: the rows
+    // then show the list in its order, ungrouped, sorted by Number upwards.
+    bool Refresh(const WorkProgress& progress);
 
     // The 0-based list index of the entry shown in `row`.
     std::size_t EntryAt(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
@@ -72,12 +90,23 @@ private:
     };
     static constexpr std::size_t kCachedRows = 512;
 
+    // The rows in an order, and the cases of the governing rows when grouped (see cases_).
+    struct Order {
+        std::vector<std::size_t> rows;
+        std::vector<double> cases;
+    };
+
     // The row of the entry at `entry`, from the cache or calculated into it.
     const SummaryRow& RowOfEntry(std::size_t entry) const;
-    const std::vector<double>& Keys(SummaryColumn column) const;
-    // Groups and sorts the rows as set; no reset.
-    void Arrange();
-    void SortRows();
+    // The column's keys, calculated when not yet known; null when progress stopped that.
+    const std::vector<double>* Keys(SummaryColumn column, const WorkProgress& progress) const;
+    // The rows grouped or not and sorted by `column`; false when progress stopped it.
+    bool MakeOrder(bool grouped, int column, bool descending, Order& order,
+                   const WorkProgress& progress) const;
+    bool SortRows(Order& order, bool grouped, int column, bool descending,
+                  const WorkProgress& progress) const;
+    // The order made shown, with one reset.
+    void Show(Order&& order, bool grouped, int column, bool descending);
     void ForgetComputed();
 
     const JobList& list_;

@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "dialogs/results_export.h"
+#include "widgets/read_progress_dialog.h"
 
 namespace zarkelon {
 namespace {
@@ -54,21 +56,27 @@ SummaryWindow::SummaryWindow(const JobList& list, QWidget* parent)
 
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("summaryTable"));
+    // Rows of one height, never measured: a million of them cost nothing until shown. Set
+    // before the model comes, as each is a walk over every row once the rows are there.
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->setModel(&model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setWordWrap(false);
     table_->setAlternatingRowColors(true);
-    // Rows of one height, never measured: a million of them cost nothing until shown.
-    table_->verticalHeader()->hide();
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
-    table_->horizontalHeader()->setSectionsMovable(false);
+    QHeaderView* header = table_->horizontalHeader();
+    header->setSectionsMovable(false);
     // The titles take the room the numbers leave, also when the cases' column comes or goes.
-    table_->horizontalHeader()->setStretchLastSection(false);
-    table_->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
-    table_->setSortingEnabled(true);
+    header->setStretchLastSection(false);
+    // A click on a header sorts through OnSortIndicatorChanged rather than the view's own
+    // sorting, so that a long sort shows its progress and a cancelled one puts the indicator
+    // back.
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(0, Qt::AscendingOrder);
     table_->setColumnHidden(static_cast<int>(C::Cases), true);
     table_->installEventFilter(this);
     SetColumnWidths();
@@ -85,6 +93,8 @@ SummaryWindow::SummaryWindow(const JobList& list, QWidget* parent)
     layout->addLayout(top);
     layout->addWidget(table_);
 
+    connect(header, &QHeaderView::sortIndicatorChanged, this,
+            &SummaryWindow::OnSortIndicatorChanged);
     connect(byColumns_, &QCheckBox::toggled, this, &SummaryWindow::OnGroupingToggled);
     connect(export_, &QPushButton::clicked, this, &SummaryWindow::OnExport);
     connect(table_, &QTableView::doubleClicked, this, &SummaryWindow::ChooseRow);
@@ -102,15 +112,21 @@ void SummaryWindow::OnListChanged() {
         return;
     }
     stale_ = false;
-    model_.Refresh();
+    Refresh();
 }
 
 void SummaryWindow::showEvent(QShowEvent* event) {
     if (stale_) {
         stale_ = false;
-        model_.Refresh();
+        Refresh();
     }
     QWidget::showEvent(event);
+}
+
+void SummaryWindow::Refresh() {
+    ReadProgressDialog progress(this, QStringLiteral("Обновление сводной таблицы..."));
+    model_.Refresh(progress.Callback());
+    ShowArrangement();
 }
 
 // Enter chooses the current row, as a double click does (the table would only pass it on).
@@ -125,13 +141,37 @@ bool SummaryWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void SummaryWindow::OnSortIndicatorChanged(int section, Qt::SortOrder order) {
+    ReadProgressDialog progress(this, QStringLiteral("Сортировка сводной таблицы..."));
+    model_.Sort(section, order, progress.Callback());
+    ShowArrangement();
+}
+
 void SummaryWindow::OnGroupingToggled(bool grouped) {
-    QHeaderView* header = table_->horizontalHeader();
     // Without groups the cases column is hidden, and its order would be the list's.
-    if (!grouped && header->sortIndicatorSection() == static_cast<int>(C::Cases))
-        header->setSortIndicator(0, Qt::AscendingOrder);
-    model_.SetGrouped(grouped);
-    table_->setColumnHidden(static_cast<int>(C::Cases), !grouped);
+    int column = model_.SortedColumn();
+    Qt::SortOrder order = model_.SortedOrder();
+    if (!grouped && column == static_cast<int>(C::Cases)) {
+        column = 0;
+        order = Qt::AscendingOrder;
+    }
+    ReadProgressDialog progress(this, QStringLiteral("Группировка заданий по колоннам..."));
+    model_.Arrange(grouped, column, order, progress.Callback());
+    ShowArrangement();
+}
+
+// The header's indicator, the check box and the cases column as the model's rows are: after
+// a step that was cancelled, as they were before it.
+void SummaryWindow::ShowArrangement() {
+    {
+        const QSignalBlocker quiet(table_->horizontalHeader());
+        table_->horizontalHeader()->setSortIndicator(model_.SortedColumn(), model_.SortedOrder());
+    }
+    {
+        const QSignalBlocker quiet(byColumns_);
+        byColumns_->setChecked(model_.Grouped());
+    }
+    table_->setColumnHidden(static_cast<int>(C::Cases), !model_.Grouped());
 }
 
 void SummaryWindow::OnExport() {

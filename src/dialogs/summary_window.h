@@ -25,6 +25,12 @@ namespace zarkelon {
 // entry to be loaded (entryChosen). "rowCount" tells how many rows and entries there are.
 // The table is "summaryTable". The row that was current stays current through sorting,
 // grouping and refreshing while it is shown.
+//
+// Sorting, grouping, following a change of the list and the export show the progress dialog
+// with "Отмена" once they have taken half a second (ReadProgressDialog), modal, so that
+// nothing changes the list meanwhile. A cancelled sort or grouping leaves the rows, the sort
+// indicator, the check box and the current row as they were; a cancelled refresh shows the
+// list in its order, ungrouped.
 class SummaryWindow : public QWidget {
     Q_OBJECT
 
@@ -51,7 +57,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Refresh();
+    void OnSortIndicatorChanged(int section, Qt::SortOrder order);
     void OnGroupingToggled(bool grouped);
+    void ShowArrangement();
     void OnExport();
     void ChooseRow(const QModelIndex& index);
     void ShowRowCount();

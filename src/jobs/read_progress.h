@@ -1,4 +1,5 @@
-// How a long read tells how far it has come, and how its caller stops it.
+// How a long read tells how far it has come, and how its caller stops it; the same for other
+// long work over a list.
 #pragma once
 
 #include <cstdint>
@@ -10,5 +11,10 @@ namespace zarkelon {
 // then from the reading loop, `done` never going back. Returns false to stop the reading, which
 // then ends as refused and changes nothing of the caller's. An empty function hears nothing.
 using ReadProgress = std::function<bool(std::uintmax_t done, std::uintmax_t total)>;
+
+// The same for other long work over a list, such as sorting it or writing its results: `done`
+// of `total` steps, from the thread that started the work; false asks the work to stop, which
+// then leaves what it was to change as it was. One progress dialog serves both.
+using WorkProgress = ReadProgress;
 
 }  // namespace zarkelon

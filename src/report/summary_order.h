@@ -3,17 +3,28 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "jobs/job_list.h"
+#include "jobs/read_progress.h"
 #include "report/summary_row.h"
 
 namespace zarkelon {
 
+// The functions below that take a WorkProgress do their work on the machine's cores (see
+// RunPieces) and tell `progress` how far they have come, from the calling thread; when it
+// answers false they stop and return false or nothing, leaving their output as it was. Those
+// that read the list read it from their threads: the list must not change until they return
+// (the progress dialog that hears them is modal for that). Without a progress they are the
+// same work, unstoppable.
+
 // SummarySortKey of every entry of the list, indexed as the list is. The result columns
-// calculate every entry once: about a third of a second for a million entries.
+// calculate every entry once: about a third of a second for a million entries on one core.
 std::vector<double> SummaryColumnKeys(const JobList& list, SummaryColumn column);
+std::optional<std::vector<double>> SummaryColumnKeys(const JobList& list, SummaryColumn column,
+                                                     const WorkProgress& progress);
 
 // Sorts `rows`, indices into the list, by `keys[row]`: ascending, or descending. A NaN key
 // (a value the row does not show) comes before every number ascending and after every number
@@ -21,10 +32,18 @@ std::vector<double> SummaryColumnKeys(const JobList& list, SummaryColumn column)
 // always sorts the same.
 void SortRowsByKey(std::vector<std::size_t>& rows, const std::vector<double>& keys,
                    bool descending);
+bool SortRowsByKey(std::vector<std::size_t>& rows, const std::vector<double>& keys, bool descending,
+                   const WorkProgress& progress);
 
 // Sorts `rows` by the entries' titles as CompareTitles orders them, equal titles in the
 // list's order.
 void SortRowsByTitle(std::vector<std::size_t>& rows, const JobList& list, bool descending);
+bool SortRowsByTitle(std::vector<std::size_t>& rows, const JobList& list, bool descending,
+                     const WorkProgress& progress);
+
+// Sorts `rows` into ascending or descending order of the numbers themselves.
+bool SortRowsByNumber(std::vector<std::size_t>& rows, bool descending,
+                      const WorkProgress& progress);
 
 // Titles in the order an engineer reads column marks: a run of digits compares by its value
 // ("К2" before "К10", "К02" beside "К2"), everything else byte by byte, which for UTF-8 is
@@ -45,5 +64,8 @@ struct TitleGroups {
 // `usage` holds every entry's usage without transverse reinforcement, indexed as the list
 // is, NaN where there is none (SummaryColumnKeys of SummaryColumn::Usage).
 TitleGroups GroupByTitle(const JobList& list, const std::vector<double>& usage);
+// The same on the calling thread alone, telling `progress` as it goes; nothing when stopped.
+std::optional<TitleGroups> GroupByTitle(const JobList& list, const std::vector<double>& usage,
+                                        const WorkProgress& progress);
 
 }  // namespace zarkelon

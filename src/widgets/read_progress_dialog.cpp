@@ -1,6 +1,7 @@
 // The progress dialog of a long read, on QProgressDialog.
 #include "widgets/read_progress_dialog.h"
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 #include <QPushButton>
 
@@ -32,6 +33,7 @@ ReadProgressDialog::ReadProgressDialog(QWidget* parent, const QString& text)
     // still heard.
     dialog_->setAutoReset(false);
     dialog_->setAutoClose(false);
+    sinceStart_.start();
 }
 
 ReadProgressDialog::~ReadProgressDialog() {
@@ -52,7 +54,17 @@ bool ReadProgressDialog::Report(std::uintmax_t done, std::uintmax_t total) {
     const double share = total ? static_cast<double>(done) / static_cast<double>(total) : 0;
     // setValue shows the dialog when the read is due to go on past the delay, and from then
     // on lets its events through, Cancel's click among them.
-    dialog_->setValue(static_cast<int>(share * kSteps));
+    const int value = static_cast<int>(share * kSteps);
+    if (value != dialog_->value() && dialog_->isVisible()) {
+        dialog_->setValue(value);
+        return !dialog_->wasCanceled();
+    }
+    // But it does so only when the bar moves, and shows nothing on its first value: work
+    // whose bar moves seldom or late (a sort's comparisons) is shown after the delay and
+    // heard all the same.
+    dialog_->setValue(value);
+    if (!dialog_->isVisible() && sinceStart_.elapsed() >= showAfterMs) dialog_->show();
+    if (dialog_->isVisible()) QCoreApplication::processEvents();
     return !dialog_->wasCanceled();
 }
 

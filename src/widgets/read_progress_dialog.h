@@ -1,6 +1,7 @@
 // The progress dialog of a read that takes a while, with "Отмена" to stop it.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 
@@ -11,9 +12,11 @@ class QWidget;
 
 namespace zarkelon {
 
-// Follows one read (opening a job file, importing a table) through the reader's progress
-// callback. The dialog comes up only once the read has gone on for kShowAfterMs and is
-// expected to go on for longer; a read that ends sooner shows nothing. It is modal to the
+// Follows one read (opening a job file, importing a table), or other long work over the list
+// (the summary's sorting, the export of the results), through its progress callback. The
+// dialog comes up only once the read has gone on for kShowAfterMs and is expected to go on
+// for longer, or has gone on for kShowAfterMs with a bar that has not moved; a read that ends
+// sooner shows nothing. Once shown, every report lets its events through. It is modal to the
 // whole application, so that nothing changes the list while the read goes on, and its
 // "Отмена" (also Escape and its close box) makes the callback ask the reader to stop. The
 // dialog goes with this object; the object lives on the stack of the command that reads.
@@ -37,6 +40,7 @@ private:
     bool Report(std::uintmax_t done, std::uintmax_t total);
 
     QPointer<QProgressDialog> dialog_;
+    QElapsedTimer sinceStart_;
 };
 
 // While one exists, progress dialogs come up after `milliseconds` instead of kShowAfterMs, so

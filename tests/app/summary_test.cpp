@@ -1,13 +1,16 @@
 // The summary window in the program: "Сводка" opens it beside the main window, it follows the
 // list through every command that changes it, a chosen row loads its entry as "Вперед" does;
-// and "Экспорт результатов в CSV..." writes what the batch report writes.
+// and "Экспорт результатов в CSV..." writes what the batch report writes, or, cancelled in its
+// progress dialog, nothing.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -32,6 +35,7 @@
 #include "view/zarkelon_view.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
+#include "widgets/read_progress_dialog.h"
 #include "worked.h"
 
 namespace zarkelon {
@@ -244,6 +248,28 @@ TEST_F(SummaryCommandTest, ExportedResultsAreTheReportOfTheSavedList) {
     const std::string exported = FileBytes(dir.filePath(QStringLiteral("floor.csv")));
     EXPECT_TRUE(exported == report.str());
     EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'), 8);
+}
+
+// The File menu's export in its progress dialog (at once here): "Отмена" leaves the old file of
+// the name as it was and no temporary beside it, and tells nothing.
+TEST_F(SummaryCommandTest, CancelledExportOfTheResultsLeavesTheOldFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("floor.csv"));
+    const std::string old = "entry,title\n1,the results of last week\n";
+    std::ofstream(path.toStdString(), std::ios::binary) << old;
+    FileDialogScript files;
+    files.answers = {path};
+    const ProgressDialogDelay atOnce(0);
+    EXPECT_TRUE(testing::DriveModal([this] { Action("actionExportResults")->trigger(); },
+                                    [](QWidget* modal) {
+                                        ASSERT_NE(qobject_cast<QProgressDialog*>(modal), nullptr);
+                                        Find<QPushButton>(modal, "readProgressCancel")->click();
+                                    }));
+    EXPECT_EQ(files.opened, 1);
+    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("floor.csv")});
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 }  // namespace

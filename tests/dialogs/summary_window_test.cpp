@@ -1,5 +1,6 @@
 // The summary window: its rows and colours, sorting by the headers, grouping by title,
-// following the list, choosing a row, and the export of what it shows.
+// following the list, choosing a row, the export of what it shows, and the progress dialog
+// over the long steps, whose "Отмена" leaves the table or the file as it was.
 #include "dialogs/summary_window.h"
 
 #include <gtest/gtest.h>
@@ -7,21 +8,25 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/batch_report.h"
 #include "dialog_test_support.h"
+#include "modal_driver.h"
 #include "scratch_folder.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
+#include "widgets/read_progress_dialog.h"
 
 namespace zarkelon {
 namespace {
@@ -90,6 +95,33 @@ protected:
     }
     QPoint RowCentre(int row) {
         return Table().visualRect(Model().index(row, static_cast<int>(C::Title))).center();
+    }
+    // The rows, the sort indicator, the grouping and the current row as the user sees them.
+    struct Shown {
+        std::vector<int> numbers;
+        int sortSection;
+        Qt::SortOrder sortOrder;
+        bool grouped;
+        bool casesHidden;
+        QString current;  // the current row's number
+        friend bool operator==(const Shown&, const Shown&) = default;
+    };
+    Shown Now() {
+        const QHeaderView* header = Table().horizontalHeader();
+        return {Numbers(),
+                header->sortIndicatorSection(),
+                header->sortIndicatorOrder(),
+                Checked(&window, "byColumns"),
+                Table().isColumnHidden(static_cast<int>(C::Cases)),
+                Cell(Table().currentIndex().row(), C::Number)};
+    }
+    // The step for the progress dialog: it is the one, and its "Отмена" is pressed.
+    static void PressCancel(QWidget* modal) {
+        ASSERT_NE(qobject_cast<QProgressDialog*>(modal), nullptr) << "not the progress dialog";
+        auto* cancel = modal->findChild<QPushButton*>(QStringLiteral("readProgressCancel"));
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(cancel->text(), QStringLiteral("Отмена"));
+        cancel->click();
     }
 
     JobList list = Fixture();
@@ -323,6 +355,76 @@ TEST_F(SummaryWindowTest, ExportFailureIsReportedWithItsCause) {
     Click(&window, "exportCsv");
     EXPECT_EQ(messages.messages.size(), 1u);
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+// A sort or a grouping that takes long shows the progress dialog (at once here); its "Отмена"
+// leaves the rows, the sort indicator, the check box and the current row as they were.
+TEST_F(SummaryWindowTest, CancelledSortOrGroupingLeavesTheTableAsItWas) {
+    ClickHeader(C::F);  // 6, 1, 5, 2, 4, 3
+    Table().setCurrentIndex(Model().index(2, 0));
+    const Shown before = Now();
+    ASSERT_EQ(before.current, QStringLiteral("5"));
+    const struct Case {
+        const char* what;
+        std::function<void()> step;
+    } cases[] = {
+        {"title", [this] { ClickHeader(C::Title); }},
+        {"usage, its keys still to calculate", [this] { ClickHeader(C::Usage); }},
+        {"the sorted column the other way round", [this] { ClickHeader(C::F); }},
+        {"by columns", [this] { Click(&window, "byColumns"); }},
+    };
+    const ProgressDialogDelay atOnce(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QSignalSpy resets(&Model(), &QAbstractItemModel::modelReset);
+        EXPECT_TRUE(testing::DriveModal(c.step, PressCancel));
+        EXPECT_TRUE(Now() == before);
+        EXPECT_EQ(resets.count(), 0);
+    }
+}
+
+// "Отмена" over the refresh after a change of the list: the old rows are of the old list, so
+// the new list shows in its own order, ungrouped.
+TEST_F(SummaryWindowTest, CancelledRefreshShowsTheListInItsOrder) {
+    Click(&window, "byColumns");
+    ClickHeader(C::Usage);
+    ASSERT_EQ(Numbers(), (std::vector<int>{3, 2, 6, 4}));
+    list.Append(Column("К10", 100));
+    const ProgressDialogDelay atOnce(0);
+    EXPECT_TRUE(testing::DriveModal([this] { window.OnListChanged(); }, PressCancel));
+    const Shown now = Now();
+    EXPECT_EQ(now.numbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(now.sortSection, static_cast<int>(C::Number));
+    EXPECT_EQ(now.sortOrder, Qt::AscendingOrder);
+    EXPECT_FALSE(now.grouped);
+    EXPECT_TRUE(now.casesHidden);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("rowCount"))->text(),
+              QStringLiteral("Заданий: 7"));
+    // The table goes on as ever.
+    ClickHeader(C::Usage);
+    EXPECT_EQ(Numbers(), (std::vector<int>{3, 7, 2, 5, 1, 6, 4}));
+}
+
+// An export that takes long shows the progress dialog; its "Отмена" leaves no file, and an old
+// file of the name as it was, byte for byte, with no temporary beside it and no message.
+TEST_F(SummaryWindowTest, CancelledExportLeavesNoFileAndTheOldOneAsItWas) {
+    const testing::ScratchFolder folder("zarkelon-summary-export-cancelled");
+    const std::string old = "entry,title\n1,an old table that must stay\n";
+    std::ofstream(folder.File("old.csv"), std::ios::binary) << old;
+    FileDialogScript files;
+    files.answers = {QString::fromStdString(folder.File("old.csv")),
+                     QString::fromStdString(folder.File("new.csv"))};
+    MessageCapture messages;
+    const ProgressDialogDelay atOnce(0);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(testing::DriveModal([this] { Click(&window, "exportCsv"); }, PressCancel));
+    EXPECT_EQ(files.opened, 2);
+    EXPECT_EQ(FileBytes(folder.File("old.csv")), old);
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path()))
+        names.push_back(file.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"old.csv"});
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 }  // namespace

@@ -1,8 +1,15 @@
-// The summary table's rows, their sort keys, the sorting and the grouping by title.
+// The summary table's rows, their sort keys, the sorting and the grouping by title, and the
+// same work split among the cores: the same order, a progress that moves on, a stop that
+// leaves the rows as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/summary_order.h"
@@ -192,6 +199,203 @@ TEST(SummaryOrderTest, GroupsByTitleUnderTheGoverningCase) {
     const TitleGroups noUsage = GroupByTitle(none, SummaryColumnKeys(none, C::Usage));
     EXPECT_EQ(noUsage.governing, (std::vector<std::size_t>{0}));
     EXPECT_EQ(noUsage.cases, (std::vector<std::size_t>{2}));
+}
+
+// Titles made of pieces that CompareTitles treats apart: numbers with and without leading
+// zeros, numbers longer than nine digits, a long shared beginning, letters on either side of
+// the digits, bytes just above them (':') and below them down to a zero byte; and sort keys
+// with NaNs, zeros of both signs and ties. `beginning` starts every title.
+JobList MixedList(std::size_t count, const std::string& beginning) {
+    using namespace std::string_view_literals;
+    static const std::string_view kPieces[] = {
+        "Колонна по оси "sv,
+        "К"sv,
+        "к"sv,
+        "A"sv,
+        ":"sv,
+        "0"sv,
+        "00"sv,
+        "7"sv,
+        "09"sv,
+        "10"sv,
+        "99"sv,
+        "100"sv,
+        "123456789"sv,
+        "1234567890123"sv,
+        "000000000000000000001"sv,
+        "-"sv,
+        " этаж "sv,
+        "Б"sv,
+        "\x01"sv,
+        "\0"sv,
+        "."sv,
+    };
+    std::mt19937 random(20261218);
+    std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
+    std::uniform_int_distribution<int> pieces(0, 4);
+    JobList list;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string title = beginning + (i % 3 == 0 ? "Колонна по оси " : "");
+        for (int k = pieces(random); k > 0; --k) title += kPieces[piece(random)];
+        list.Append(Plain(1000.0 * static_cast<double>(i % 7), title));
+    }
+    return list;
+}
+
+std::vector<double> MixedKeys(std::size_t count) {
+    const double kValues[] = {std::numeric_limits<double>::quiet_NaN(),
+                              -std::numeric_limits<double>::infinity(),
+                              -1e300,
+                              -2.5,
+                              -0.0,
+                              0.0,
+                              1e-310,
+                              3,
+                              146.028,
+                              std::numeric_limits<double>::infinity()};
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::size_t> value(0, std::size(kValues) - 1);
+    std::vector<double> keys(count);
+    for (double& key : keys) key = kValues[value(random)];
+    return keys;
+}
+
+// All the rows, and a part of them in an order of its own, as a grouped table sorts them.
+std::vector<std::vector<std::size_t>> RowSets(std::size_t count) {
+    std::vector<std::size_t> all(count);
+    std::iota(all.begin(), all.end(), std::size_t{0});
+    std::vector<std::size_t> some;
+    for (std::size_t i = count; i-- > 0;)
+        if (i % 3 != 1) some.push_back(i);
+    return {all, some};
+}
+
+// The sorts split among the cores give the order of one plain sort by the same rules: titles
+// by CompareTitles, keys as numbers with the NaNs first, ties in the list's order; also for
+// titles that all begin with a number, which their shared beginning must not cut.
+TEST(SummaryOrderTest, LongListsSortAsOnePlainSortDoes) {
+    constexpr std::size_t kCount = 50000;  // pieces enough for rounds of merging, one odd
+    for (const char* beginning : {"", "К1"}) {
+        const JobList list = MixedList(kCount, beginning);
+        for (const std::vector<std::size_t>& rows : RowSets(kCount)) {
+            for (const bool descending : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << "titles from \"" << beginning << "\", " << rows.size()
+                             << " rows, descending " << descending);
+                std::vector<std::size_t> expected = rows;
+                std::sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) {
+                    const int order = CompareTitles(list.At(a).title, list.At(b).title);
+                    if (order != 0) return descending ? order > 0 : order < 0;
+                    return a < b;
+                });
+                std::vector<std::size_t> sorted = rows;
+                SortRowsByTitle(sorted, list, descending);
+                EXPECT_TRUE(sorted == expected);
+            }
+        }
+    }
+
+    const std::vector<double> keys = MixedKeys(kCount);
+    const auto keyLess = [](double a, double b) {
+        if (std::isnan(a)) return !std::isnan(b);
+        return !std::isnan(b) && a < b;
+    };
+    for (const std::vector<std::size_t>& rows : RowSets(kCount)) {
+        for (const bool descending : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "keys, " << rows.size() << " rows, descending " << descending);
+            std::vector<std::size_t> expected = rows;
+            std::sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) {
+                const bool less =
+                    descending ? keyLess(keys[b], keys[a]) : keyLess(keys[a], keys[b]);
+                const bool greater =
+                    descending ? keyLess(keys[a], keys[b]) : keyLess(keys[b], keys[a]);
+                return less || (!greater && a < b);
+            });
+            std::vector<std::size_t> sorted = rows;
+            SortRowsByKey(sorted, keys, descending);
+            EXPECT_TRUE(sorted == expected);
+        }
+    }
+
+    // The keys calculated on the cores are each entry's own.
+    const JobList list = MixedList(kCount, "");
+    const std::vector<double> usage = SummaryColumnKeys(list, C::Usage);
+    ASSERT_EQ(usage.size(), kCount);
+    std::size_t same = 0;
+    for (std::size_t i = 0; i < kCount; ++i) {
+        const double one = SummarySortKey(list.At(i), C::Usage);
+        same += usage[i] == one || (std::isnan(usage[i]) && std::isnan(one));
+    }
+    EXPECT_EQ(same, kCount);
+}
+
+// The progress moves on to its end; a progress that answers false stops the work at once,
+// and the rows and keys are left as they were.
+TEST(SummaryOrderTest, ProgressMovesOnAndAStopChangesNothing) {
+    constexpr std::size_t kCount = 50000;
+    const JobList list = MixedList(kCount, "");
+    const std::vector<double> keys = MixedKeys(kCount);
+    const std::vector<std::size_t> rows = RowSets(kCount)[1];
+    using Step = std::function<bool(std::vector<std::size_t>&, const WorkProgress&)>;
+    const struct Case {
+        const char* what;
+        Step step;
+    } cases[] = {
+        {"title", [&](std::vector<std::size_t>& r,
+                      const WorkProgress& p) { return SortRowsByTitle(r, list, true, p); }},
+        {"key", [&](std::vector<std::size_t>& r,
+                    const WorkProgress& p) { return SortRowsByKey(r, keys, false, p); }},
+        {"number", [](std::vector<std::size_t>& r,
+                      const WorkProgress& p) { return SortRowsByNumber(r, false, p); }},
+        {"keys of a column",
+         [&](std::vector<std::size_t>&, const WorkProgress& p) {
+             return SummaryColumnKeys(list, C::Usage, p).has_value();
+         }},
+        {"groups", [&](std::vector<std::size_t>&,
+                       const WorkProgress& p) { return GroupByTitle(list, keys, p).has_value(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Heard to the end: the share never goes back and ends at the whole.
+        std::vector<std::size_t> sorted = rows;
+        double share = 0;
+        bool back = false;
+        int reports = 0;
+        const WorkProgress heard = [&](std::uintmax_t done, std::uintmax_t total) {
+            const double now = total ? static_cast<double>(done) / static_cast<double>(total) : 1;
+            back = back || now < share;
+            share = now;
+            ++reports;
+            return true;
+        };
+        EXPECT_TRUE(c.step(sorted, heard));
+        EXPECT_FALSE(back);
+        EXPECT_EQ(share, 1);
+        ASSERT_GE(reports, 2);  // at the start and at the end at least
+        // Stopped at its first report, at the first past half-way, or at its end, after the
+        // work is done (how many reports come between depends on the threads' pace): false,
+        // no report after the stop, and the rows as they were.
+        const std::function<bool(double)> stops[] = {
+            [](double) { return true; },
+            [](double at) { return at >= 0.5; },
+            [](double at) { return at >= 1; },
+        };
+        for (const auto& stop : stops) {
+            bool stopped = false;
+            int after = 0;
+            sorted = rows;
+            EXPECT_FALSE(c.step(sorted, [&](std::uintmax_t done, std::uintmax_t total) {
+                after += stopped;
+                stopped = stopped ||
+                          stop(total ? static_cast<double>(done) / static_cast<double>(total) : 1);
+                return !stopped;
+            }));
+            EXPECT_TRUE(stopped);
+            EXPECT_EQ(after, 0);
+            EXPECT_TRUE(sorted == rows);
+        }
+    }
 }
 
 }  // namespace
