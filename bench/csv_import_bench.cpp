@@ -8,11 +8,11 @@
 #include <fstream>
 #include <string>
 
-#include "cli/batch_report.h"
 #include "generated_jobs.h"
 #include "jobs/csv_import.h"
 #include "jobs/job_list.h"
 #include "jobs/windows1251.h"
+#include "report/csv_report.h"
 
 namespace {
 

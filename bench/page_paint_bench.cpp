@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bmp_builder.h"
-#include "core/capacity.h"
+#include "core/job_record.h"
 #include "pictures/picture_files.h"
 #include "pictures/picture_set.h"
 #include "view/zarkelon_view.h"

@@ -12,6 +12,8 @@
 #include "generated_jobs.h"
 #include "jobs/job_file.h"
 #include "jobs/job_list.h"
+#include "report/csv_report.h"
+#include "report/text_report.h"
 
 namespace {
 

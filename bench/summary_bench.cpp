@@ -14,12 +14,12 @@
 #include <filesystem>
 #include <string>
 
-#include "cli/batch_report.h"
 #include "dialogs/results_export.h"
 #include "dialogs/summary_model.h"
 #include "dialogs/summary_window.h"
 #include "generated_jobs.h"
 #include "jobs/job_list.h"
+#include "report/csv_report.h"
 #include "widgets/file_dialogs.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "cli/batch_report.h"
 #include "csv_checks.h"
 #include "jobs/csv_import.h"
 #include "jobs/job_file.h"
+#include "report/csv_report.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include <ostream>
 #include <span>
 
-#include "cli/batch_report.h"
 #include "gfx/page_pdf.h"
 #include "gfx/page_printer.h"
 #include "jobs/job_file.h"
@@ -59,7 +58,7 @@ public:
                 << " (всего " << total << ")\n";
             return false;
         }
-        job_ = LoadJobForReport(*found, command.detailed);
+        job_ = CalculatedJob(*found, command.detailed);
         job_.pyramidView = command.pyramid;
         for (const std::string& line : UnusedPictureWarnings(pictures_.Pages(), job_))
             err << line << '\n';

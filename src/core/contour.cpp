@@ -5,7 +5,7 @@
 
 namespace zarkelon {
 
-void ComputeMiddleContour(const JobRecord& job, ContourProps& p) {
+void ComputeMiddleContour(const JobInputs& job, ContourProps& p) {
     // A closed rectangle around the column at h0/2 from its faces.
     p.Lx = job.b + job.h0;
     p.Ly = job.a + job.h0;
@@ -19,7 +19,7 @@ void ComputeMiddleContour(const JobRecord& job, ContourProps& p) {
     p.Wx = 2 * p.Ix / p.Ly;
 }
 
-void ComputeEdgeContour(const JobRecord& job, ContourProps& p) {
+void ComputeEdgeContour(const JobInputs& job, ContourProps& p) {
     // Three sides: the contour is open towards the slab edge.
     p.Lx = job.b / 2 + job.x0 + job.h0 / 2;
     p.Ly = job.a + job.h0;
@@ -38,7 +38,7 @@ void ComputeEdgeContour(const JobRecord& job, ContourProps& p) {
     p.Wx = 2 * p.Ix / p.Ly;
 }
 
-void ComputeCornerContour(const JobRecord& job, ContourProps& p) {
+void ComputeCornerContour(const JobInputs& job, ContourProps& p) {
     // Two equal sides at right angles; x runs along the bisector of the slab corner.
     const double L = job.a / 2 + job.x0 + job.h0 / 2;
     p.Lx = L;
@@ -58,7 +58,7 @@ void ComputeCornerContour(const JobRecord& job, ContourProps& p) {
     p.Wx = kS1 * p.Ix / L;
 }
 
-void ComputeAsymCornerContour(const JobRecord& job, ContourProps& p) {
+void ComputeAsymCornerContour(const JobInputs& job, ContourProps& p) {
     // Two sides, parallel to the two slab edges, open towards both.
     p.Lx = job.b / 2 + job.x0 + job.h0 / 2;
     p.Ly = job.a / 2 + job.y0 + job.h0 / 2;
@@ -83,7 +83,7 @@ void ComputeAsymCornerContour(const JobRecord& job, ContourProps& p) {
     p.Wx = std::min(p.Ix / p.y_out, p.Ix / fy);
 }
 
-bool ComputeContour(const JobRecord& job, ContourProps& props) {
+bool ComputeContour(const JobInputs& job, ContourProps& props) {
     switch (job.position) {
         case kPositionMiddle:
             ComputeMiddleContour(job, props);

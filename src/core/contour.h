@@ -1,7 +1,7 @@
 // Contour properties of the design punching contour for the four column positions.
 #pragma once
 
-#include "core/job_record.h"
+#include "core/job_inputs.h"
 
 namespace zarkelon {
 
@@ -38,12 +38,12 @@ inline constexpr double kS1 = 1.41421;
 inline constexpr double kS2 = 2.82842;
 
 // None of these checks its inputs: F = 0 with a moment gives IEEE infinities that flow on.
-void ComputeMiddleContour(const JobRecord& job, ContourProps& props);
-void ComputeEdgeContour(const JobRecord& job, ContourProps& props);
-void ComputeCornerContour(const JobRecord& job, ContourProps& props);
-void ComputeAsymCornerContour(const JobRecord& job, ContourProps& props);
+void ComputeMiddleContour(const JobInputs& job, ContourProps& props);
+void ComputeEdgeContour(const JobInputs& job, ContourProps& props);
+void ComputeCornerContour(const JobInputs& job, ContourProps& props);
+void ComputeAsymCornerContour(const JobInputs& job, ContourProps& props);
 
 // Fills props by the job's position; returns false (props untouched) outside 1 to 4.
-bool ComputeContour(const JobRecord& job, ContourProps& props);
+bool ComputeContour(const JobInputs& job, ContourProps& props);
 
 }  // namespace zarkelon

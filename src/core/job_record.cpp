@@ -1,4 +1,4 @@
-// Defaults and completeness tests of the job record.
+// Defaults and completeness tests of a job's inputs, and the Calculate command.
 #include "core/job_record.h"
 
 #include <cmath>
@@ -22,23 +22,23 @@ void ResetJobInputs(JobRecord& job) {
     job.Rsw = kDefaultRsw;
 }
 
-bool HasGeometry(const JobRecord& job) {
+bool HasGeometry(const JobInputs& job) {
     return (job.b != 0 || job.position == kPositionCorner) && job.a != 0;
 }
 
 namespace {
 
-bool HasLoad(const JobRecord& job) {
+bool HasLoad(const JobInputs& job) {
     return job.F != 0 || job.Mz != 0 || job.My != 0;
 }
 
 }  // namespace
 
-bool IsInputComplete(const JobRecord& job) {
+bool IsInputComplete(const JobInputs& job) {
     return HasGeometry(job) && HasLoad(job) && job.Rbt != 0 && job.Rsw != 0;
 }
 
-std::vector<MissingInput> MissingInputs(const JobRecord& job) {
+std::vector<MissingInput> MissingInputs(const JobInputs& job) {
     std::vector<MissingInput> missing;
     if (!HasGeometry(job)) missing.push_back(MissingInput::Geometry);
     if (!HasLoad(job)) missing.push_back(MissingInput::Loads);
@@ -47,7 +47,7 @@ std::vector<MissingInput> MissingInputs(const JobRecord& job) {
     return missing;
 }
 
-std::vector<InvalidInput> InvalidInputs(const JobRecord& job) {
+std::vector<InvalidInput> InvalidInputs(const JobInputs& job) {
     using I = InvalidInput;
     const bool edge = job.position == kPositionEdge;
     const bool corner = job.position == kPositionCorner;
@@ -79,6 +79,20 @@ std::vector<InvalidInput> InvalidInputs(const JobRecord& job) {
             invalid.push_back(input.input);
     }
     return invalid;
+}
+
+std::optional<DesignResult> CalculatedResult(const JobInputs& job) {
+    if (!IsInputComplete(job)) return std::nullopt;
+    return CheckByDesign(job);
+}
+
+bool Calculate(JobRecord& job) {
+    if (!IsInputComplete(job)) return false;
+    if (std::optional<DesignResult> result = CheckByDesign(job)) {
+        job.result = *result;
+        job.resultsValid = true;
+    }
+    return true;
 }
 
 }  // namespace zarkelon

@@ -1,97 +1,38 @@
-// The one record of the job being edited: inputs, display options, the results flag and results.
+// The one record of the job being edited: its inputs, the display options, the results flag and
+// the design's result as Calculate left it.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
+#include "core/job_inputs.h"
+#include "core/methods/design_method.h"
 
 namespace zarkelon {
 
-// Where the column stands in the slab plan. Stored as a 32-bit integer in job files;
-// 0 means no case has been chosen yet, and files may carry any other value.
-using ColumnPosition = std::int32_t;
-inline constexpr ColumnPosition kPositionNone = 0;
-inline constexpr ColumnPosition kPositionMiddle = 1;
-inline constexpr ColumnPosition kPositionEdge = 2;
-inline constexpr ColumnPosition kPositionCorner = 3;
-inline constexpr ColumnPosition kPositionAsymCorner = 4;
-
-// Which side the loads come from: 1 is a floor slab, every other value a foundation mat.
-using SlabKind = std::uint8_t;
-inline constexpr SlabKind kSlabFloor = 1;
-inline constexpr SlabKind kSlabMat = 0;
-
-inline bool IsFloorSlab(SlabKind kind) {
-    return kind == kSlabFloor;
-}
-
-// Internal units throughout: cm, kgf, kgf·cm and kgf/cm². Reinforcement intensities are
-// cm² per cm² (the page shows them ×10000 as cm²/m²).
-struct JobRecord {
-    // Inputs.
-    ColumnPosition position = kPositionNone;
-    SlabKind slabKind = 0;
-    std::uint8_t hasCapital = 0;  // edge and corner cases: F acts at x1 instead of the centre line
-    double a = 0;                 // column side drawn vertical (parallel to the edge), cm
-    double b = 0;                 // column side drawn horizontal, cm; unused in the corner case
-    double h0 = 0;                // working depth of the slab, cm
-    double x0 = 0;                // centre line to the slab edge, cm
-    double x1 = 0;                // line of action of F to the slab edge, cm
-    double y0 = 0;                // asymmetric corner: other centre line to the second edge, cm
-    double F = 0;                 // punching force, kgf
-    double Mz = 0;                // moment giving the eccentricity along x, kgf·cm
-    double My = 0;                // moment giving the eccentricity along y, kgf·cm
-    double Rbt = 0;               // design tensile resistance of the concrete, kgf/cm²
-    double Rsw = 0;               // design resistance of the transverse reinforcement, kgf/cm²
-    std::string title;            // UTF-8; what a job file can hold is Windows-1251
-
+struct JobRecord : JobInputs {
     // Display options.
     bool detailedOutput = false;
     bool pyramidView = false;
 
-    // Set only by a completed Calculate; cleared by every accepted input change.
+    // Set only by a completed Calculate; cleared by every accepted input change, which leaves
+    // the result of the last Calculate in place, unshown.
     bool resultsValid = false;
 
-    // Results of the last Calculate.
-    double Fult = 0;             // kgf
-    double Fb = 0;               // kgf
-    double AswMax = 0;           // cm²
-    double AswMaxIntensity = 0;  // cm²/cm²
-    double AswRec = 0;           // cm²
-    double AswRecIntensity = 0;  // cm²/cm²
+    // The result of the last Calculate, whole: the contour, Fult, Fb, AswMax, AswMaxIntensity,
+    // AswRec, AswRecIntensity, the usages, whether the recommendation is given and the verdict.
+    DesignResult result;
 };
 
-inline constexpr double kDefaultRbt = 10.7;
-inline constexpr double kDefaultRsw = 2900;
-
 // Zeroes the geometry and loads, restores the default materials and slab kind and clears
-// resultsValid. Position, title, the display options and the stored results are kept.
+// resultsValid. Position, title, the display options and the stored result are kept.
 void ResetJobInputs(JobRecord& job);
 
-// The column section is known: b ≠ 0 (not needed for the square corner column) and a ≠ 0.
-bool HasGeometry(const JobRecord& job);
+// The Calculate command's logic: refuses incomplete inputs silently; otherwise runs the
+// design's method on the position and, for one of the four, stores its result and sets
+// resultsValid. Returns true when the view must be repainted (complete inputs, whether or not
+// the position was one of the four).
+bool Calculate(JobRecord& job);
 
-// HasGeometry, at least one load non-zero, and both resistances non-zero. Exact comparisons.
-bool IsInputComplete(const JobRecord& job);
-
-// An input that IsInputComplete finds missing: the column section (a, or b outside the square
-// corner), every one of the three loads, the concrete's or the reinforcement's resistance.
-enum class MissingInput { Geometry, Loads, Rbt, Rsw };
-
-// What keeps the inputs from being complete: the geometry, the loads, then the resistances
-// (which the defaults fill, so that mostly a job file leaves them at zero). Empty exactly when
-// IsInputComplete holds; h0 is not among them, as completeness does not ask for it.
-std::vector<MissingInput> MissingInputs(const JobRecord& job);
-
-// An input that the check of the job's position uses whose value no check can judge: a length,
-// load or resistance that is not a finite number (NaN or infinite, as a job file from elsewhere
-// may hold), or a resistance below zero. In the input record's order.
-enum class InvalidInput { a, b, h0, x0, x1, y0, F, Mz, My, Rbt, Rsw };
-
-// The inputs of a job of position 1 to 4 that make its results mean nothing, in the order of
-// InvalidInput; empty for every other position, which nothing is computed for. Inputs the
-// position does not use (b of the square corner column, x0 and x1 of a middle column, y0
-// outside the asymmetric corner, x1 of the asymmetric corner) are not looked at.
-std::vector<InvalidInput> InvalidInputs(const JobRecord& job);
+// What Calculate would store for these inputs: the design's result of complete inputs of
+// positions 1 to 4, none for any others.
+std::optional<DesignResult> CalculatedResult(const JobInputs& job);
 
 }  // namespace zarkelon

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <functional>
 
-#include "cli/batch_report.h"
 #include "platform/file_write.h"
+#include "report/csv_report.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
 #include "widgets/read_progress_dialog.h"

@@ -1,4 +1,4 @@
-// Copies between the job record and a list entry, removing one entry, appending a list.
+// Copies between the job record and a list entry, loading an entry, removing one, appending a list.
 #include "jobs/job_list.h"
 
 #include <stdexcept>
@@ -23,41 +23,26 @@ void JobList::AppendAll(JobList&& other) {
 
 JobEntry EntryFromJob(const JobRecord& job) {
     JobEntry entry;
-    entry.position = job.position;
-    entry.slabKind = job.slabKind;
-    entry.hasCapital = job.hasCapital;
-    entry.Rsw = job.Rsw;
-    entry.Rbt = job.Rbt;
-    entry.x0 = job.x0;
-    entry.x1 = job.x1;
-    entry.y0 = job.y0;
-    entry.b = job.b;
-    entry.a = job.a;
-    entry.h0 = job.h0;
-    entry.F = job.F;
-    entry.Mz = job.Mz;
-    entry.My = job.My;
-    entry.title = job.title;
+    static_cast<JobInputs&>(entry) = job;
     return entry;
 }
 
 void CopyEntryIntoJob(const JobEntry& entry, JobRecord& job) {
-    job.position = entry.position;
-    job.slabKind = entry.slabKind;
-    job.hasCapital = entry.hasCapital;
-    job.Rsw = entry.Rsw;
-    job.Rbt = entry.Rbt;
-    job.x0 = entry.x0;
-    job.x1 = entry.x1;
-    job.y0 = entry.y0;
-    job.b = entry.b;
-    job.a = entry.a;
-    job.h0 = entry.h0;
-    job.F = entry.F;
-    job.Mz = entry.Mz;
-    job.My = entry.My;
-    job.title = entry.title;
+    static_cast<JobInputs&>(job) = entry;
     job.resultsValid = false;
+}
+
+void LoadEntryIntoJob(const JobEntry& entry, JobRecord& job) {
+    CopyEntryIntoJob(entry, job);
+    Calculate(job);
+}
+
+JobRecord CalculatedJob(const JobEntry& entry, bool detailedOutput) {
+    JobRecord job;
+    ResetJobInputs(job);
+    job.detailedOutput = detailedOutput;
+    LoadEntryIntoJob(entry, job);
+    return job;
 }
 
 }  // namespace zarkelon

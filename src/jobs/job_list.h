@@ -14,14 +14,8 @@ namespace zarkelon {
 // A copy of a job's inputs and title, in the job record's internal units (cm, kgf, kgf·cm,
 // kgf/cm²). It holds no display option, no flag and no result: those are recomputed when
 // the entry is brought back. Any value may be zero; slabKind keeps whatever byte it was
-// given (only 1 is a floor slab).
-struct JobEntry {
-    std::int32_t position = 0;
-    std::uint8_t slabKind = 0;
-    std::uint8_t hasCapital = 0;
-    double Rsw = 0, Rbt = 0, x0 = 0, x1 = 0, y0 = 0, b = 0, a = 0, h0 = 0, F = 0, Mz = 0, My = 0;
-    std::string title;  // UTF-8; a job file holds at most 55 Windows-1251 bytes of it
-
+// given (only 1 is a floor slab); a job file holds at most 55 Windows-1251 bytes of the title.
+struct JobEntry : JobInputs {
     friend bool operator==(const JobEntry&, const JobEntry&) = default;
 };
 
@@ -31,6 +25,14 @@ JobEntry EntryFromJob(const JobRecord& job);
 // Copies the same fields back, replaces the title (also by an empty one) and clears
 // resultsValid. Display options and stored results are left alone; nothing is calculated.
 void CopyEntryIntoJob(const JobEntry& entry, JobRecord& job);
+
+// Brings `entry` back into `job` as the list's commands load it: its inputs and title in place
+// of the job's, then Calculate. The display options stay as they are.
+void LoadEntryIntoJob(const JobEntry& entry, JobRecord& job);
+
+// A new job of `entry`, calculated, with detailed output as given: the job a report of the list
+// shows for the entry, as the window shows it after loading the entry into a new job.
+JobRecord CalculatedJob(const JobEntry& entry, bool detailedOutput = false);
 
 // Owns its entries, in the order in which they were appended or read from a file. Entries
 // are indexed from 0 here; the list dialog numbers them from 1. An entry may be removed or

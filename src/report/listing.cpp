@@ -1,7 +1,6 @@
 // The intermediate-results listing: contour properties, eccentricities and Fb of the case.
 #include "report/listing.h"
 
-#include "core/capacity.h"
 #include "core/units.h"
 #include "report/line_buffer.h"
 #include "report/number_format.h"
@@ -10,107 +9,112 @@
 namespace zarkelon {
 namespace {
 
-std::string F1(double v) {
-    return FormatFixed1(v);
-}
-
 std::string LxLine(const ContourProps& p) {
     LineBuffer line;
-    line << "Lx = " << F1(p.Lx) << " см;  Ly = " << F1(p.Ly) << " см;  u = " << F1(p.u) << " см.";
+    line << "Lx = " << FormatFixed1(p.Lx) << " см;  Ly = " << FormatFixed1(p.Ly)
+         << " см;  u = " << FormatFixed1(p.u) << " см.";
     return line.Take();
 }
 
 std::string LxLyLine(const ContourProps& p) {
     LineBuffer line;
-    line << "Lx = Ly = " << F1(p.Lx) << " см;  u = " << F1(p.u) << " см.";
+    line << "Lx = Ly = " << FormatFixed1(p.Lx) << " см;  u = " << FormatFixed1(p.u) << " см.";
     return line.Take();
 }
 
 std::string ExLine(const ContourProps& p) {
     LineBuffer line;
-    line << "ex = " << F1(p.ex) << " см;  Iy = " << F1(p.Iy) << " см**3; Wy = " << F1(p.Wy1)
-         << " см**2";
+    line << "ex = " << FormatFixed1(p.ex) << " см;  Iy = " << FormatFixed1(p.Iy)
+         << " см**3; Wy = " << FormatFixed1(p.Wy1) << " см**2";
     return line.Take();
 }
 
 std::string EyLine(const ContourProps& p) {
     LineBuffer line;
-    line << "ey = " << F1(p.ey) << " см;  Ix = " << F1(p.Ix) << " см**3; Wx = " << F1(p.Wx)
-         << " см**2";
+    line << "ey = " << FormatFixed1(p.ey) << " см;  Ix = " << FormatFixed1(p.Ix)
+         << " см**3; Wx = " << FormatFixed1(p.Wx) << " см**2";
     return line.Take();
 }
 
 std::string EdgeCentroidLine(const ContourProps& p) {
     LineBuffer line;
-    line << "x_in = " << F1(p.x_in) << " см;  x_out = " << F1(p.x_out) << " см;  e0 = " << F1(p.e0)
-         << " см.";
+    line << "x_in = " << FormatFixed1(p.x_in) << " см;  x_out = " << FormatFixed1(p.x_out)
+         << " см;  e0 = " << FormatFixed1(p.e0) << " см.";
     return line.Take();
 }
 
 std::string EdgeEccLine(const ContourProps& p) {
     LineBuffer line;
-    line << "del_ex = " << F1(p.del_ex) << " см;  ex = " << F1(p.ex) << " см;  Iy = " << F1(p.Iy)
-         << " см**3; Wy1 = " << F1(p.Wy1) << " см**2;  Wy2 = " << F1(p.Wy2) << " см**2";
+    line << "del_ex = " << FormatFixed1(p.del_ex) << " см;  ex = " << FormatFixed1(p.ex)
+         << " см;  Iy = " << FormatFixed1(p.Iy) << " см**3; Wy1 = " << FormatFixed1(p.Wy1)
+         << " см**2;  Wy2 = " << FormatFixed1(p.Wy2) << " см**2";
     return line.Take();
 }
 
 std::string CornerCentroidLine(const ContourProps& p) {
     LineBuffer line;
-    line << "x_in = x_out = " << F1(p.x_out) << " см;  e0 = " << F1(p.e0) << " см.";
+    line << "x_in = x_out = " << FormatFixed1(p.x_out) << " см;  e0 = " << FormatFixed1(p.e0)
+         << " см.";
     return line.Take();
 }
 
 std::string CornerEccLine(const ContourProps& p) {
     LineBuffer line;
-    line << "del_ex = " << F1(p.del_ex) << " см;  ex = " << F1(p.ex) << " см;  Iy = " << F1(p.Iy)
-         << " см**3; Wy = " << F1(p.Wy1) << " см**2";
+    line << "del_ex = " << FormatFixed1(p.del_ex) << " см;  ex = " << FormatFixed1(p.ex)
+         << " см;  Iy = " << FormatFixed1(p.Iy) << " см**3; Wy = " << FormatFixed1(p.Wy1)
+         << " см**2";
     return line.Take();
 }
 
 std::string AsymCentroidLine(const ContourProps& p) {
     LineBuffer line;
-    line << "x_out = " << F1(p.x_out) << " см;  y_out = " << F1(p.y_out)
-         << " см;  ex0 = " << F1(p.ex0) << " см;  ey0 = " << F1(p.ey0) << " см.";
+    line << "x_out = " << FormatFixed1(p.x_out) << " см;  y_out = " << FormatFixed1(p.y_out)
+         << " см;  ex0 = " << FormatFixed1(p.ex0) << " см;  ey0 = " << FormatFixed1(p.ey0)
+         << " см.";
     return line.Take();
 }
 
 std::string AsymEccLine(const ContourProps& p) {
     LineBuffer line;
-    line << "del_ex = " << F1(p.del_ex) << " см;  ex = " << F1(p.ex)
-         << " см;  del_ey = " << F1(p.del_ey) << " см;  ey = " << F1(p.ey) << " см.";
+    line << "del_ex = " << FormatFixed1(p.del_ex) << " см;  ex = " << FormatFixed1(p.ex)
+         << " см;  del_ey = " << FormatFixed1(p.del_ey) << " см;  ey = " << FormatFixed1(p.ey)
+         << " см.";
     return line.Take();
 }
 
 std::string AsymInertiaLine(const ContourProps& p) {
     LineBuffer line;
-    line << "Iy = " << F1(p.Iy) << " см**3;  Wy = " << F1(p.Wy1) << " см**2;  Ix = " << F1(p.Ix)
-         << " см**3;  Wx = " << F1(p.Wx) << " см**2.";
+    line << "Iy = " << FormatFixed1(p.Iy) << " см**3;  Wy = " << FormatFixed1(p.Wy1)
+         << " см**2;  Ix = " << FormatFixed1(p.Ix) << " см**3;  Wx = " << FormatFixed1(p.Wx)
+         << " см**2.";
     return line.Take();
 }
 
-std::string FbLine(const JobRecord& job) {
+std::string FbLine(const DesignResult& result) {
     LineBuffer line;
-    line << "Fb = " << F1(ToTonnes(job.Fb)) << " т.";
+    line << "Fb = " << FormatFixed1(ToTonnes(result.Fb)) << " т.";
     return line.Take();
 }
 
 }  // namespace
 
-std::vector<ListingLine> ListingLines(const JobRecord& job, const ContourProps& p) {
+std::vector<ListingLine> ListingLines(const JobInputs& job, const DesignResult& result) {
+    const ContourProps& p = result.contour;
     std::vector<std::string> texts;
     switch (job.position) {
         case kPositionMiddle:
-            texts = {LxLine(p), ExLine(p), EyLine(p), FbLine(job)};
+            texts = {LxLine(p), ExLine(p), EyLine(p), FbLine(result)};
             break;
         case kPositionEdge:
-            texts = {LxLine(p), EdgeCentroidLine(p), EdgeEccLine(p), EyLine(p), FbLine(job)};
+            texts = {LxLine(p), EdgeCentroidLine(p), EdgeEccLine(p), EyLine(p), FbLine(result)};
             break;
         case kPositionCorner:
-            texts = {LxLyLine(p), CornerCentroidLine(p), CornerEccLine(p), EyLine(p), FbLine(job)};
+            texts = {LxLyLine(p), CornerCentroidLine(p), CornerEccLine(p), EyLine(p),
+                     FbLine(result)};
             break;
         case kPositionAsymCorner:
             texts = {LxLine(p), AsymCentroidLine(p), AsymEccLine(p), AsymInertiaLine(p),
-                     FbLine(job)};
+                     FbLine(result)};
             break;
         default:
             return {};
@@ -127,13 +131,12 @@ std::vector<ListingLine> ListingLines(const JobRecord& job, const ContourProps& 
 }
 
 std::vector<ListingLine> PrepareListing(const JobRecord& job) {
-    ContourProps props;
-    if (!ComputeContour(job, props)) return {};
-    // The capacity step writes its results into a record; the listing's is a copy, so that
-    // painting and printing leave the job's results as Calculate left them.
-    JobRecord recomputed = job;
-    ComputeCapacity(recomputed, props);
-    return ListingLines(recomputed, props);
+    if (job.resultsValid) return ListingLines(job, job.result);
+    // Paper lists the inputs as they stand also for a job never calculated, incomplete inputs
+    // included; nothing of it is kept.
+    if (const std::optional<DesignResult> result = CheckByDesign(job))
+        return ListingLines(job, *result);
+    return {};
 }
 
 bool ShowsListingOnScreen(const JobRecord& job) {

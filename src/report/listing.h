@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/contour.h"
 #include "core/job_record.h"
+#include "core/methods/design_method.h"
 
 namespace zarkelon {
 
@@ -18,13 +18,13 @@ struct ListingLine {
     int y = 0;
 };
 
-// The header and the case's lines for a filled contour record, with Fb taken from the job.
-// Empty outside positions 1 to 4.
-std::vector<ListingLine> ListingLines(const JobRecord& job, const ContourProps& props);
+// The header and the case's lines of a result of the design's method: its contour and its Fb.
+// The job gives the position and the title's offset. Empty outside positions 1 to 4.
+std::vector<ListingLine> ListingLines(const JobInputs& job, const DesignResult& result);
 
-// The listing of the job's current inputs: a fresh contour record and the capacity step rerun
-// on a copy of the job, so that Fb is the one of the inputs also for a job never calculated.
-// The job is only read. Empty outside positions 1 to 4.
+// The listing of the job: of its result while resultsValid; otherwise of the design's method
+// run on its current inputs, as the printed second page lists a job never calculated. The job
+// is only read. Empty outside positions 1 to 4.
 std::vector<ListingLine> PrepareListing(const JobRecord& job);
 
 // The screen shows the listing only under the result lines of a calculated job.

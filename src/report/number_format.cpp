@@ -62,6 +62,12 @@ void AppendShortest(std::string& out, double value) {
     out.append(buffer, result.ptr);
 }
 
+void AppendInteger(std::string& out, long long value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
 std::string FormatGeneral15(double value) {
     return ToChars(value, std::chars_format::general, 15);
 }

@@ -24,6 +24,9 @@ std::string FormatShortest(double value);
 // Appends FormatShortest(value) to `out` without a temporary string.
 void AppendShortest(std::string& out, double value);
 
+// Appends a whole number in decimal digits, the same under every locale.
+void AppendInteger(std::string& out, long long value);
+
 // General form with up to 15 significant digits, as the input dialogs show their numbers.
 std::string FormatGeneral15(double value);
 

@@ -5,6 +5,7 @@
 #include "report/line_buffer.h"
 #include "report/number_format.h"
 #include "report/page_hints.h"
+#include "report/shown_results.h"
 #include "report/verdict.h"
 
 namespace zarkelon {
@@ -13,11 +14,8 @@ namespace {
 std::string G(double v) {
     return FormatGeneral(v);
 }
-std::string F1(double v) {
-    return FormatFixed1(v);
-}
 
-std::string CapitalFragment(const JobRecord& job) {
+std::string CapitalFragment(const JobInputs& job) {
     return IsFloorSlab(job.slabKind) ? "содержит капитель;  a = " : "содержит базу;  a = ";
 }
 
@@ -26,27 +24,18 @@ constexpr Rgb kEntryNumberGrey{128, 128, 128};
 
 }  // namespace
 
-double UsagePercent(const JobRecord& job) {
-    return job.F * 100 / job.Fult;
-}
-
-double UsageMaxPercent(const JobRecord& job) {
-    // The capacity with the most reinforcement that may be counted is taken as twice Fult.
-    return job.F * 100 / job.Fult * 0.5;
-}
-
-int TitleOffset(const JobRecord& job) {
+int TitleOffset(const JobInputs& job) {
     return job.title.empty() ? 0 : 30;
 }
 
-std::string MaterialsLine(const JobRecord& job) {
+std::string MaterialsLine(const JobInputs& job) {
     LineBuffer line;
     line << "Расчетные сопротивления:  бетон  Rbt = " << G(job.Rbt)
          << " кг/см2,  арматура  Rsw = " << G(job.Rsw) << " кг/см2.";
     return line.Take();
 }
 
-std::string GeometryLine(const JobRecord& job) {
+std::string GeometryLine(const JobInputs& job) {
     LineBuffer line;
     const bool capital = job.hasCapital != 0;
     switch (job.position) {
@@ -86,7 +75,7 @@ std::string GeometryLine(const JobRecord& job) {
     return line.Take();
 }
 
-std::string LoadsLine(const JobRecord& job) {
+std::string LoadsLine(const JobInputs& job) {
     LineBuffer line;
     line << "Нагрузки:  F = " << G(ToTonnes(job.F)) << " т,  Mz = " << G(ToTonneMetres(job.Mz))
          << " т*м,  My = " << G(ToTonneMetres(job.My)) << " т*м."
@@ -98,58 +87,55 @@ std::string LoadsLine(const JobRecord& job) {
 std::string FultLine(const JobRecord& job) {
     LineBuffer line;
     line << "Допускаемая продавливающая сила (при фиксированном эксцентриситете)  Fult = "
-         << F1(ToTonnes(job.Fult)) << " т.";
+         << FormatFixed1(ToTonnes(job.result.Fult)) << " т.";
     return line.Take();
 }
 
 std::string UsageLine(const JobRecord& job) {
     LineBuffer line;
     line << "Несущая способность плиты на контуре продавливания использована:"
-         << " без поперечной арматуры - на  " << F1(UsagePercent(job)) << " %;";
+         << " без поперечной арматуры - на  " << FormatFixed1(job.result.usage) << " %;";
     return line.Take();
 }
 
 std::string UsageMaxLine(const JobRecord& job) {
     LineBuffer line;
-    line << "с поперечной арматурой максимальной площади - на  " << F1(UsageMaxPercent(job))
-         << " %.";
+    line << "с поперечной арматурой максимальной площади - на  "
+         << FormatFixed1(job.result.usageMax) << " %.";
     return line.Take();
 }
 
 std::string AswMaxLine(const JobRecord& job) {
     LineBuffer line;
-    line << "Максимальная площадь поперечной арматуры в зоне продавливания  " << F1(job.AswMax)
-         << " см2;";
+    line << "Максимальная площадь поперечной арматуры в зоне продавливания  "
+         << FormatFixed1(job.result.AswMax) << " см2;";
     return line.Take();
 }
 
 std::string AswMaxIntensityLine(const JobRecord& job) {
     LineBuffer line;
     line << "- соответствующая интенсивность арматуры  "
-         << F1(ToPerSquareMetre(job.AswMaxIntensity)) << " см2/м2.";
+         << FormatFixed1(ToPerSquareMetre(job.result.AswMaxIntensity)) << " см2/м2.";
     return line.Take();
 }
 
 std::string AswRecLine(const JobRecord& job) {
     LineBuffer line;
     line << "Рекомендуемая площадь поперечной арматуры "
-         << "(для 100% использования несущей способности) составляет  " << F1(job.AswRec) << " см2";
+         << "(для 100% использования несущей способности) составляет  "
+         << FormatFixed1(job.result.AswRec) << " см2";
     return line.Take();
 }
 
 std::string AswRecIntensityLine(const JobRecord& job) {
     LineBuffer line;
     line << "- соответствующая интенсивность арматуры составляет  "
-         << F1(ToPerSquareMetre(job.AswRecIntensity)) << " см2/м2.";
+         << FormatFixed1(ToPerSquareMetre(job.result.AswRecIntensity)) << " см2/м2.";
     return line.Take();
 }
 
-bool ShowsRecommendation(const JobRecord& job) {
-    return 2 * job.Fult > job.F && job.AswRec > 0;
-}
-
 bool ShowsVerdict(const JobRecord& job) {
-    return JobVerdict(job) != Verdict::None;
+    return WhatThePageShows(job).verdict;
 }
 
 std::vector<PageLineId> InputLineIds(const JobRecord& job) {
@@ -163,14 +149,31 @@ std::vector<PageLineId> InputLineIds(const JobRecord& job) {
     return ids;
 }
 
-std::vector<PageLineId> ResultLineIds(const JobRecord& job) {
-    if (!job.resultsValid) return {};
-    std::vector<PageLineId> ids = {PageLineId::Fult, PageLineId::Usage, PageLineId::UsageMax,
-                                   PageLineId::AswMax, PageLineId::AswMaxIntensity};
-    if (ShowsRecommendation(job)) {
-        ids.push_back(PageLineId::AswRec);
-        ids.push_back(PageLineId::AswRecIntensity);
+PageLineId LineOf(ResultFigure figure) {
+    switch (figure) {
+        case ResultFigure::Fult:
+            return PageLineId::Fult;
+        case ResultFigure::Usage:
+            return PageLineId::Usage;
+        case ResultFigure::UsageMax:
+            return PageLineId::UsageMax;
+        case ResultFigure::AswMax:
+            return PageLineId::AswMax;
+        case ResultFigure::AswMaxIntensity:
+            return PageLineId::AswMaxIntensity;
+        case ResultFigure::AswRec:
+            return PageLineId::AswRec;
+        case ResultFigure::AswRecIntensity:
+            return PageLineId::AswRecIntensity;
     }
+    return PageLineId::Fult;
+}
+
+std::vector<PageLineId> ResultLineIds(const JobRecord& job) {
+    const ShownResults shown = WhatThePageShows(job);
+    std::vector<PageLineId> ids;
+    for (const ResultFigure figure : kResultFigures)
+        if (shown.Shows(figure)) ids.push_back(LineOf(figure));
     return ids;
 }
 

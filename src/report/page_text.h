@@ -44,13 +44,13 @@ struct PageLine {
 };
 
 // 30 when the page has a title line, else 0: everything below the title moves down by it.
-int TitleOffset(const JobRecord& job);
+int TitleOffset(const JobInputs& job);
 
 // The single line texts. Each is cut at 150 characters, except the title, which is the
 // job's title unchanged.
-std::string MaterialsLine(const JobRecord& job);
-std::string GeometryLine(const JobRecord& job);  // empty outside positions 1 to 4
-std::string LoadsLine(const JobRecord& job);
+std::string MaterialsLine(const JobInputs& job);
+std::string GeometryLine(const JobInputs& job);  // empty outside positions 1 to 4
+std::string LoadsLine(const JobInputs& job);
 std::string FultLine(const JobRecord& job);
 std::string UsageLine(const JobRecord& job);
 std::string UsageMaxLine(const JobRecord& job);
@@ -60,25 +60,18 @@ std::string AswRecLine(const JobRecord& job);
 std::string AswRecIntensityLine(const JobRecord& job);
 inline constexpr const char* kIncompleteText = "Ввод не завершен!";
 
-// The two usages of the usage lines, in per cent: F over Fult, and F over twice Fult, the
-// capacity with the most transverse reinforcement that may be counted.
-double UsagePercent(const JobRecord& job);
-double UsageMaxPercent(const JobRecord& job);
-
 // The lines above the plan: title, materials, geometry, loads and the incomplete-input line,
 // each under its condition.
 std::vector<PageLine> InputLines(const JobRecord& job);
 
-// The lines below the plan, drawn only when HasGeometry holds: empty unless resultsValid;
-// the recommendation lines only when 2·Fult > F and AswRec > 0.
+// The lines below the plan, drawn only when HasGeometry holds: the lines of the figures that
+// WhatThePageShows shows (none unless resultsValid; the recommendation lines only where the
+// result gives the recommendation), each from the job's result.
 std::vector<PageLine> ResultLines(const JobRecord& job);
 
-// The recommendation lines are shown (strict comparisons).
-bool ShowsRecommendation(const JobRecord& job);
-
-// The verdict line follows the result lines when they are shown and the results can be
-// judged (JobVerdict is not None); in the verdict's colour, at (7, m + 605), between the
-// recommendation's intensity line and the listing's header.
+// The verdict line follows the result lines when they are shown and the result has a verdict;
+// in the verdict's colour, at (7, m + 605), between the recommendation's intensity line and the
+// listing's header.
 bool ShowsVerdict(const JobRecord& job);
 std::vector<PageLine> VerdictLines(const JobRecord& job);  // the verdict line, or none
 

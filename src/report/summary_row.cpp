@@ -6,23 +6,14 @@
 #include <limits>
 #include <vector>
 
-#include "core/capacity.h"
 #include "core/units.h"
 #include "report/number_format.h"
-#include "report/page_text.h"
+#include "report/shown_results.h"
 
 namespace zarkelon {
 namespace {
 
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-
-JobRecord CalculatedJob(const JobEntry& entry) {
-    JobRecord job;
-    ResetJobInputs(job);
-    CopyEntryIntoJob(entry, job);
-    Calculate(job);
-    return job;
-}
 
 // The square corner column has one side: its section is a × a, whatever b the entry keeps.
 double SecondSide(const JobEntry& entry) {
@@ -33,27 +24,18 @@ std::size_t At(SummaryColumn column) {
     return static_cast<std::size_t>(column);
 }
 
-// The results the row shows, each with the page line that shows it: a cell is filled exactly
-// when the page shows that line, as in the CSV report.
+// The results the row shows, in the row's columns.
 struct ResultCell {
     SummaryColumn column;
-    PageLineId line;
-    double (*value)(const JobRecord& job);
+    ResultFigure figure;
 };
 
 constexpr ResultCell kResultCells[] = {
-    {SummaryColumn::Fult, PageLineId::Fult,
-     [](const JobRecord& job) { return ToTonnes(job.Fult); }},
-    {SummaryColumn::Usage, PageLineId::Usage,
-     [](const JobRecord& job) { return UsagePercent(job); }},
-    {SummaryColumn::UsageMax, PageLineId::UsageMax,
-     [](const JobRecord& job) { return UsageMaxPercent(job); }},
-    {SummaryColumn::AswRec, PageLineId::AswRec, [](const JobRecord& job) { return job.AswRec; }},
+    {SummaryColumn::Fult, ResultFigure::Fult},
+    {SummaryColumn::Usage, ResultFigure::Usage},
+    {SummaryColumn::UsageMax, ResultFigure::UsageMax},
+    {SummaryColumn::AswRec, ResultFigure::AswRec},
 };
-
-bool Shows(const std::vector<PageLineId>& shown, PageLineId line) {
-    return std::find(shown.begin(), shown.end(), line) != shown.end();
-}
 
 double VerdictRank(Verdict verdict) {
     switch (verdict) {
@@ -70,12 +52,14 @@ double VerdictRank(Verdict verdict) {
 }
 
 double ResultKey(const JobEntry& entry, SummaryColumn column) {
-    const JobRecord job = CalculatedJob(entry);
-    const std::vector<PageLineId> shown = PageLineIds(job);
+    const std::optional<DesignResult> result = CalculatedResult(entry);
+    const ShownResults shown = WhatThePageShows(entry, result ? &*result : nullptr);
     if (column == SummaryColumn::Verdict)
-        return Shows(shown, PageLineId::Verdict) ? VerdictRank(JobVerdict(job)) : kNone;
-    for (const ResultCell& cell : kResultCells)
-        if (cell.column == column) return Shows(shown, cell.line) ? cell.value(job) : kNone;
+        return shown.verdict ? VerdictRank(result->verdict) : kNone;
+    for (const ResultCell& cell : kResultCells) {
+        if (cell.column == column)
+            return shown.Shows(cell.figure) ? shown.Value(cell.figure) : kNone;
+    }
     return kNone;
 }
 
@@ -94,12 +78,13 @@ SummaryRow MakeSummaryRow(const JobEntry& entry, std::size_t number) {
     texts[At(SummaryColumn::Mz)] = FormatGeneral(ToTonneMetres(entry.Mz));
     texts[At(SummaryColumn::My)] = FormatGeneral(ToTonneMetres(entry.My));
 
-    const JobRecord job = CalculatedJob(entry);
-    const std::vector<PageLineId> shown = PageLineIds(job);
+    const std::optional<DesignResult> result = CalculatedResult(entry);
+    const ShownResults shown = WhatThePageShows(entry, result ? &*result : nullptr);
     for (const ResultCell& cell : kResultCells)
-        if (Shows(shown, cell.line)) texts[At(cell.column)] = FormatFixed1(cell.value(job));
-    if (Shows(shown, PageLineId::Verdict)) {
-        row.verdict = JobVerdict(job);
+        if (shown.Shows(cell.figure))
+            texts[At(cell.column)] = FormatFixed1(shown.Value(cell.figure));
+    if (shown.verdict) {
+        row.verdict = result->verdict;
         texts[At(SummaryColumn::Verdict)] = VerdictShortText(row.verdict);
     }
     return row;

@@ -1,12 +1,9 @@
 // The verdict under the result lines: whether the slab holds, and with what reinforcement.
 #include "report/verdict.h"
 
-#include <cmath>
-
 #include "core/units.h"
 #include "report/line_buffer.h"
 #include "report/number_format.h"
-#include "report/page_text.h"
 
 namespace zarkelon {
 namespace {
@@ -18,16 +15,7 @@ constexpr Rgb kVerdictRed{255, 0, 0};
 }  // namespace
 
 Verdict JobVerdict(const JobRecord& job) {
-    if (!job.resultsValid) return Verdict::None;
-    // A NaN or infinite input, or a negative resistance, makes every figure meaningless,
-    // however plausible it looks (a negative Rsw gives a negative area).
-    if (!InvalidInputs(job).empty()) return Verdict::None;
-    const double usage = UsagePercent(job);
-    if (!std::isfinite(job.Fult) || !(job.Fult > 0)) return Verdict::None;
-    if (!std::isfinite(usage) || usage < 0) return Verdict::None;
-    if (usage <= 100) return Verdict::Ok;
-    if (UsageMaxPercent(job) <= 100) return Verdict::Reinforce;
-    return Verdict::Fail;
+    return job.resultsValid ? job.result.verdict : Verdict::None;
 }
 
 std::string VerdictLine(const JobRecord& job) {
@@ -37,8 +25,8 @@ std::string VerdictLine(const JobRecord& job) {
         case Verdict::Reinforce: {
             LineBuffer line;
             line << "Прочность обеспечена при поперечной арматуре не менее "
-                 << FormatFixed1(job.AswRec) << " см2 (интенсивность "
-                 << FormatFixed1(ToPerSquareMetre(job.AswRecIntensity)) << " см2/м2).";
+                 << FormatFixed1(job.result.AswRec) << " см2 (интенсивность "
+                 << FormatFixed1(ToPerSquareMetre(job.result.AswRecIntensity)) << " см2/м2).";
             return line.Take();
         }
         case Verdict::Fail:

@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "core/capacity.h"
+#include "core/job_record.h"
 #include "gfx/page_pdf.h"
 #include "gfx/qpainter_surface.h"
 #include "report/page_hints.h"

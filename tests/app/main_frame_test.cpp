@@ -26,7 +26,7 @@
 
 #include "app/zarkelon_app.h"
 #include "app/zarkelon_doc.h"
-#include "core/capacity.h"
+#include "core/job_record.h"
 #include "dialog_test_support.h"
 #include "modal_driver.h"
 #include "paint_counter.h"
@@ -89,11 +89,11 @@ TEST_F(MainFrameTest, MenuBarReadsAsDesigned) {
             text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::PortableText);
         items << text;
     }
-    EXPECT_EQ(items, (QStringList{"&Новый\tCtrl+N", "&Открыть...\tCtrl+O", "&Сохранить\tCtrl+S",
-                                  "Сохранить &Как...", "Импорт из CSV...",
-                                  "Экспорт результатов в CSV...", "О файловых операциях", "-",
-                                  "Печать\tCtrl+P", "Предв. просмотр", "-", "Последние файлы", "-",
-                                  "&Выход"}));
+    EXPECT_EQ(items,
+              (QStringList{"&Новый\tCtrl+N", "&Открыть...\tCtrl+O", "&Сохранить\tCtrl+S",
+                           "Сохранить &Как...", "Импорт из CSV...", "Экспорт результатов в CSV...",
+                           "О файловых операциях", "-", "Печать\tCtrl+P", "Предв. просмотр", "-",
+                           "Последние файлы", "-", "&Выход"}));
     EXPECT_FALSE(Action("actionRecentPlaceholder")->isEnabled());
 
     // Each command carries its number.

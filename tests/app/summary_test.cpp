@@ -32,6 +32,7 @@
 #include "dialogs/summary_window.h"
 #include "modal_driver.h"
 #include "paint_counter.h"
+#include "report/csv_report.h"
 #include "view/zarkelon_view.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
@@ -163,7 +164,7 @@ TEST_F(SummaryCommandTest, DoubleClickLoadsTheEntryAsForwardDoes) {
     const JobEntry& entry = app.List().At(2);
     EXPECT_EQ(EntryFromJob(app.Job()), entry);
     EXPECT_TRUE(app.Job().resultsValid);
-    EXPECT_EQ(app.Job().Fult, LoadJobForReport(entry, false).Fult);
+    EXPECT_EQ(app.Job().result.Fult, CalculatedJob(entry).result.Fult);
     EXPECT_EQ(app.View().LoadedEntry(), 3u);
     EXPECT_EQ(counter.Paints(), 1);
     EXPECT_FALSE(app.Doc().IsJobUnsaved());

@@ -83,7 +83,7 @@ TEST_F(TypicalJobTest, EdgeColumnFromInputToPaper) {
     // 4: Calculate gives the worked edge example's capacity.
     Trigger("actionCalculate");
     ASSERT_TRUE(job.resultsValid);
-    const double fult = job.Fult;
+    const double fult = job.result.Fult;
     EXPECT_NEAR(fult / 1000, 31.7, 0.05);
 
     // A title and the listing, through the interface dialog.
@@ -131,7 +131,7 @@ TEST_F(TypicalJobTest, EdgeColumnFromInputToPaper) {
     EXPECT_TRUE(job.resultsValid);
     EXPECT_EQ(job.title, "Колонна Б-2");
     EXPECT_EQ(app->Frame().windowTitle(), QStringLiteral("Zarkelon"));  // whatever file is open
-    EXPECT_EQ(job.Fult, fult);
+    EXPECT_EQ(job.result.Fult, fult);
     EXPECT_TRUE(messages.messages.empty());
 
     // 7: the print preview, printed from the preview window to a PDF.

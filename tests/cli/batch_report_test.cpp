@@ -18,6 +18,8 @@
 
 #include "cli/command_line.h"
 #include "jobs/job_file.h"
+#include "report/csv_report.h"
+#include "report/text_report.h"
 #include "scratch_folder.h"
 #include "worked.h"
 
@@ -310,8 +312,8 @@ TEST(BatchReportTest, CsvResultColumnsHoldWhatThePageShows) {
     }
     // What the hidden recommendations would have said.
     EXPECT_NEAR(Number(SplitCsv(rows[2])[17]), 19.5, 0.05);
-    EXPECT_NEAR(LoadJobForReport(spare, false).AswRec, -17.83, 5e-3);
-    EXPECT_NEAR(LoadJobForReport(worked.At(4), false).AswRec, 85.73, 5e-3);
+    EXPECT_NEAR(CalculatedJob(spare).result.AswRec, -17.83, 5e-3);
+    EXPECT_NEAR(CalculatedJob(worked.At(4)).result.AswRec, 85.73, 5e-3);
     // The text report says why there is no verdict, where the verdict would stand.
     JobList invalid;
     invalid.Append(negativeRsw);
@@ -616,15 +618,15 @@ TEST(ShippedExampleTest, HoldsTheWorkedCasesInOrder) {
     };
     ASSERT_EQ(list.Size(), std::size(worked));
     for (std::size_t i = 0; i < list.Size(); ++i) {
-        const JobRecord job = LoadJobForReport(list.At(i), false);
+        const JobRecord job = CalculatedJob(list.At(i));
         EXPECT_EQ(job.position, worked[i].position) << i;
         EXPECT_TRUE(job.resultsValid) << i;
         EXPECT_FALSE(job.title.empty()) << i;
         if (!std::isnan(worked[i].Fult)) {
-            EXPECT_NEAR(job.Fult, worked[i].Fult, 0.5) << i;
+            EXPECT_NEAR(job.result.Fult, worked[i].Fult, 0.5) << i;
         }
         if (!std::isnan(worked[i].AswRec)) {
-            EXPECT_NEAR(job.AswRec, worked[i].AswRec, 5e-5) << i;
+            EXPECT_NEAR(job.result.AswRec, worked[i].AswRec, 5e-5) << i;
         }
     }
 }

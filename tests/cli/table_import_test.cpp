@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch_report.h"
 #include "cli/command_line.h"
 #include "core/units.h"
 #include "jobs/csv_import.h"
 #include "jobs/csv_table.h"
 #include "jobs/job_file.h"
 #include "jobs/windows1251.h"
+#include "report/csv_report.h"
 #include "scratch_folder.h"
 
 namespace zarkelon {
@@ -282,7 +282,7 @@ TEST(ShippedTableTest, ReadsAsARussianSpreadsheetSavesItAndAsTheGuideShowsIt) {
     EXPECT_GE(repeated, 4u);
     for (const JobEntry& e : rows) {
         SCOPED_TRACE(e.title);
-        EXPECT_TRUE(LoadJobForReport(e, false).resultsValid);
+        EXPECT_TRUE(CalculatedJob(e).resultsValid);
     }
 
     // The guide's table is the file's, cell for cell, and the guide tells the count.

@@ -1,12 +1,11 @@
 // Capacity, reinforcement and the Calculate command against values worked from the method.
-#include "core/capacity.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/job_record.h"
 #include "worked.h"
 
 namespace zarkelon {
@@ -93,15 +92,15 @@ TEST(CapacityTest, WorkedValues) {
         ContourProps props;
         ASSERT_TRUE(ComputeContour(job, props)) << worked.name;
         job.F = worked.capacityF;
-        ComputeCapacity(job, props);
-        EXPECT_TRUE(Near6(job.Fult, worked.Fult)) << worked.name;
-        EXPECT_TRUE(Near6(job.Fb, worked.Fb)) << worked.name;
-        EXPECT_TRUE(Near6(job.AswMax, worked.AswMax)) << worked.name;
-        EXPECT_TRUE(Near6(job.AswRec, worked.AswRec)) << worked.name;
+        ComputeCapacity(job, props, job.result);
+        EXPECT_TRUE(Near6(job.result.Fult, worked.Fult)) << worked.name;
+        EXPECT_TRUE(Near6(job.result.Fb, worked.Fb)) << worked.name;
+        EXPECT_TRUE(Near6(job.result.AswMax, worked.AswMax)) << worked.name;
+        EXPECT_TRUE(Near6(job.result.AswRec, worked.AswRec)) << worked.name;
         if (!std::isnan(worked.AswMaxIntensity)) {
             // Given to the seventh decimal.
-            EXPECT_NEAR(job.AswMaxIntensity, worked.AswMaxIntensity, 5e-8) << worked.name;
-            EXPECT_NEAR(job.AswRecIntensity, worked.AswRecIntensity, 5e-8) << worked.name;
+            EXPECT_NEAR(job.result.AswMaxIntensity, worked.AswMaxIntensity, 5e-8) << worked.name;
+            EXPECT_NEAR(job.result.AswRecIntensity, worked.AswRecIntensity, 5e-8) << worked.name;
         }
     }
 }
@@ -109,7 +108,7 @@ TEST(CapacityTest, WorkedValues) {
 TEST(CapacityTest, CornerFultOfTheWorkedContour) {
     JobRecord job = testing::CornerJob();
     ASSERT_TRUE(Calculate(job));
-    EXPECT_NEAR(job.Fult, 6420, 0.5);
+    EXPECT_NEAR(job.result.Fult, 6420, 0.5);
 }
 
 TEST(CapacityTest, SymmetricCornerIgnoresEyInTheFirstCandidateOnly) {
@@ -118,13 +117,13 @@ TEST(CapacityTest, SymmetricCornerIgnoresEyInTheFirstCandidateOnly) {
     JobRecord job = testing::CornerJobWithCapital();
     ContourProps props;
     ComputeCornerContour(job, props);
-    ComputeCapacity(job, props);
-    EXPECT_TRUE(Near6(job.Fult, 9486.14));  // G = 214/0.0225592
+    ComputeCapacity(job, props, job.result);
+    EXPECT_TRUE(Near6(job.result.Fult, 9486.14));  // G = 214/0.0225592
     // Any other position adds E to it: G = 214/(0.0225592 + 0.00883886) = 6815.70, still < H.
     for (ColumnPosition other : {kPositionMiddle, kPositionEdge, kPositionAsymCorner}) {
         job.position = other;
-        ComputeCapacity(job, props);
-        EXPECT_TRUE(Near6(job.Fult, 6815.70)) << other;
+        ComputeCapacity(job, props, job.result);
+        EXPECT_TRUE(Near6(job.result.Fult, 6815.70)) << other;
     }
 }
 
@@ -132,20 +131,20 @@ TEST(CapacityTest, RecommendationFollowsTheRequiredArea) {
     JobRecord job = testing::MiddleJob();
     ContourProps props;
     ComputeMiddleContour(job, props);
-    ComputeCapacity(job, props);
-    const double fult = job.Fult;
+    ComputeCapacity(job, props, job.result);
+    const double fult = job.result.Fult;
 
     job.F = fult;  // fully used: nothing required
-    ComputeCapacity(job, props);
-    EXPECT_EQ(job.AswRec, 0);
+    ComputeCapacity(job, props, job.result);
+    EXPECT_EQ(job.result.AswRec, 0);
 
     // Spare capacity, F = 17120 = 34240/2: a negative area, stored as such, not raised to the
     // quarter: A = 51360·(17120/34240 − 1)/0.8/2900 = −22.1379/2 = −11.0690, and its
     // intensity −11.0690/240/20 = −0.00230604.
     job.F = 17120;
-    ComputeCapacity(job, props);
-    EXPECT_TRUE(Near6(job.AswRec, -11.0690));
-    EXPECT_TRUE(Near6(job.AswRecIntensity, -0.00230604));
+    ComputeCapacity(job, props, job.result);
+    EXPECT_TRUE(Near6(job.result.AswRec, -11.0690));
+    EXPECT_TRUE(Near6(job.result.AswRecIntensity, -0.00230604));
 }
 
 TEST(CalculateTest, RefusesIncompleteInputsWithoutTouchingTheRecord) {
@@ -161,12 +160,12 @@ TEST(CalculateTest, RefusesIncompleteInputsWithoutTouchingTheRecord) {
     };
     for (const auto& c : cases) {
         JobRecord job = testing::MiddleJob();
-        job.Fult = 123;
+        job.result.Fult = 123;
         job.resultsValid = true;  // the flag keeps its value on refusal
         c.change(job);
         EXPECT_FALSE(Calculate(job)) << c.name;
         EXPECT_TRUE(job.resultsValid) << c.name;
-        EXPECT_EQ(job.Fult, 123) << c.name;
+        EXPECT_EQ(job.result.Fult, 123) << c.name;
     }
 }
 
@@ -182,7 +181,7 @@ TEST(CalculateTest, UnknownPositionRepaintsWithoutComputing) {
     job.position = 0;
     EXPECT_TRUE(Calculate(job));
     EXPECT_FALSE(job.resultsValid);
-    EXPECT_EQ(job.Fult, 0);
+    EXPECT_EQ(job.result.Fult, 0);
 }
 
 TEST(CalculateTest, ZeroForceWithAMomentComputesNonFiniteResults) {
@@ -190,7 +189,7 @@ TEST(CalculateTest, ZeroForceWithAMomentComputesNonFiniteResults) {
     job.F = 0;
     ASSERT_TRUE(Calculate(job));
     EXPECT_TRUE(job.resultsValid);
-    EXPECT_TRUE(job.Fult == 0 || std::isnan(job.Fult));
+    EXPECT_TRUE(job.result.Fult == 0 || std::isnan(job.result.Fult));
 }
 
 TEST(CalculateTest, TwiceGivesIdenticalResults) {
@@ -198,9 +197,9 @@ TEST(CalculateTest, TwiceGivesIdenticalResults) {
     Calculate(first);
     JobRecord second = first;
     Calculate(second);
-    EXPECT_EQ(first.Fult, second.Fult);
-    EXPECT_EQ(first.AswRec, second.AswRec);
-    EXPECT_EQ(first.AswRecIntensity, second.AswRecIntensity);
+    EXPECT_EQ(first.result.Fult, second.result.Fult);
+    EXPECT_EQ(first.result.AswRec, second.result.AswRec);
+    EXPECT_EQ(first.result.AswRecIntensity, second.result.AswRecIntensity);
     EXPECT_TRUE(second.resultsValid);
 }
 

@@ -35,13 +35,13 @@ TEST(JobRecordTest, ResetKeepsPositionTitleOptionsAndResults) {
     job.slabKind = 0;
     job.hasCapital = 1;
     job.resultsValid = true;
-    job.Fult = 42;
+    job.result.Fult = 42;
     ResetJobInputs(job);
     EXPECT_EQ(job.position, kPositionCorner);
     EXPECT_EQ(job.title, "Колонна К-1");
     EXPECT_TRUE(job.detailedOutput);
     EXPECT_TRUE(job.pyramidView);
-    EXPECT_EQ(job.Fult, 42);
+    EXPECT_EQ(job.result.Fult, 42);
     for (double v : {job.a, job.b, job.h0, job.x0, job.x1, job.y0, job.F, job.Mz, job.My})
         EXPECT_EQ(v, 0);
     EXPECT_EQ(job.hasCapital, 0);

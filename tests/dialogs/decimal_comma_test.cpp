@@ -37,7 +37,7 @@ struct DialogCase {
     std::vector<NumberField> fields;
 };
 
-template <double JobRecord::*member>
+template <double JobInputs::*member>
 double JobField(const QDialog& d) {
     return static_cast<const GeometryDialog&>(d).job.*member;
 }

@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch_report.h"
 #include "dialog_test_support.h"
 #include "modal_driver.h"
+#include "report/csv_report.h"
 #include "scratch_folder.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"

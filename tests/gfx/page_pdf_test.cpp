@@ -9,7 +9,7 @@
 #include <QPageSize>
 #include <QTemporaryDir>
 
-#include "core/capacity.h"
+#include "core/job_record.h"
 #include "worked.h"
 
 namespace zarkelon {

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/capacity.h"
+#include "core/job_record.h"
 #include "worked.h"
 
 namespace zarkelon {

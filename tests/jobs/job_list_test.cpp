@@ -39,7 +39,7 @@ TEST(JobListTest, RecallReplacesInputsAndTitleAndKeepsOptionsAndResults) {
     job.detailedOutput = true;
     job.pyramidView = true;
     job.resultsValid = true;
-    job.Fult = 42;
+    job.result.Fult = 42;
     CopyEntryIntoJob(entry, job);
     EXPECT_EQ(EntryFromJob(job), entry);
     EXPECT_EQ(job.a, 7);
@@ -47,7 +47,7 @@ TEST(JobListTest, RecallReplacesInputsAndTitleAndKeepsOptionsAndResults) {
     EXPECT_FALSE(job.resultsValid);
     EXPECT_TRUE(job.detailedOutput);
     EXPECT_TRUE(job.pyramidView);
-    EXPECT_EQ(job.Fult, 42);
+    EXPECT_EQ(job.result.Fult, 42);
 
     CopyEntryIntoJob(JobEntry{}, job);  // an empty title replaces the current one too
     EXPECT_EQ(job.title, "");

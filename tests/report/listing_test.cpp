@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/capacity.h"
+#include "core/job_record.h"
 #include "worked.h"
 
 namespace zarkelon {
@@ -81,16 +81,16 @@ TEST(ListingTest, ListsTheInputsResultsAndLeavesTheJobAsItWas) {
     // Printed for a job that was never calculated, whose stored results are stale: the
     // listing's Fb is the one of the current inputs, and the job keeps what it held.
     JobRecord job = testing::MiddleJob();
-    job.Fult = 2;
-    job.Fb = 1;
-    job.AswMax = 3;
-    job.AswRec = 4;
+    job.result.Fult = 2;
+    job.result.Fb = 1;
+    job.result.AswMax = 3;
+    job.result.AswRec = 4;
     const auto lines = PrepareListing(job);
     EXPECT_EQ(lines.back().text, "Fb = 51.4 т.");
-    EXPECT_EQ(job.Fult, 2);
-    EXPECT_EQ(job.Fb, 1);
-    EXPECT_EQ(job.AswMax, 3);
-    EXPECT_EQ(job.AswRec, 4);
+    EXPECT_EQ(job.result.Fult, 2);
+    EXPECT_EQ(job.result.Fb, 1);
+    EXPECT_EQ(job.result.AswMax, 3);
+    EXPECT_EQ(job.result.AswRec, 4);
     EXPECT_FALSE(job.resultsValid);
 }
 

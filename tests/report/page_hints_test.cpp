@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/capacity.h"
+#include "core/job_record.h"
 #include "report/page_layout.h"
 #include "report/page_text.h"
 #include "worked.h"

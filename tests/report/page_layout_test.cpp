@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "bmp_builder.h"
-#include "core/capacity.h"
-#include "surface/recording_surface.h"
+#include "core/job_record.h"
 #include "pictures/dib.h"
 #include "report/listing.h"
 #include "report/page_hints.h"
 #include "report/page_text.h"
+#include "surface/recording_surface.h"
 #include "worked.h"
 
 namespace zarkelon {
@@ -387,7 +387,7 @@ TEST(PrintPageTest, SecondPageShiftsOriginAndPrintsTitleAndListing) {
 TEST(PrintPageTest, SecondPagePrintsListingOfUncalculatedJob) {
     JobRecord job = testing::MiddleJob();
     job.detailedOutput = true;
-    job.Fb = 1;  // stale: the listing shows the inputs' Fb, the job keeps its own
+    job.result.Fb = 1;  // stale: the listing shows the inputs' Fb, the job keeps its own
     ASSERT_FALSE(job.resultsValid);
     RecordingSurface surface;
     PrintPage(surface, job, PagePictures{}, k600DpiPrinter, 2);
@@ -396,7 +396,7 @@ TEST(PrintPageTest, SecondPagePrintsListingOfUncalculatedJob) {
     EXPECT_EQ(texts[0].text, kListingHeader);
     EXPECT_EQ(texts[0].args, (std::vector<int>{643, 4417}));
     EXPECT_EQ(texts[4].text, "Fb = 51.4 т.");
-    EXPECT_EQ(job.Fb, 1);
+    EXPECT_EQ(job.result.Fb, 1);
     EXPECT_FALSE(job.resultsValid);
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/capacity.h"
+#include "core/job_record.h"
 #include "report/number_format.h"
 #include "worked.h"
 
@@ -110,11 +110,13 @@ TEST(PageTextTest, RecommendationOnlyBetweenFultAndTwiceFult) {
         {68479.9, 30, true},
     };
     job.resultsValid = true;
-    job.Fult = 34240;
+    job.result.Fult = 34240;
     for (const auto& c : cases) {
         job.F = c.F;
-        job.AswRec = c.AswRec;
-        EXPECT_EQ(ShowsRecommendation(job), c.shown) << c.F;
+        job.result.AswRec = c.AswRec;
+        job.result.showsRecommendation =
+            GivesRecommendation(job.result.Fult, job.F, job.result.AswRec);
+        EXPECT_EQ(job.result.showsRecommendation, c.shown) << c.F;
         EXPECT_EQ(ResultLines(job).size(), c.shown ? 7u : 5u) << c.F;
     }
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/capacity.h"
+#include "core/job_record.h"
 #include "report/page_text.h"
 #include "worked.h"
 
@@ -28,13 +28,17 @@ TEST(VerdictTest, UsageBoundsChooseTheOutcome) {
         {50000, Verdict::Reinforce}, {68480, Verdict::Reinforce}, {68480.01, Verdict::Fail},
         {500000, Verdict::Fail},
     };
+    // The worked middle contour's Fult, whose eccentricity is kept while F varies: the verdict of
+    // each F judged on that capacity, as the usage lines would state it.
     JobRecord job = testing::MiddleJob();
     ASSERT_TRUE(Calculate(job));
-    ASSERT_EQ(job.Fult, 34240);
+    ASSERT_EQ(job.result.Fult, 34240);
+    EXPECT_EQ(JobVerdict(job), Verdict::Reinforce);
+    EXPECT_TRUE(ShowsVerdict(job));
     for (const Case& c : cases) {
         job.F = c.F;
-        EXPECT_EQ(JobVerdict(job), c.verdict) << c.F;
-        EXPECT_EQ(ShowsVerdict(job), true) << c.F;
+        const double usage = c.F * 100 / job.result.Fult;
+        EXPECT_EQ(DesignVerdict(job, job.result.Fult, usage, usage * 0.5), c.verdict) << c.F;
     }
 }
 
@@ -146,8 +150,8 @@ TEST(VerdictTest, TwiceFultNeedsTheLargestArea) {
     job.Mz = 0;  // no eccentricity: Fult = Fb = 51.36 t, whatever F
     job.F = 2 * 51360;
     ASSERT_TRUE(Calculate(job));
-    ASSERT_EQ(job.Fult, 51360);
-    ASSERT_FALSE(ShowsRecommendation(job));
+    ASSERT_EQ(job.result.Fult, 51360);
+    ASSERT_FALSE(job.result.showsRecommendation);
     EXPECT_EQ(JobVerdict(job), Verdict::Reinforce);
     EXPECT_EQ(VerdictLine(job),
               "Прочность обеспечена при поперечной арматуре не менее 22.1 см2 (интенсивность 46.1 "

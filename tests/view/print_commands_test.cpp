@@ -26,7 +26,7 @@
 #include <mutex>
 #include <thread>
 
-#include "core/capacity.h"
+#include "core/job_record.h"
 #include "file_size_limit.h"
 #include "modal_driver.h"
 #include "print_steps.h"

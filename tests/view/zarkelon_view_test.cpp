@@ -17,7 +17,7 @@
 #include <set>
 
 #include "bmp_builder.h"
-#include "core/capacity.h"
+#include "core/job_record.h"
 #include "modal_driver.h"
 #include "paint_counter.h"
 #include "pictures/dib.h"

@@ -1,0 +1,80 @@
+// A job's inputs: where the column stands, its section, the slab, the loads and the materials,
+// with the tests of their completeness that Calculate, the page and the plans share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zarkelon {
+
+// Where the column stands in the slab plan. Stored as a 32-bit integer in job files;
+// 0 means no case has been chosen yet, and files may carry any other value.
+using ColumnPosition = std::int32_t;
+inline constexpr ColumnPosition kPositionNone = 0;
+inline constexpr ColumnPosition kPositionMiddle = 1;
+inline constexpr ColumnPosition kPositionEdge = 2;
+inline constexpr ColumnPosition kPositionCorner = 3;
+inline constexpr ColumnPosition kPositionAsymCorner = 4;
+
+// Which side the loads come from: 1 is a floor slab, every other value a foundation mat.
+using SlabKind = std::uint8_t;
+inline constexpr SlabKind kSlabFloor = 1;
+inline constexpr SlabKind kSlabMat = 0;
+
+inline bool IsFloorSlab(SlabKind kind) {
+    return kind == kSlabFloor;
+}
+
+// Internal units throughout: cm, kgf, kgf·cm and kgf/cm². What the engineer enters for one job,
+// which a list entry copies and a method checks.
+struct JobInputs {
+    ColumnPosition position = kPositionNone;
+    SlabKind slabKind = 0;
+    std::uint8_t hasCapital = 0;  // edge and corner cases: F acts at x1 instead of the centre line
+    double a = 0;                 // column side drawn vertical (parallel to the edge), cm
+    double b = 0;                 // column side drawn horizontal, cm; unused in the corner case
+    double h0 = 0;                // working depth of the slab, cm
+    double x0 = 0;                // centre line to the slab edge, cm
+    double x1 = 0;                // line of action of F to the slab edge, cm
+    double y0 = 0;                // asymmetric corner: other centre line to the second edge, cm
+    double F = 0;                 // punching force, kgf
+    double Mz = 0;                // moment giving the eccentricity along x, kgf·cm
+    double My = 0;                // moment giving the eccentricity along y, kgf·cm
+    double Rbt = 0;               // design tensile resistance of the concrete, kgf/cm²
+    double Rsw = 0;               // design resistance of the transverse reinforcement, kgf/cm²
+    std::string title;            // UTF-8; what a job file can hold is Windows-1251
+
+    friend bool operator==(const JobInputs&, const JobInputs&) = default;
+};
+
+inline constexpr double kDefaultRbt = 10.7;
+inline constexpr double kDefaultRsw = 2900;
+
+// The column section is known: b ≠ 0 (not needed for the square corner column) and a ≠ 0.
+bool HasGeometry(const JobInputs& job);
+
+// HasGeometry, at least one load non-zero, and both resistances non-zero. Exact comparisons.
+bool IsInputComplete(const JobInputs& job);
+
+// An input that IsInputComplete finds missing: the column section (a, or b outside the square
+// corner), every one of the three loads, the concrete's or the reinforcement's resistance.
+enum class MissingInput { Geometry, Loads, Rbt, Rsw };
+
+// What keeps the inputs from being complete: the geometry, the loads, then the resistances
+// (which the defaults fill, so that mostly a job file leaves them at zero). Empty exactly when
+// IsInputComplete holds; h0 is not among them, as completeness does not ask for it.
+std::vector<MissingInput> MissingInputs(const JobInputs& job);
+
+// An input that the check of the job's position uses whose value no check can judge: a length,
+// load or resistance that is not a finite number (NaN or infinite, as a job file from elsewhere
+// may hold), or a resistance below zero. In the input record's order.
+enum class InvalidInput { a, b, h0, x0, x1, y0, F, Mz, My, Rbt, Rsw };
+
+// The inputs of a job of position 1 to 4 that make its results mean nothing, in the order of
+// InvalidInput; empty for every other position, which nothing is computed for. Inputs the
+// position does not use (b of the square corner column, x0 and x1 of a middle column, y0
+// outside the asymmetric corner, x1 of the asymmetric corner) are not looked at.
+std::vector<InvalidInput> InvalidInputs(const JobInputs& job);
+
+}  // namespace zarkelon
