@@ -32,13 +32,7 @@ void OnSummary(CZarkelon1View& view, CZarkelon1Doc& doc) {
 bool LoadListEntry(CZarkelon1View& view, CZarkelon1Doc& doc, std::size_t number, QWidget* asker) {
     if (number == 0 || number > view.List().Size()) return false;
     if (!doc.KeepUnsavedJob(asker)) return false;
-    // As the list dialog loads: the inputs without results, the page told the entry's number,
-    // then Calculate with its one repaint.
-    JobRecord& job = view.Job();
-    CopyEntryIntoJob(view.List().At(number - 1), job);
-    job.resultsValid = false;
-    view.SetLoadedEntry(number);
-    view.OnListEntryLoaded();
+    view.LoadEntry(number);
     doc.OnJobStored();
     return true;
 }

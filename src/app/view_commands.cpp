@@ -62,8 +62,9 @@ void OnInterface(CZarkelon1View& view) {
 
 void OnList(CZarkelon1View& view, CZarkelon1Doc& doc) {
     ListDialogHooks hooks;
-    hooks.calculate = [&view] { view.OnListEntryLoaded(); };
-    hooks.jobUnsaved = doc.IsJobUnsaved();
+    hooks.loaded = [&view] { view.Repaint(); };
+    hooks.keepUnsavedJob = [&doc](QWidget* asker) { return doc.KeepUnsavedJob(asker); };
+    hooks.jobStored = [&doc] { doc.OnJobStored(); };
     // A window that shows the list follows each step as well.
     hooks.listEdited = [&doc] { doc.OnListEdited(); };
     // The page tells the list's size and the loaded entry, and follows each step at once.
@@ -74,7 +75,6 @@ void OnList(CZarkelon1View& view, CZarkelon1Doc& doc) {
     const ListCommandResult result =
         RunListCommand(&view, view.List(), view.Job(), static_cast<int>(view.LoadedEntry()), hooks);
     if (result.listChanged) doc.OnListChanged();
-    if (result.jobStored) doc.OnJobStored();
 }
 
 void OnFileNote(CZarkelon1View& view) {

@@ -57,11 +57,7 @@ QString TitleForDisplay(const std::string& title) {
 }  // namespace
 
 CListDlg::CListDlg(JobList& list, JobRecord& job, ListDialogHooks hooks, QWidget* parent)
-    : TemplateDialog(parent),
-      list_(list),
-      job_(job),
-      hooks_(std::move(hooks)),
-      jobUnsaved_(hooks_.jobUnsaved) {
+    : TemplateDialog(parent), list_(list), job_(job), hooks_(std::move(hooks)) {
     Build(ListTemplate(*this));
     Widget<QLabel>("entryTitle").setTextFormat(Qt::PlainText);
     OnClicked("clear", [this] { OnClear(); });
@@ -81,8 +77,8 @@ void CListDlg::StartAt(int number) {
 
 void CListDlg::OnAdd() {
     list_.Append(EntryFromJob(job_));
-    jobUnsaved_ = false;
-    listChanged_ = jobStored_ = true;
+    StoreJob();
+    listChanged_ = true;
     ++entryCount;
     jobEntry_ = static_cast<int>(list_.Size());
     ShowField("editCount");
@@ -147,8 +143,7 @@ void CListDlg::OnReplace() {
     if (loadedEntry_ == 0) return;
     const auto index = static_cast<std::size_t>(loadedEntry_ - 1);
     JobEntry entry = EntryFromJob(job_);
-    jobStored_ = true;
-    jobUnsaved_ = false;
+    StoreJob();
     if (entry == list_.At(index)) return;
     list_.Replace(index, std::move(entry));
     listChanged_ = true;
@@ -165,32 +160,33 @@ void CListDlg::OnClear() {
     accept();
 }
 
-// The stored job comes back without results; the Calculate command recomputes them at once.
 bool CListDlg::KeepUnsavedJob() {
-    if (!jobUnsaved_) return true;
-    switch (
-        AskYesNoCancel(this, QString::fromLatin1(kApplicationCaption),
-                       QStringLiteral("Текущее задание не добавлено в список. Добавить его?"))) {
-        case Reply::Yes:
-            OnAdd();
-            return true;
-        case Reply::No:
-            jobUnsaved_ = false;
-            return true;
-        case Reply::Cancel:
-            break;
+    if (!hooks_.keepUnsavedJob) return true;
+    const std::size_t before = list_.Size();
+    if (!hooks_.keepUnsavedJob(this)) return false;
+    // Added by the question: the job stands for the list's last entry, as after "Добавить".
+    if (list_.Size() != before) {
+        entryCount = static_cast<int>(list_.Size());
+        jobEntry_ = entryCount;
+        listChanged_ = jobStored_ = true;
+        ShowField("editCount");
+        TellChanged();
     }
-    return false;
+    return true;
+}
+
+void CListDlg::StoreJob() {
+    jobStored_ = true;
+    if (hooks_.jobStored) hooks_.jobStored();
 }
 
 void CListDlg::LoadEntry(int number) {
-    CopyEntryIntoJob(list_.At(static_cast<std::size_t>(number - 1)), job_);
+    LoadEntryIntoJob(list_.At(static_cast<std::size_t>(number - 1)), job_);
     loadedEntry_ = jobEntry_ = number;
-    jobStored_ = true;
+    StoreJob();
     ShowLoadedEntry();
-    job_.resultsValid = false;
     TellChanged();
-    if (hooks_.calculate) hooks_.calculate();
+    if (hooks_.loaded) hooks_.loaded();
 }
 
 void CListDlg::ShowLoadedEntry() {

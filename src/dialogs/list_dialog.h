@@ -10,25 +10,32 @@
 
 namespace zarkelon {
 
-// What the list dialog tells while it is open; any may be empty.
+// What the list dialog tells and asks while it is open; any may be empty.
 struct ListDialogHooks {
-    // After every load: the Calculate command on the view.
-    std::function<void()> calculate;
+    // After every load, when the entry's inputs are in the job and calculated: the view
+    // repaints.
+    std::function<void()> loaded = nullptr;
     // After each step that changed the list or the entry the job stands for (see
-    // CListDlg::JobEntryNumber), with that entry's number; before `calculate` on a load.
-    std::function<void(int jobEntry)> changed;
-    // The job holds typed work not in the list: a walk asks before it loads over it.
-    bool jobUnsaved = false;
+    // CListDlg::JobEntryNumber), with that entry's number; before `loaded` on a load.
+    std::function<void(int jobEntry)> changed = nullptr;
+    // Before a walk loads over the job: the document's question about typed work that is not in
+    // the list, which may add the job to the list first; false when the walk is to stay where it
+    // stands. Empty: nothing to ask.
+    std::function<bool(QWidget* asker)> keepUnsavedJob = nullptr;
+    // The job was added, loaded or put in place of an entry: it is no typed work of its own any
+    // more.
+    std::function<void()> jobStored = nullptr;
     // After each step that changed the list itself: an entry added, removed or replaced by a
     // different one, or (once the dialog has ended) the list cleared; before `changed`.
     std::function<void()> listEdited = nullptr;
 };
 
 // "Управление списком". Borrows the list and the job, which outlive it. "Добавить" appends the
-// job; "Вперед" and "Назад" load the next or previous entry into the job and then call the
-// calculate hook; refused steps show a message (caption "Показать список") and load nothing.
-// Over an unsaved job a load first asks whether to add it ("Да" adds it, then loads; "Нет"
-// loads; "Отмена" loads nothing and leaves the walk where it stood).
+// job; "Вперед" and "Назад" load the next or previous entry into the job (LoadEntryIntoJob:
+// its inputs, calculated) and then call the loaded hook; refused steps show a message (caption
+// "Показать список") and load nothing. A load first asks the keepUnsavedJob hook, which may add
+// the job to the list; when it answers false nothing is loaded and the walk stays where it
+// stood.
 // "Очистить список" on a non-empty list asks first, "Нет" being the default; "Да", or any click
 // on an empty list, ends the dialog accepted (the caller clears the list). "Спрятать", the
 // default button, Escape and the close box end it rejected.
@@ -71,8 +78,10 @@ public:
 
 private:
     void OnClear();
-    // Before a load over an unsaved job: the question whether to add it; false when cancelled.
+    // Before a load: the hook's question about an unsaved job; false when cancelled.
     bool KeepUnsavedJob();
+    // The job is in the list now: the hook hears it.
+    void StoreJob();
     void LoadEntry(int number);
     // Shows the loaded entry's number and title, and enables what acts on it.
     void ShowLoadedEntry();
@@ -84,8 +93,7 @@ private:
     JobList& list_;
     JobRecord& job_;
     ListDialogHooks hooks_;
-    bool jobUnsaved_ = false;  // typed work not in the list, until added, loaded over or stored
-    int loadedEntry_ = 0;      // what "editNumber" shows
+    int loadedEntry_ = 0;  // what "editNumber" shows
     int jobEntry_ = 0;
     bool listChanged_ = false;
     bool jobStored_ = false;

@@ -97,8 +97,9 @@ void CZarkelon1View::OnCalculate() {
     if (Calculate(job_)) Repaint();
 }
 
-void CZarkelon1View::OnListEntryLoaded() {
-    Calculate(job_);
+void CZarkelon1View::LoadEntry(std::size_t number) {
+    LoadEntryIntoJob(list_.At(number - 1), job_);
+    SetLoadedEntry(number);
     Repaint();
 }
 

@@ -82,9 +82,10 @@ public slots:
     // Calculate: complete inputs get their results and the page is repainted; incomplete
     // ones change nothing and are told in a message naming what is missing.
     void OnCalculate();
-    // The list dialog loaded an entry into the job, without results: it is calculated as
-    // Calculate does and the page repainted once, also when its inputs are incomplete.
-    void OnListEntryLoaded();
+    // Loads entry `number` (1-based, within the list) into the job as the list's commands do
+    // (LoadEntryIntoJob), tells the page it stands for that entry and repaints it once, also
+    // when its inputs are incomplete.
+    void LoadEntry(std::size_t number);
     // Qt's print dialog, with page range, printing as PrintChosenPages does; an output file
     // that is no regular file is refused while the dialog stays open (GuardPrintFileName).
     void OnFilePrint();

@@ -188,9 +188,10 @@ TEST(ListDialogTest, WalkingRules) {
         std::vector<int> told;
         int edits = 0;
         CListDlg dialog(list, job,
-                        {.calculate =
+                        {.loaded =
                              [&] {
-                                 EXPECT_FALSE(job.resultsValid);  // came in without results
+                                 // Came in calculated, as Calculate leaves it.
+                                 EXPECT_EQ(job.resultsValid, CalculatedResult(job).has_value());
                                  calculatedTitles.push_back(job.title);
                              },
                          .changed = [&](int jobEntry) { told.push_back(jobEntry); },
@@ -342,22 +343,25 @@ TEST(ListDialogTest, LoadingCopiesTheEntryAndReplacesTheTitleEvenByAnEmptyOne) {
     Click(&dialog, "forward");
     EXPECT_EQ(EntryFromJob(job), untitled);
     EXPECT_EQ(job.title, "");
-    EXPECT_FALSE(job.resultsValid);
+    EXPECT_EQ(job.resultsValid, CalculatedResult(job).has_value());  // calculated as it came
     EXPECT_TRUE(job.detailedOutput);  // display options are not part of an entry
 }
 
+// Before a walk loads over the job it asks the document's question through its hook, which may
+// add the job first; its answers are followed.
 TEST(ListDialogTest, WalkingOverAnUnsavedJobAsksFirst) {
+    enum class Answer { Add, LoadOver, Stay };
     const struct {
         const char* name;
-        bool unsaved;
-        std::vector<Reply> replies;
+        bool asks;
+        Answer answer;
         std::size_t listSize;  // after "Вперед"
         bool loaded;
     } cases[] = {
-        {"saved job: no question", false, {}, 2, true},
-        {"Да adds it, then loads", true, {Reply::Yes}, 3, true},
-        {"Нет loads over it", true, {Reply::No}, 2, true},
-        {"Отмена keeps it", true, {Reply::Cancel}, 2, false},
+        {"no question: loads", false, Answer::LoadOver, 2, true},
+        {"the job added, then loaded over", true, Answer::Add, 3, true},
+        {"loaded over", true, Answer::LoadOver, 2, true},
+        {"the walk stays", true, Answer::Stay, 2, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -366,28 +370,37 @@ TEST(ListDialogTest, WalkingOverAnUnsavedJobAsksFirst) {
         list.Append(Entry(2));
         const JobRecord typed = CurrentJob();
         JobRecord job = typed;
+        int questions = 0;
+        int stored = 0;
+        std::vector<int> told;
         ListDialogHooks hooks;
-        hooks.jobUnsaved = c.unsaved;
+        if (c.asks) {
+            hooks.keepUnsavedJob = [&](QWidget* asker) {
+                ++questions;
+                EXPECT_NE(asker, nullptr);
+                if (c.answer == Answer::Add) list.Append(EntryFromJob(job));
+                return c.answer != Answer::Stay;
+            };
+        }
+        hooks.jobStored = [&] { ++stored; };
+        hooks.changed = [&](int n) { told.push_back(n); };
         CListDlg dialog(list, job, hooks);
         dialog.entryCount = 2;
         dialog.show();
-        MessageCapture capture;
-        capture.replies.assign(c.replies.begin(), c.replies.end());
         Click(&dialog, "forward");
-        EXPECT_EQ(capture.questions.size(), c.unsaved ? 1u : 0u);
-        if (c.unsaved) {
-            EXPECT_EQ(capture.questions[0].text,
-                      QStringLiteral("Текущее задание не добавлено в список. Добавить его?"));
-        }
+        EXPECT_EQ(questions, c.asks ? 1 : 0);
         EXPECT_EQ(list.Size(), c.listSize);
+        EXPECT_EQ(Text(&dialog, "editCount"), QString::number(c.listSize));
         if (c.listSize == 3) {
             EXPECT_EQ(list.At(2), EntryFromJob(typed));
+            EXPECT_TRUE(dialog.ListChanged());
+            // Told of the added job's entry before the load's.
+            EXPECT_EQ(told, (std::vector<int>{3, 1}));
         }
         EXPECT_EQ(EntryFromJob(job) == Entry(1), c.loaded);
         EXPECT_EQ(dialog.entryNumber, c.loaded ? 1 : 0);
-        // Once answered, the walk goes on without asking again.
-        Click(&dialog, "back");
-        EXPECT_LE(capture.questions.size(), 1u);
+        EXPECT_EQ(stored, c.loaded ? 1 : 0);
+        EXPECT_EQ(dialog.JobStored(), c.loaded);
     }
 }
 
@@ -568,7 +581,7 @@ TEST(ListDialogTest, TheListCommandTellsEachStepAndReturnsTheJobsEntry) {
         capture.replies = {Reply::Yes};
         std::vector<int> told;
         int calculations = 0;
-        const ListDialogHooks hooks{.calculate = [&] { ++calculations; },
+        const ListDialogHooks hooks{.loaded = [&] { ++calculations; },
                                     .changed = [&](int n) { told.push_back(n); }};
         ListCommandResult result;
         DriveModal([&] { result = RunListCommand(nullptr, list, job, c.startAt, hooks); },
@@ -591,7 +604,7 @@ TEST(ListDialogTest, HiddenDialogKeepsTheLoadedEntryAndReopensWhereItIsTold) {
     JobList list = ListOf(3);
     JobRecord job = CurrentJob();
     int calculations = 0;
-    const ListDialogHooks hooks{.calculate = [&] { ++calculations; }, .changed = {}};
+    const ListDialogHooks hooks{.loaded = [&] { ++calculations; }, .changed = {}};
     ListCommandResult result{true};
     DriveModal([&] { result = RunListCommand(nullptr, list, job, 0, hooks); },
                [](QWidget* dialog) {

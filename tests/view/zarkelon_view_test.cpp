@@ -118,14 +118,14 @@ TEST_F(ViewTest, CalculateAndLoadedEntriesRepaintOnce) {
     const struct Case {
         const char* name;
         bool complete;
-        void (CZarkelon1View::*command)();
+        bool load;  // the job comes as entry 1 of the list; else Calculate
         int paints;
         std::size_t messages;
     } cases[] = {
-        {"Calculate, incomplete inputs", false, &CZarkelon1View::OnCalculate, 0, 1},
-        {"Calculate", true, &CZarkelon1View::OnCalculate, 1, 0},
-        {"an incomplete entry loaded", false, &CZarkelon1View::OnListEntryLoaded, 1, 0},
-        {"an entry loaded", true, &CZarkelon1View::OnListEntryLoaded, 1, 0},
+        {"Calculate, incomplete inputs", false, false, 0, 1},
+        {"Calculate", true, false, 1, 0},
+        {"an incomplete entry loaded", false, true, 1, 0},
+        {"an entry loaded", true, true, 1, 0},
     };
     view.resize(950, 713);
     view.show();
@@ -135,7 +135,15 @@ TEST_F(ViewTest, CalculateAndLoadedEntriesRepaintOnce) {
         MessageCapture messages;
         job = testing::CornerJob();
         if (!c.complete) job.F = job.Mz = job.My = 0;  // no load
-        (view.*c.command)();
+        if (c.load) {
+            list.Clear();
+            list.Append(EntryFromJob(job));
+            job = JobRecord{};
+            view.LoadEntry(1);
+            EXPECT_EQ(view.LoadedEntry(), 1u);
+        } else {
+            view.OnCalculate();
+        }
         EXPECT_EQ(job.resultsValid, c.complete);
         EXPECT_EQ(counter.Paints(), c.paints);
         EXPECT_EQ(messages.messages.size(), c.messages);
