@@ -231,6 +231,12 @@ std::optional<std::uint8_t> ReadSlabKind(std::string_view text, bool decimalComm
 }
 
 std::optional<std::string> ReadTitle(std::string_view cell, std::string& title) {
+    std::string bytes;
+    return ReadTitle(cell, title, bytes);
+}
+
+std::optional<std::string> ReadTitle(std::string_view cell, std::string& title,
+                                     std::string& windows1251) {
     constexpr std::size_t kLongestTitle = kTitleBytes - 1;
     const std::string text = OnOneLine(TitleFromCsv(cell));
     // The report shows any other control character as U+FFFD, which no job file holds: such a
@@ -248,6 +254,7 @@ std::optional<std::string> ReadTitle(std::string_view cell, std::string& title) 
         return "название длиннее 55 знаков (в нем " + std::to_string(bytes->size()) + ")";
     }
     title.assign(text);
+    windows1251 = std::move(*bytes);
     return std::nullopt;
 }
 
