@@ -222,10 +222,10 @@ std::optional<CsvImportFault> ReadHeader(CsvRowReader& reader, Header& header) {
 
 // Reads one cell into `entry` (and a title's record bytes into `titleBytes`); a reason when it
 // does not read.
-std::optional<std::string> ReadCell(const InputColumn& input, std::string_view cell,
+std::optional<std::string> ReadCell(const InputColumn& input, std::string_view cell, bool blank,
                                     bool decimalComma, JobEntry& entry, std::string& titleBytes) {
     if (input.kind == InputKind::kTitle) return ReadTitle(cell, entry.title, titleBytes);
-    if (IsBlank(cell)) return std::nullopt;  // the default stays
+    if (blank) return std::nullopt;  // the default stays
     switch (input.kind) {
         case InputKind::kPosition:
             if (auto position = ReadPosition(cell, decimalComma)) {
@@ -292,11 +292,12 @@ std::optional<CsvImportFault> ReadRow(CsvRowReader& reader, const Header& header
         }
         const int k = header.inputOf[i];
         if (k < 0) continue;
-        if (!IsBlank(field)) {
+        const bool blank = IsBlank(field);
+        if (!blank) {
             holdsInput = true;
             x1Given = x1Given || static_cast<std::size_t>(k) == kX1;
         }
-        if (auto reason = ReadCell(kInputs[k], field, decimalComma, entry, titleBytes)) {
+        if (auto reason = ReadCell(kInputs[k], field, blank, decimalComma, entry, titleBytes)) {
             return CsvImportFault{reader.Row(), i + 1, header.names[k], std::string(field),
                                   std::move(*reason)};
         }

@@ -137,12 +137,33 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
-CsvRowReader::CsvRowReader(std::string_view bytes) : window_(bytes), exhausted_(true) {}
+CsvRowReader::CsvRowReader(std::string_view bytes) : window_(bytes), exhausted_(true) {
+    WindowChanged();
+}
 
-CsvRowReader::CsvRowReader(TableByteSource source) : source_(std::move(source)) {}
+CsvRowReader::CsvRowReader(TableByteSource source) : source_(std::move(source)) {
+    WindowChanged();
+}
 
 std::size_t CsvRowReader::HeldBytes() const {
     return buffer_.capacity() + rowBuffer_.capacity() + decoded_.capacity() + quoted_.capacity();
+}
+
+constexpr std::size_t kUnsearched = static_cast<std::size_t>(-1);
+
+void CsvRowReader::WindowChanged() {
+    nextLf_ = nextCr_ = nextQuote_ = kUnsearched;
+}
+
+// The first `c` in the window at or after pos_, or the window's end. What was found before
+// holds until pos_ passes it, so every byte is searched once.
+std::size_t CsvRowReader::NextOf(char c, std::size_t& cached) {
+    if (cached == kUnsearched || cached < pos_) {
+        const void* at = std::memchr(window_.data() + pos_, c, window_.size() - pos_);
+        cached = at ? static_cast<std::size_t>(static_cast<const char*>(at) - window_.data())
+                    : window_.size();
+    }
+    return cached;
 }
 
 // The window is gone through: the source's next piece takes its place. False at the end of the
@@ -151,6 +172,7 @@ bool CsvRowReader::Refill() {
     consumed_ += window_.size();
     pos_ = 0;
     window_ = {};
+    WindowChanged();
     if (exhausted_) return false;
     if (buffer_.size() < kPieceBytes) buffer_.resize(kPieceBytes);
     std::size_t got = 0;
@@ -178,6 +200,7 @@ bool CsvRowReader::Fill(std::size_t bytes) {
         consumed_ += pos_;
         pos_ = 0;
     }
+    WindowChanged();
     std::size_t filled = left;
     while (filled < bytes && !exhausted_) {
         if (buffer_.size() < filled + kPieceBytes) buffer_.resize(filled + kPieceBytes);
@@ -246,6 +269,16 @@ CsvRowReader::Status CsvRowReader::Next() {
     }
     if (!Available(1)) return unreadable_ ? Status::kUnreadable : Status::kEnd;
     ++row_;
+
+    // Most rows hold no quote before their line end, which is then the row's end.
+    const std::size_t lineEnd = std::min(NextOf('\n', nextLf_), NextOf('\r', nextCr_));
+    if (lineEnd < window_.size() && NextOf('"', nextQuote_) > lineEnd &&
+        lineEnd - pos_ <= kLongestTableRow) {
+        const std::string_view raw = window_.substr(pos_, lineEnd - pos_);
+        pendingCr_ = window_[lineEnd] == '\r';
+        pos_ = lineEnd + 1;
+        return Decode(raw);
+    }
 
     // Where the row ends depends on the quotes at the start of its fields, which bytes beyond
     // ASCII never are, so the row is found before it is decoded.

@@ -88,6 +88,8 @@ private:
     bool Refill();
     bool Available(std::size_t bytes);
     void Keep(std::size_t from, std::size_t to);
+    std::size_t NextOf(char c, std::size_t& cached);
+    void WindowChanged();
     Status Decode(std::string_view raw);
 
     TableByteSource source_;
@@ -100,6 +102,9 @@ private:
     bool started_ = false;
     bool pendingCr_ = false;  // the last row ended at a CR, whose LF may follow
     std::size_t pieces_ = 0;
+    // The next LF, CR and quote in the window at or after pos_, once searched for: a table of
+    // plain rows is then split by memchr alone.
+    std::size_t nextLf_ = 0, nextCr_ = 0, nextQuote_ = 0;
 
     std::string rowBuffer_;      // a row that spans pieces, at most kLongestTableRow bytes of it
     std::size_t rowLength_ = 0;  // bytes of the row read so far, also those not kept
