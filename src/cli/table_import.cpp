@@ -8,7 +8,6 @@
 #include <ostream>
 #include <vector>
 
-#include "jobs/csv_import.h"
 #include "jobs/job_file.h"
 #include "jobs/little_endian.h"
 #include "platform/file_write.h"
@@ -49,19 +48,8 @@ std::string CannotImport(const std::string& path, const std::string& why) {
 
 }  // namespace
 
-int RunTableImport(const Command& command, std::ostream& err) {
-    const std::string& table = command.file;
-    const std::string& output = command.output;
-    const auto fail = [&err](const std::string& reason) {
-        err << "zarkelon: " << reason << '\n';
-        return 1;
-    };
-    // Writing the job file over the table would lose the table for good, and the replacing
-    // writer would do it without a word.
-    if (SameFile(table, output)) {
-        return fail(CannotImport(table, "файл работ «" + output + "» — это сама таблица"));
-    }
-
+std::optional<std::string> WriteTableJobs(const std::string& table, const std::string& output,
+                                          const TableReading& read) {
     // A job file begins with its count, and the writer goes front to back only: the first
     // reading finds every fault of the table and counts its jobs before any file is touched,
     // the second writes them.
@@ -72,11 +60,11 @@ int RunTableImport(const Command& command, std::ostream& err) {
         counted.Add(record);
         return true;
     };
-    if (auto reason = VisitJobTable(table, count)) return fail(*reason);
+    if (auto reason = read(count)) return reason;
     if (counted.Count() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-        return fail(CannotImport(
-            table, "в таблице больше " + std::to_string(std::numeric_limits<std::int32_t>::max()) +
-                       " заданий, а столько файл работ не вмещает"));
+        return CannotImport(table, "в таблице больше " +
+                                       std::to_string(std::numeric_limits<std::int32_t>::max()) +
+                                       " заданий, а столько файл работ не вмещает");
     }
 
     std::optional<std::string> gaveUp;
@@ -106,7 +94,7 @@ int RunTableImport(const Command& command, std::ostream& err) {
             }
             return true;
         };
-        const std::optional<std::string> reason = VisitJobTable(table, store);
+        const std::optional<std::string> reason = read(store);
         if (writeFailed) return false;  // the writer has the cause
         if (reason && !tooMany) {
             gaveUp = reason;
@@ -118,9 +106,27 @@ int RunTableImport(const Command& command, std::ostream& err) {
         }
         return inPiece == 0 || write(piece.data(), inPiece * kEntryBytes);
     });
-    if (gaveUp) return fail(*gaveUp);
-    if (failure) return fail("Не удается записать файл работ «" + output + "»: " + *failure + ".");
-    return 0;
+    if (gaveUp) return gaveUp;
+    if (failure) return "Не удается записать файл работ «" + output + "»: " + *failure + ".";
+    return std::nullopt;
+}
+
+int RunTableImport(const Command& command, std::ostream& err) {
+    const std::string& table = command.file;
+    const std::string& output = command.output;
+    std::optional<std::string> reason;
+    // Writing the job file over the table would lose the table for good, and the replacing
+    // writer would do it without a word.
+    if (SameFile(table, output)) {
+        reason = CannotImport(table, "файл работ «" + output + "» — это сама таблица");
+    } else {
+        reason = WriteTableJobs(table, output, [&table](const CsvJobSink& onJob) {
+            return VisitJobTable(table, onJob);
+        });
+    }
+    if (!reason) return 0;
+    err << "zarkelon: " << *reason << '\n';
+    return 1;
 }
 
 }  // namespace zarkelon

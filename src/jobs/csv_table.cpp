@@ -14,7 +14,9 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// A source is asked for this much at a time.
+// A source is asked first for the small piece, then for twice as much each time it fills
+// the piece, up to the large one: a small file takes a small buffer.
+constexpr std::size_t kFirstPieceBytes = std::size_t{1} << 12;
 constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
 // The length of the UTF-8 sequence at `pos`, 0 when it is malformed.
@@ -137,12 +139,30 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
-CsvRowReader::CsvRowReader(std::string_view bytes) : window_(bytes), exhausted_(true) {
+CsvRowReader::CsvRowReader(std::string_view bytes)
+    : window_(bytes), exhausted_(true), pieceBytes_(kFirstPieceBytes) {
     WindowChanged();
 }
 
-CsvRowReader::CsvRowReader(TableByteSource source) : source_(std::move(source)) {
+CsvRowReader::CsvRowReader(TableByteSource source)
+    : source_(std::move(source)), pieceBytes_(kFirstPieceBytes) {
     WindowChanged();
+}
+
+// Puts the source's next piece at `out`, which has room for pieceBytes_; 0 at the end.
+std::size_t CsvRowReader::ReadPiece(char* out) {
+    std::size_t got = 0;
+    if (!source_(out, pieceBytes_, got)) {
+        unreadable_ = true;
+        got = 0;
+    }
+    if (got == 0) {
+        exhausted_ = true;
+        return 0;
+    }
+    ++pieces_;
+    if (got == pieceBytes_ && pieceBytes_ < kPieceBytes) pieceBytes_ *= 2;
+    return got;
 }
 
 std::size_t CsvRowReader::HeldBytes() const {
@@ -174,19 +194,10 @@ bool CsvRowReader::Refill() {
     window_ = {};
     WindowChanged();
     if (exhausted_) return false;
-    if (buffer_.size() < kPieceBytes) buffer_.resize(kPieceBytes);
-    std::size_t got = 0;
-    if (!source_(buffer_.data(), kPieceBytes, got)) {
-        unreadable_ = true;
-        got = 0;
-    }
-    if (got == 0) {
-        exhausted_ = true;
-        return false;
-    }
-    ++pieces_;
+    if (buffer_.size() < pieceBytes_) buffer_.resize(pieceBytes_);
+    const std::size_t got = ReadPiece(buffer_.data());
     window_ = std::string_view(buffer_.data(), got);
-    return true;
+    return got > 0;
 }
 
 // At least `bytes` at hand from pos_, as far as the file has them: what is left of the window
@@ -203,18 +214,8 @@ bool CsvRowReader::Fill(std::size_t bytes) {
     WindowChanged();
     std::size_t filled = left;
     while (filled < bytes && !exhausted_) {
-        if (buffer_.size() < filled + kPieceBytes) buffer_.resize(filled + kPieceBytes);
-        std::size_t got = 0;
-        if (!source_(buffer_.data() + filled, kPieceBytes, got)) {
-            unreadable_ = true;
-            got = 0;
-        }
-        if (got == 0) {
-            exhausted_ = true;
-        } else {
-            ++pieces_;
-            filled += got;
-        }
+        if (buffer_.size() < filled + pieceBytes_) buffer_.resize(filled + pieceBytes_);
+        filled += ReadPiece(buffer_.data() + filled);
     }
     window_ = std::string_view(buffer_.data(), filled);
     return filled >= bytes;

@@ -25,7 +25,7 @@ enum class TableEncoding { kUndecided, kUtf8, kWindows1251 };
 inline constexpr std::size_t kLongestTableRow = std::size_t{1} << 20;
 
 // The rows of a table's bytes, one at a time, as a spreadsheet writes them, holding no more of
-// the file than the row being read and one piece of a megabyte.
+// the file than the row being read and one piece of at most a megabyte.
 //
 // Every UTF-8 byte-order mark at the start is dropped. The encoding is decided by the first row
 // that holds a byte beyond ASCII: the file is UTF-8 when that row is valid UTF-8, else
@@ -85,6 +85,7 @@ public:
 private:
     void Start();
     bool Fill(std::size_t bytes);
+    std::size_t ReadPiece(char* out);
     bool Refill();
     bool Available(std::size_t bytes);
     void Keep(std::size_t from, std::size_t to);
@@ -102,6 +103,7 @@ private:
     bool started_ = false;
     bool pendingCr_ = false;  // the last row ended at a CR, whose LF may follow
     std::size_t pieces_ = 0;
+    std::size_t pieceBytes_;  // asked of the source next: grows while the source fills it
     // The next LF, CR and quote in the window at or after pos_, once searched for: a table of
     // plain rows is then split by memchr alone.
     std::size_t nextLf_ = 0, nextCr_ = 0, nextQuote_ = 0;

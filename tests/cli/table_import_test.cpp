@@ -335,6 +335,52 @@ TEST_F(TableImportCommandTest, ATableWithoutJobsWritesNothing) {
     }
 }
 
+// A table that changes between the two readings gives no job file that mixes them: the second
+// reading that meets more, fewer or other jobs than the first leaves the old file.
+TEST_F(TableImportCommandTest, ATableChangedBetweenTheReadingsWritesNothing) {
+    const std::string output = Write("floor.zrk", "old bytes");
+    const JobList list = RandomList(5000, 21, true);
+    JobList changed;
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+        JobEntry e = list.At(i);
+        if (i == 4500) e.F += 1000;
+        changed.Append(std::move(e));
+    }
+    const auto readingOf = [](const JobList& jobs, std::size_t count) {
+        return [&jobs, count](const CsvJobSink& onJob) -> std::optional<std::string> {
+            for (std::size_t i = 0; i < count; ++i) {
+                JobEntry e = jobs.At(i);
+                const std::string title = *EncodeWindows1251(e.title);
+                if (!onJob(e, title)) return "прервано";
+            }
+            return std::nullopt;
+        };
+    };
+    const std::pair<const char*, TableReading> seconds[] = {
+        {"more", readingOf(list, list.Size())},
+        {"fewer", readingOf(list, list.Size() - 2)},
+        {"other", readingOf(changed, list.Size() - 1)},
+    };
+    for (const auto& [name, second] : seconds) {
+        SCOPED_TRACE(name);
+        int readings = 0;
+        const TableReading read = [&](const CsvJobSink& onJob) {
+            return ++readings == 1 ? readingOf(list, list.Size() - 1)(onJob) : second(onJob);
+        };
+        EXPECT_EQ(
+            WriteTableJobs("floor.csv", output, read),
+            "Не удается импортировать файл «floor.csv»: таблица изменилась во время импорта.");
+        EXPECT_EQ(readings, 2);
+        EXPECT_EQ(Read(output), "old bytes");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch_.Path()), {}), 1);
+    }
+    // The same jobs twice are written.
+    EXPECT_EQ(WriteTableJobs("floor.csv", output, readingOf(list, list.Size())), std::nullopt);
+    JobList read;
+    ASSERT_EQ(ReadJobFile(output, read), std::nullopt);
+    EXPECT_EQ(CsvReport(read), CsvReport(list));
+}
+
 #ifndef ZARKELON_TEST_ASAN
 // 150,000 rows give 23 MB of job file, which goes out as the rows come in: the import may map
 // 12 MB more than the program holds, which holds neither the table nor its list.
