@@ -361,9 +361,10 @@ TEST_F(TableImportCommandTest, ATableChangedBetweenTheReadingsWritesNothing) {
         {"fewer", readingOf(list, list.Size() - 2)},
         {"other", readingOf(changed, list.Size() - 1)},
     };
-    for (const auto& [name, second] : seconds) {
+    for (const auto& [name, secondReading] : seconds) {
         SCOPED_TRACE(name);
         int readings = 0;
+        const TableReading& second = secondReading;  // clang captures no structured binding
         const TableReading read = [&](const CsvJobSink& onJob) {
             return ++readings == 1 ? readingOf(list, list.Size() - 1)(onJob) : second(onJob);
         };
