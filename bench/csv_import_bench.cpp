@@ -1,13 +1,17 @@
 // Importing a table of 100,000 jobs: the program's own CSV report read back, and the same table
 // as a spreadsheet in a Russian locale saves it (';', decimal commas, Windows-1251) read from a
-// file, as the window's import and --import read it.
+// file, as the window's import reads it, and written as a job file by --import, which reads
+// the file twice.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
+#include "cli/command_line.h"
+#include "cli/table_import.h"
 #include "generated_jobs.h"
 #include "jobs/csv_import.h"
 #include "jobs/job_list.h"
@@ -76,6 +80,28 @@ void BM_ImportRussianTableFile(benchmark::State& state) {
                             static_cast<std::int64_t>(std::filesystem::file_size(path)));
 }
 BENCHMARK(BM_ImportRussianTableFile)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+void BM_ImportCommandRussianTableFile(benchmark::State& state) {
+    const std::string& path = RussianTableFile();
+    const std::string output =
+        (std::filesystem::temp_directory_path() / "zarkelon-bench-100000.zrk").string();
+    Command command;
+    command.mode = CommandMode::Import;
+    command.file = path;
+    command.output = output;
+    for (auto _ : state) {
+        std::ostringstream err;
+        if (RunTableImport(command, err) != 0) state.SkipWithError(err.str().c_str());
+    }
+    std::filesystem::remove(output);
+    state.SetItemsProcessed(state.iterations() * kRows);
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<std::int64_t>(std::filesystem::file_size(path)));
+}
+BENCHMARK(BM_ImportCommandRussianTableFile)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();

@@ -1,13 +1,18 @@
 // libFuzzer target: any bytes as a table either are refused, leaving the rows alone, or give
-// entries a job file can hold, whose CSV report imports back to the same entries.
+// entries a job file can hold, whose CSV report imports back to the same entries; read in small
+// pieces, as from a file, they give the same entries or the same fault.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "csv_checks.h"
 #include "jobs/csv_import.h"
 #include "jobs/job_file.h"
+#include "jobs/windows1251.h"
 #include "report/csv_report.h"
 
 namespace {
@@ -33,18 +38,46 @@ bool SameBits(const JobEntry& x, const JobEntry& y) {
            x.title == y.title;
 }
 
+// The table read from a source that hands on a few bytes at a time (their number drawn from
+// the table's own bytes), so that rows, line ends, quotes and characters fall across pieces.
+std::optional<zarkelon::CsvImportFault> ReadInPieces(std::string_view bytes,
+                                                     std::vector<JobEntry>& jobs) {
+    std::size_t at = 0;
+    zarkelon::CsvRowReader reader([&](char* out, std::size_t capacity, std::size_t& got) {
+        const std::size_t piece =
+            at < bytes.size() ? 1 + static_cast<unsigned char>(bytes[at]) % 7 : 1;
+        got = std::min({piece, capacity, bytes.size() - at});
+        std::memcpy(out, bytes.data() + at, got);
+        at += got;
+        return true;
+    });
+    return zarkelon::StreamJobTable(
+        reader, bytes.size(), [&jobs](JobEntry& entry, std::string_view title) {
+            // The record's title bytes are the entry's title as the job file keeps it.
+            Require(zarkelon::EncodeWindows1251(entry.title) == std::string(title));
+            jobs.push_back(entry);
+            return true;
+        });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     JobList rows;
     rows.Append(JobEntry{});
-    if (const auto fault = zarkelon::ParseJobTable(bytes, rows)) {
+    const auto fault = zarkelon::ParseJobTable(bytes, rows);
+    std::vector<JobEntry> pieces;
+    const auto pieceFault = ReadInPieces(bytes, pieces);
+    Require(fault == pieceFault);
+    if (fault) {
         Require(!fault->stopped && !fault->reason.empty());
         Require(rows.Size() == 1 && rows.At(0) == JobEntry{});  // a refusal keeps the rows
         zarkelon::DescribeCsvFault(*fault);
         return 0;
     }
+    Require(pieces.size() == rows.Size());
+    for (std::size_t k = 0; k < rows.Size(); ++k) Require(SameBits(pieces[k], rows.At(k)));
     Require(!zarkelon::CheckJobFileList(rows));
     // The report writes what was read; read again, it gives the same entries. (The first
     // reading's loads are tonnes converted to kgf, which the report's tonnes give back.)

@@ -127,6 +127,7 @@ bool CZarkelon1Doc::ImportCsvFile(const QString& path) {
         }
         return false;
     }
+    // A table that reads gives at least one job: one that gives none is refused above.
     const std::size_t count = rows.Size();
     try {
         list_.AppendAll(std::move(rows));
@@ -137,11 +138,9 @@ bool CZarkelon1Doc::ImportCsvFile(const QString& path) {
             MessageIcon::Warning);
         return false;
     }
-    if (count > 0) {
-        SetModifiedFlag();
-        emit listChanged();
-        emit jobsImported(count);
-    }
+    SetModifiedFlag();
+    emit listChanged();
+    emit jobsImported(count);
     ShowMessage(DialogParent(), kCaption, QStringLiteral("Импортировано заданий: %1.").arg(count),
                 MessageIcon::Information);
     return true;

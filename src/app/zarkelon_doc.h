@@ -54,10 +54,11 @@ public:
     // "Импорт из CSV...": asks for a table and imports it as ImportCsvFile does.
     bool OnFileImportCsv();
 
-    // Appends the jobs of the table at `path` (ImportJobTable) to the end of the list and tells
-    // how many came in ("Импортировано заданий: N."); when there were any, the list is
-    // modified. A table that does not read is reported, naming its row, column and value, and
-    // changes nothing. The job, the file name and the loaded entry stay as they are.
+    // Appends the jobs of the table at `path` (ImportJobTable) to the end of the list, marks it
+    // modified and tells how many came in ("Импортировано заданий: N."). A table that does not
+    // read is reported, naming its row, column and value, as is one that holds no job or
+    // whose list would not fit in the memory left; either changes nothing. The job, the file
+    // name and the loaded entry stay as they are.
     bool ImportCsvFile(const QString& path);
 
     // Opens `path` as Open does after its file dialog (also for a recent file and the

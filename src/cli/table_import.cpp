@@ -1,17 +1,129 @@
-// The headless import: a table of jobs saved by a spreadsheet written as a job file.
+// The headless import: a table of jobs saved by a spreadsheet written as a job file, read twice
+// so that neither the table nor its list is held.
 #include "cli/table_import.h"
 
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <ostream>
+#include <vector>
 
-#include "jobs/csv_import.h"
 #include "jobs/job_file.h"
+#include "jobs/little_endian.h"
+#include "platform/file_write.h"
+#include "platform/posix_file.h"
 
 namespace zarkelon {
+namespace {
+
+// The records go out this many at a time.
+constexpr std::size_t kRecordsPerPiece = 4096;
+
+// A digest of the records written, so that the second reading can tell whether it met the
+// jobs the first one counted: a table changed in between must not give a file that mixes the
+// two, nor one whose count is not its records'.
+class RecordDigest {
+public:
+    void Add(const unsigned char* record) {
+        for (std::size_t at = 0; at < kEntryBytes; at += sizeof(std::uint64_t)) {
+            std::uint64_t word;
+            std::memcpy(&word, record + at, sizeof word);
+            hash_ = (hash_ ^ word) * 0x100000001B3ULL;
+            hash_ ^= hash_ >> 29;
+        }
+        ++count_;
+    }
+    std::size_t Count() const { return count_; }
+    friend bool operator==(const RecordDigest&, const RecordDigest&) = default;
+
+private:
+    std::uint64_t hash_ = 0xCBF29CE484222325ULL;
+    std::size_t count_ = 0;
+};
+static_assert(kEntryBytes % sizeof(std::uint64_t) == 0);
+
+std::string CannotImport(const std::string& path, const std::string& why) {
+    return "Не удается импортировать файл «" + path + "»: " + why + ".";
+}
+
+}  // namespace
+
+std::optional<std::string> WriteTableJobs(const std::string& table, const std::string& output,
+                                          const TableReading& read) {
+    // A job file begins with its count, and the writer goes front to back only: the first
+    // reading finds every fault of the table and counts its jobs before any file is touched,
+    // the second writes them.
+    unsigned char record[kEntryBytes];
+    RecordDigest counted;
+    const CsvJobSink count = [&](const JobEntry& entry, std::string_view titleBytes) {
+        StoreJobRecord(entry, titleBytes, record);
+        counted.Add(record);
+        return true;
+    };
+    if (auto reason = read(count)) return reason;
+    if (counted.Count() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+        return CannotImport(table, "в таблице больше " +
+                                       std::to_string(std::numeric_limits<std::int32_t>::max()) +
+                                       " заданий, а столько файл работ не вмещает");
+    }
+
+    std::optional<std::string> gaveUp;
+    const auto failure = WriteWholeFile(output, [&](const FilePieceWriter& write) {
+        unsigned char header[kCountBytes];
+        StoreLittleEndian(header, static_cast<std::int32_t>(counted.Count()));
+        if (!write(header, kCountBytes)) return false;
+        std::vector<unsigned char> piece(kEntryBytes * kRecordsPerPiece);
+        std::size_t inPiece = 0;
+        RecordDigest written;
+        bool writeFailed = false;
+        bool tooMany = false;
+        const CsvJobSink store = [&](const JobEntry& entry, std::string_view titleBytes) {
+            if (written.Count() == counted.Count()) {
+                tooMany = true;
+                return false;
+            }
+            unsigned char* at = piece.data() + inPiece * kEntryBytes;
+            StoreJobRecord(entry, titleBytes, at);
+            written.Add(at);
+            if (++inPiece == kRecordsPerPiece) {
+                inPiece = 0;
+                if (!write(piece.data(), piece.size())) {
+                    writeFailed = true;
+                    return false;
+                }
+            }
+            return true;
+        };
+        const std::optional<std::string> reason = read(store);
+        if (writeFailed) return false;  // the writer has the cause
+        if (reason && !tooMany) {
+            gaveUp = reason;
+            return false;
+        }
+        if (tooMany || !(written == counted)) {
+            gaveUp = CannotImport(table, "таблица изменилась во время импорта");
+            return false;
+        }
+        return inPiece == 0 || write(piece.data(), inPiece * kEntryBytes);
+    });
+    if (gaveUp) return gaveUp;
+    if (failure) return "Не удается записать файл работ «" + output + "»: " + *failure + ".";
+    return std::nullopt;
+}
 
 int RunTableImport(const Command& command, std::ostream& err) {
-    JobList rows;
-    std::optional<std::string> reason = ImportJobTable(command.file, rows);
-    if (!reason) reason = WriteJobFile(command.output, rows);
+    const std::string& table = command.file;
+    const std::string& output = command.output;
+    std::optional<std::string> reason;
+    // Writing the job file over the table would lose the table for good, and the replacing
+    // writer would do it without a word.
+    if (SameFile(table, output)) {
+        reason = CannotImport(table, "файл работ «" + output + "» — это сама таблица");
+    } else {
+        reason = WriteTableJobs(table, output, [&table](const CsvJobSink& onJob) {
+            return VisitJobTable(table, onJob);
+        });
+    }
     if (!reason) return 0;
     err << "zarkelon: " << *reason << '\n';
     return 1;

@@ -1,7 +1,10 @@
-// The table's header and rows turned into job-list entries, and the faults that stop it.
+// The table's header and rows turned into jobs as the rows come, and the faults that stop it.
 #include "jobs/csv_import.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "core/job_record.h"
@@ -22,6 +25,7 @@ struct InputColumn {
     InputKind kind;
     double JobEntry::*member = nullptr;
     double (*toRecord)(double) = nullptr;
+    std::string_view recordUnit = {};  // where the conversion may overflow
 };
 
 double Same(double value) {
@@ -39,9 +43,11 @@ constexpr InputColumn kInputs[] = {
     {"x0_cm", InputKind::kNumber, &JobEntry::x0, Same},
     {"x1_cm", InputKind::kNumber, &JobEntry::x1, Same},
     {"y0_cm", InputKind::kNumber, &JobEntry::y0, Same},
-    {"F_t", InputKind::kNumber, &JobEntry::F, [](double t) { return FromTonnes(t); }},
-    {"Mz_tm", InputKind::kNumber, &JobEntry::Mz, [](double tm) { return FromTonneMetres(tm); }},
-    {"My_tm", InputKind::kNumber, &JobEntry::My, [](double tm) { return FromTonneMetres(tm); }},
+    {"F_t", InputKind::kNumber, &JobEntry::F, [](double t) { return FromTonnes(t); }, "кгс"},
+    {"Mz_tm", InputKind::kNumber, &JobEntry::Mz, [](double tm) { return FromTonneMetres(tm); },
+     "кгс·см"},
+    {"My_tm", InputKind::kNumber, &JobEntry::My, [](double tm) { return FromTonneMetres(tm); },
+     "кгс·см"},
     {"Rbt_kgf_cm2", InputKind::kNumber, &JobEntry::Rbt, Same},
     {"Rsw_kgf_cm2", InputKind::kNumber, &JobEntry::Rsw, Same},
 };
@@ -56,6 +62,7 @@ constexpr bool SameNames() {
 static_assert(SameNames(), "the table of inputs follows kCsvInputColumns");
 
 constexpr std::string_view kNotANumber = "это не число";
+constexpr std::string_view kNotFinite = "это не конечное число";
 constexpr std::string_view kNoDecimalComma =
     "это не число (в таблице с разделителем «,» дробную часть отделяет точка)";
 constexpr std::string_view kBadPosition =
@@ -70,6 +77,12 @@ constexpr std::string_view kBadCapital =
 // How often the parsing tells its progress.
 constexpr std::size_t kRowsPerProgress = 4096;
 
+constexpr std::size_t kX1 = [] {
+    std::size_t k = 0;
+    while (kInputs[k].name != "x1_cm") ++k;
+    return k;
+}();
+
 // The longest value a fault shows, in characters.
 constexpr std::size_t kShownValueLength = 40;
 
@@ -79,9 +92,6 @@ bool SameName(std::string_view header, std::string_view name) {
         return lower(x) == lower(y);
     });
 }
-
-// The input column each of the header's columns holds, or -1.
-using HeaderMap = std::vector<int>;
 
 // The spreadsheet's name of a column: A to Z, then AA, AB and on.
 std::string ColumnLetters(std::size_t column) {
@@ -106,27 +116,80 @@ std::string ShownValue(std::string_view value) {
     return shown;
 }
 
-bool IsBlank(const std::string& cell) {
+bool IsBlank(std::string_view cell) {
     return TrimBlanks(cell).empty();
 }
 
-bool IsBlankRow(const std::vector<std::string>& fields) {
-    return std::ranges::all_of(fields, IsBlank);
+// The header as the rows need it.
+struct Header {
+    // The input each of its columns holds, -1 for none. One byte a column, as a header may
+    // have many columns of the user's own.
+    std::vector<std::int8_t> inputOf;
+    // The names of the input columns, as the header writes them, for the faults.
+    std::array<std::string, std::size(kInputs)> names;
+    // The first name that runs over a line break: its quote took the rows below into it.
+    std::size_t brokenQuoteColumn = 0;
+    std::string brokenQuoteName;
+};
+
+// A quoted field that runs to the end of the file: named at the row where it starts.
+CsvImportFault UnclosedQuote(CsvRowReader& reader) {
+    std::string last;
+    std::size_t count = 0;
+    for (std::string_view field; reader.NextField(field); ++count) last.assign(field);
+    return CsvImportFault{reader.Row(),
+                          count,
+                          {},
+                          std::move(last),
+                          "кавычка в начале поля не закрыта до конца файла"};
 }
 
-// No input cell holds anything: what the row has is notes or results, which make no job.
-bool HoldsNoInput(const std::vector<std::string>& fields, const HeaderMap& map) {
-    for (std::size_t i = 0; i < fields.size() && i < map.size(); ++i) {
-        if (map[i] >= 0 && !IsBlank(fields[i])) return false;
+CsvImportFault Stopped() {
+    CsvImportFault stop;
+    stop.stopped = true;
+    return stop;
+}
+
+// What the reader refuses, as a fault of the row.
+CsvImportFault ReaderFault(const CsvRowReader& reader, CsvRowReader::Status status) {
+    const std::string decided = std::to_string(reader.EncodingRow());
+    std::string reason;
+    switch (status) {
+        case CsvRowReader::Status::kTooLong:
+            reason = "в ней больше 1 МБ, а в таблице заданий таких длинных строк не бывает";
+            break;
+        case CsvRowReader::Status::kNotUtf8:
+            reason =
+                "текст строки не в кодировке UTF-8, а файл читается в UTF-8 (так записана "
+                "строка " +
+                decided + ")";
+            break;
+        case CsvRowReader::Status::kUtf8InWindows1251:
+            reason =
+                "текст строки в кодировке UTF-8, а файл читается в Windows-1251 (так "
+                "записана строка " +
+                decided + ")";
+            break;
+        case CsvRowReader::Status::kEnd:
+        case CsvRowReader::Status::kRow:
+        case CsvRowReader::Status::kUnreadable:
+            return Stopped();
     }
-    return true;
+    return CsvImportFault{reader.Row(), 0, {}, {}, std::move(reason)};
 }
 
-std::optional<CsvImportFault> ReadHeader(const std::vector<std::string>& fields, HeaderMap& map) {
-    map.assign(fields.size(), -1);
-    std::vector<std::size_t> seenAt(std::size(kInputs), 0);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const std::string_view name = TrimBlanks(fields[i]);
+std::optional<CsvImportFault> ReadHeader(CsvRowReader& reader, Header& header) {
+    std::array<std::size_t, std::size(kInputs)> seenAt{};
+    bool blank = true;
+    std::string_view field;
+    for (std::size_t i = 0; reader.NextField(field); ++i) {
+        header.inputOf.push_back(-1);
+        blank = blank && IsBlank(field);
+        if (header.brokenQuoteColumn == 0 && field.find_first_of("\r\n") != field.npos) {
+            header.brokenQuoteColumn = i + 1;
+            header.brokenQuoteName.assign(field);
+        }
+        const std::string_view name = TrimBlanks(field);
         for (std::size_t k = 0; k < std::size(kInputs); ++k) {
             if (!SameName(name, kInputs[k].name)) continue;
             if (seenAt[k]) {
@@ -134,14 +197,19 @@ std::optional<CsvImportFault> ReadHeader(const std::vector<std::string>& fields,
                     1,
                     i + 1,
                     {},
-                    fields[i],
+                    std::string(field),
                     "этот столбец в заголовке уже есть (столбец " + ColumnLetters(seenAt[k]) + ")"};
             }
             seenAt[k] = i + 1;
-            map[i] = static_cast<int>(k);
+            header.inputOf[i] = static_cast<std::int8_t>(k);
+            header.names[k].assign(name);
         }
     }
-    if (std::ranges::all_of(map, [](int k) { return k < 0; })) {
+    if (blank) {
+        return CsvImportFault{
+            1, 0, {}, {}, "первая строка пуста, а в ней должны быть имена столбцов"};
+    }
+    if (std::ranges::all_of(seenAt, [](std::size_t at) { return at == 0; })) {
         std::string names;
         for (const std::string_view name : kCsvInputColumns) {
             names += names.empty() ? "" : ", ";
@@ -152,11 +220,12 @@ std::optional<CsvImportFault> ReadHeader(const std::vector<std::string>& fields,
     return std::nullopt;
 }
 
-// Reads one cell into `entry`; a reason when it does not read.
-std::optional<std::string> ReadCell(const InputColumn& input, const std::string& cell,
-                                    bool decimalComma, JobEntry& entry) {
-    if (input.kind == InputKind::kTitle) return ReadTitle(cell, entry.title);
-    if (IsBlank(cell)) return std::nullopt;  // the default stays
+// Reads one cell into `entry` (and a title's record bytes into `titleBytes`); a reason when it
+// does not read.
+std::optional<std::string> ReadCell(const InputColumn& input, std::string_view cell, bool blank,
+                                    bool decimalComma, JobEntry& entry, std::string& titleBytes) {
+    if (input.kind == InputKind::kTitle) return ReadTitle(cell, entry.title, titleBytes);
+    if (blank) return std::nullopt;  // the default stays
     switch (input.kind) {
         case InputKind::kPosition:
             if (auto position = ReadPosition(cell, decimalComma)) {
@@ -178,14 +247,21 @@ std::optional<std::string> ReadCell(const InputColumn& input, const std::string&
             return std::string(kBadCapital);
         case InputKind::kNumber:
             if (auto number = ReadTableNumber(cell, decimalComma)) {
-                entry.*input.member = input.toRecord(*number);
+                // The dialogs take finite numbers only, which the calculation needs.
+                if (!std::isfinite(*number)) return std::string(kNotFinite);
+                const double value = input.toRecord(*number);
+                if (!std::isfinite(value)) {
+                    return "это число слишком велико: в " + std::string(input.recordUnit) +
+                           " оно становится бесконечным";
+                }
+                entry.*input.member = value;
                 return std::nullopt;
             }
             break;
         case InputKind::kTitle:
             break;
     }
-    const bool comma = !decimalComma && cell.find(',') != std::string::npos;
+    const bool comma = !decimalComma && cell.find(',') != std::string_view::npos;
     return std::string(comma ? kNoDecimalComma : kNotANumber);
 }
 
@@ -196,43 +272,54 @@ JobEntry DefaultEntry() {
     return EntryFromJob(job);
 }
 
-std::optional<CsvImportFault> ReadRow(const std::vector<std::string>& fields,
-                                      const std::vector<std::string>& header, const HeaderMap& map,
-                                      std::size_t row, bool decimalComma, JobEntry& entry) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i >= map.size()) {
-            if (IsBlank(fields[i])) continue;
-            return CsvImportFault{row,
+// The fields of the row last read into `entry`; `holdsInput` tells whether any input cell held
+// anything, as a row of notes or results alone makes no job.
+std::optional<CsvImportFault> ReadRow(CsvRowReader& reader, const Header& header, bool decimalComma,
+                                      JobEntry& entry, std::string& titleBytes, bool& holdsInput) {
+    const std::size_t columns = header.inputOf.size();
+    holdsInput = false;
+    bool x1Given = false;
+    std::string_view field;
+    for (std::size_t i = 0; reader.NextField(field); ++i) {
+        if (i >= columns) {
+            if (IsBlank(field)) continue;
+            return CsvImportFault{reader.Row(),
                                   i + 1,
                                   {},
-                                  fields[i],
+                                  std::string(field),
                                   "в строке больше полей, чем столбцов в заголовке (" +
-                                      std::to_string(map.size()) + ")"};
+                                      std::to_string(columns) + ")"};
         }
-        if (map[i] < 0) continue;
-        if (auto reason = ReadCell(kInputs[map[i]], fields[i], decimalComma, entry)) {
-            return CsvImportFault{row, i + 1, std::string(TrimBlanks(header[i])), fields[i],
+        const int k = header.inputOf[i];
+        if (k < 0) continue;
+        const bool blank = IsBlank(field);
+        if (!blank) {
+            holdsInput = true;
+            x1Given = x1Given || static_cast<std::size_t>(k) == kX1;
+        }
+        if (auto reason = ReadCell(kInputs[k], field, blank, decimalComma, entry, titleBytes)) {
+            return CsvImportFault{reader.Row(), i + 1, header.names[k], std::string(field),
                                   std::move(*reason)};
         }
     }
     // The load's line of action defaults to the column's centre line, as the geometry dialogs
     // set x1 = x0 while there is no capital: a table of edge columns need not repeat x0.
-    const auto x1 = static_cast<int>(std::ranges::find(kInputs, "x1_cm", &InputColumn::name) -
-                                     std::begin(kInputs));
-    const auto holdsX1 = [&](std::size_t i) { return map[i] == x1 && !IsBlank(fields[i]); };
-    bool x1Given = false;
-    for (std::size_t i = 0; i < fields.size() && i < map.size(); ++i) x1Given |= holdsX1(i);
     if (!x1Given) entry.x1 = entry.x0;
     return std::nullopt;
 }
 
-// A quoted field that runs to the end of the text: named at the row where it starts.
-CsvImportFault UnclosedQuote(const CsvRowReader& reader, const std::vector<std::string>& fields) {
-    return CsvImportFault{reader.Row(),
-                          fields.size(),
-                          {},
-                          fields.back(),
-                          "кавычка в начале поля не закрыта до конца файла"};
+// A table that gives no job is refused rather than made an empty list. Where a name of the
+// header runs over a line break, its quote is the likely cause: it took the rows into it.
+CsvImportFault NoJobs(const Header& header) {
+    if (header.brokenQuoteColumn > 0) {
+        return CsvImportFault{1,
+                              header.brokenQuoteColumn,
+                              {},
+                              header.brokenQuoteName,
+                              "кавычка в заголовке не закрыта до конца строки: имя столбца "
+                              "захватило строки ниже, и в таблице нет ни одного задания"};
+    }
+    return CsvImportFault{0, 0, {}, {}, "в таблице нет ни одного задания"};
 }
 
 }  // namespace
@@ -249,43 +336,56 @@ std::string DescribeCsvFault(const CsvImportFault& fault) {
     return text + fault.reason;
 }
 
-std::optional<CsvImportFault> ParseJobTable(std::string_view bytes, JobList& rows,
-                                            const ReadProgress& progress) {
-    std::string decoded;
-    const std::string_view text = TableText(bytes, decoded);
-    CsvRowReader reader(text);
-    std::vector<std::string> header;
-    if (!reader.Next(header)) return CsvImportFault{0, 0, {}, {}, "файл пуст"};
-    if (reader.EndedInQuotes()) return UnclosedQuote(reader, header);
-    if (IsBlankRow(header)) {
-        return CsvImportFault{
-            1, 0, {}, {}, "первая строка пуста, а в ней должны быть имена столбцов"};
-    }
-    HeaderMap map;
-    if (auto fault = ReadHeader(header, map)) return fault;
+std::optional<CsvImportFault> StreamJobTable(CsvRowReader& reader, std::uintmax_t total,
+                                             const CsvJobSink& onJob,
+                                             const ReadProgress& progress) {
+    CsvRowReader::Status status = reader.Next();
+    if (status == CsvRowReader::Status::kEnd) return CsvImportFault{0, 0, {}, {}, "файл пуст"};
+    if (status != CsvRowReader::Status::kRow) return ReaderFault(reader, status);
+    if (reader.EndedInQuotes()) return UnclosedQuote(reader);
+    Header header;
+    if (auto fault = ReadHeader(reader, header)) return fault;
     const bool decimalComma = reader.Separator() != ',';
+    const auto tell = [&] {
+        return !progress || total == 0 ||
+               progress(std::min<std::uintmax_t>(reader.Offset(), total), total);
+    };
     const JobEntry defaults = DefaultEntry();
-    JobList parsed;
-    std::vector<std::string> fields;
-    while (reader.Next(fields)) {
-        if (reader.EndedInQuotes()) return UnclosedQuote(reader, fields);
-        if (reader.Row() % kRowsPerProgress == 0 && progress &&
-            !progress(reader.Offset(), text.size())) {
-            CsvImportFault stop;
-            stop.stopped = true;
-            return stop;
+    JobEntry entry;
+    std::string titleBytes;
+    std::size_t jobs = 0;
+    std::size_t pieces = reader.PiecesRead();
+    while ((status = reader.Next()) == CsvRowReader::Status::kRow) {
+        if (reader.EndedInQuotes()) return UnclosedQuote(reader);
+        if (reader.Row() % kRowsPerProgress == 0 || reader.PiecesRead() != pieces) {
+            pieces = reader.PiecesRead();
+            if (!tell()) return Stopped();
         }
-        JobEntry entry = defaults;
-        if (auto fault = ReadRow(fields, header, map, reader.Row(), decimalComma, entry)) {
+        entry = defaults;
+        titleBytes.clear();
+        bool holdsInput = false;
+        if (auto fault = ReadRow(reader, header, decimalComma, entry, titleBytes, holdsInput)) {
             return fault;
         }
-        if (!HoldsNoInput(fields, map)) parsed.Append(std::move(entry));
+        if (!holdsInput) continue;
+        ++jobs;
+        if (!onJob(entry, titleBytes)) return Stopped();
     }
-    if (progress && !progress(text.size(), text.size())) {
-        CsvImportFault stop;
-        stop.stopped = true;
-        return stop;
-    }
+    if (status != CsvRowReader::Status::kEnd) return ReaderFault(reader, status);
+    if (!tell()) return Stopped();
+    if (jobs == 0) return NoJobs(header);
+    return std::nullopt;
+}
+
+std::optional<CsvImportFault> ParseJobTable(std::string_view bytes, JobList& rows,
+                                            const ReadProgress& progress) {
+    CsvRowReader reader(bytes);
+    JobList parsed;
+    const CsvJobSink append = [&parsed](JobEntry& entry, std::string_view) {
+        parsed.Append(std::move(entry));
+        return true;
+    };
+    if (auto fault = StreamJobTable(reader, bytes.size(), append, progress)) return fault;
     rows = std::move(parsed);
     return std::nullopt;
 }

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "jobs/csv_table.h"
 #include "jobs/job_list.h"
 #include "jobs/read_progress.h"
 
@@ -28,7 +31,7 @@ struct CsvImportFault {
     std::string columnName;  // as the header writes it; empty where it has none
     std::string value;       // the cell's text
     std::string reason;      // Russian, lower case, no full stop
-    bool stopped = false;    // the progress asked to stop: no fault of the table
+    bool stopped = false;    // the reading was stopped (progress, sink, source): no fault
 
     friend bool operator==(const CsvImportFault&, const CsvImportFault&) = default;
 };
@@ -37,35 +40,61 @@ struct CsvImportFault {
 // its control characters read U+FFFD, so that the text stays on one line.
 std::string DescribeCsvFault(const CsvImportFault& fault);
 
-// Replaces `rows` by one entry per row of the table file's bytes, after its header (row 1).
+// Hears the jobs of a table in order: the entry, which it may move from, and its title as a job
+// file's record holds it (Windows-1251, checked to fit). Returns false to read no further.
+using CsvJobSink = std::function<bool(JobEntry& entry, std::string_view titleBytes)>;
+
+// The jobs of the table that `reader` reads, one at a time, to `onJob`: one entry per row after
+// the header (row 1), none of them held here.
 //
-// The bytes are UTF-8 (with or without a byte-order mark) when they are valid UTF-8, else
-// Windows-1251; the separator is ';', tab or ',', as CsvRowReader finds it in the header. Where
-// it is not ',' a number may have a decimal comma ("10,7"). A row whose input cells are all
-// blank is passed over, as are blank lines, so that notes of the user's own make no job.
+// The reader decides the encoding and the separator (CsvRowReader). Where the separator is not
+// ',' a number may have a decimal comma ("10,7"). A row whose input cells are all blank is
+// passed over, as are blank lines, so that notes of the user's own make no job.
 //
 // A cell that is blank, and a column the table does not have, give what a new job has: the
 // default materials (Rbt 10.7, Rsw 2900 kgf/cm²), a floor slab, no capital, zero geometry and
 // loads, position 0 (no case chosen) and an empty title; but x1 takes x0, the load on the
-// column's centre line, as the geometry dialogs keep it without a capital. Positions read 0 to 4 or a word
-// (middle, edge, corner, asym; внутри, ребро, угол, асим), slab kinds 0 to 255 or a word
-// (floor, mat; перекрытие, фундамент), the capital flag 0 to 255. A title the CSV report
-// protected with an apostrophe reads without it.
+// column's centre line, as the geometry dialogs keep it without a capital. Numbers are taken
+// as the dialogs take them: any finite number, negative ones too, that stays finite in the
+// record's units (a load in tonnes becomes kgf). Positions read 0 to 4 or a word (middle,
+// edge, corner, asym; внутри, ребро, угол, асим), slab kinds 0 to 255 or a word (floor, mat;
+// перекрытие, фундамент), the capital flag 0 to 255. A title the CSV report protected with an
+// apostrophe reads without it.
 //
-// Refused, with `rows` untouched: an empty file, a header without any input column, an input
-// column named twice, a cell that does not read as its column asks, a title a job file cannot
-// hold (ReadTitle), a row with more cells than the header has columns, a quote not closed
-// before the end. `progress` hears the bytes of the text read, every few thousand rows; when it
-// asks to stop, the result is a fault with `stopped`. Rows are counted from the header, blank
-// ones too, and a row whose quotes hold a line break is one row, as the spreadsheet shows it.
+// Refused, at the first fault met: an empty file, a header without any input column, an input
+// column named twice, a cell that does not read as its column asks (also inf and nan, and a
+// load too large for kgf), a title a job file cannot hold (ReadTitle), a row with more cells
+// than the header has columns, a quote not closed before the end, a row in another encoding
+// than the file's, a row longer than kLongestTableRow, and a table that gives no job at all
+// (where a quoted name of the header runs over a line break, the fault names that column:
+// its quote swallowed the rows). The jobs handed on before a fault stay handed on. `progress`
+// hears the reader's offset of `total` every few thousand rows and after each piece the
+// reader takes in; when it asks to stop, or the reader's source fails, or `onJob` returns
+// false, the result is a fault with `stopped`. Rows are counted from the header, blank ones
+// too, and a row whose quotes hold a line break is one row, as the spreadsheet shows it.
+std::optional<CsvImportFault> StreamJobTable(CsvRowReader& reader, std::uintmax_t total,
+                                             const CsvJobSink& onJob,
+                                             const ReadProgress& progress = {});
+
+// Replaces `rows` by the jobs of the table file's bytes, as StreamJobTable reads them; a fault
+// leaves `rows` untouched. `progress` hears the bytes gone through of bytes.size().
 std::optional<CsvImportFault> ParseJobTable(std::string_view bytes, JobList& rows,
                                             const ReadProgress& progress = {});
 
-// ParseJobTable on the file at `path` (UTF-8 on this platform): a regular file only, read in
-// pieces and refused before reading when the memory left cannot hold it. Every reason names the
-// file: "Не удается импортировать файл «…»: строка 5, столбец L «F_t», значение «12т»: это не
-// число." `progress` hears the reading and then the parsing of the bytes, together twice the
-// file's size; a stop leaves `rows` untouched too.
+// The jobs of the table file at `path` (UTF-8 on this platform) to `onJob`, as StreamJobTable
+// reads them: a regular file only, read a megabyte at a time, so that nothing of it but the
+// row being read is held whatever its size. Every reason names the file: "Не удается
+// импортировать файл «…»: строка 5, столбец L «F_t», значение «12т»: это не число." When
+// `onJob` returns false the reading stops with the reason "Импорт файла «…» прерван.".
+std::optional<std::string> VisitJobTable(const std::string& path, const CsvJobSink& onJob,
+                                         const ReadProgress& progress = {});
+
+// Replaces `rows` by the jobs of the table file at `path`, as VisitJobTable reads them, into a
+// list that grows with the rows. Every few thousand entries the memory they take, with what
+// the reader holds, is weighed against the memory left when the import began (MemoryRoom),
+// and the import is refused ("недостаточно памяти") before the list outgrows it, as it is
+// when an allocation fails. `progress` hears the bytes read of the file's size; a refusal and
+// a stop leave `rows` untouched.
 std::optional<std::string> ImportJobTable(const std::string& path, JobList& rows,
                                           const ReadProgress& progress = {});
 

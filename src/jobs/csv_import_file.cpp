@@ -1,5 +1,9 @@
-// Importing a table file from disk: regular files only, read in pieces, memory checked first.
+// Importing a table file from disk: regular files only, read a piece at a time, the list's
+// memory weighed as it grows.
+#include <unistd.h>
+
 #include <cerrno>
+#include <functional>
 #include <new>
 
 #include "jobs/csv_import.h"
@@ -10,13 +14,25 @@
 namespace zarkelon {
 namespace {
 
-// The file is read this much at a time, so that its progress can be told.
-constexpr std::size_t kPieceBytes = 1 << 20;
+// How often the list's memory is weighed against the room left, in entries.
+constexpr std::size_t kEntriesPerMemoryCheck = 4096;
 
-// What the import holds at most for each byte of the file: the bytes, their text decoded from
-// Windows-1251 (up to three bytes of UTF-8 for one, mostly two), and the entries, a row of
-// some 60 bytes giving one entry of about 150.
-constexpr std::uintmax_t kMemoryPerByte = 1 + 3 + 3;
+// What an entry of the list takes beyond its title: the entry in the list's blocks, with their
+// share of the blocks' bookkeeping.
+constexpr std::size_t kEntryBytes = sizeof(JobEntry) + 16;
+// What the allocator adds to each block it hands out.
+constexpr std::size_t kAllocationOverhead = 16;
+
+// The bytes `entry` takes in the list: a title too long to live in the entry itself has a
+// block of its own.
+std::size_t ListBytes(const JobEntry& entry) {
+    static const std::size_t inlineTitle = std::string().capacity();
+    std::size_t bytes = kEntryBytes;
+    if (entry.title.capacity() > inlineTitle) {
+        bytes += entry.title.capacity() + 1 + kAllocationOverhead;
+    }
+    return bytes;
+}
 
 std::string Quoted(const std::string& path) {
     return "«" + path + "»";
@@ -30,59 +46,83 @@ std::string Stopped(const std::string& path) {
     return "Импорт файла " + Quoted(path) + " прерван.";
 }
 
-// Reads the whole file into `bytes`, telling the progress after each piece; false with a
-// reason, or with `stopped` set when the progress asked to stop.
-std::optional<std::string> ReadTableBytes(const std::string& path, RegularFile& file,
-                                          std::string& bytes, const ReadProgress& progress,
-                                          bool& stopped) {
-    const std::uintmax_t total = 2 * file.size;
-    bytes.resize(static_cast<std::size_t>(file.size));
-    for (std::size_t done = 0; done < bytes.size();) {
-        const std::size_t n = std::min(kPieceBytes, bytes.size() - done);
-        if (!ReadFull(file.fd.Get(), bytes.data() + done, n)) {
-            const int error = errno;
-            return "Не удается прочитать файл " + Quoted(path) + ": " +
-                   (error ? SystemReason(error) : std::string("файл стал короче во время чтения")) +
-                   ".";
+// A job of the table, with the reader that read it.
+using JobOfReader =
+    std::function<bool(JobEntry& entry, std::string_view titleBytes, const CsvRowReader& reader)>;
+
+std::optional<std::string> ReadTableFile(const std::string& path, const JobOfReader& onJob,
+                                         const ReadProgress& progress) {
+    std::string why;
+    std::optional<RegularFile> file = OpenRegularFile(path, why);
+    if (!file) return "Не удается открыть файл " + Quoted(path) + ": " + why + ".";
+    int readError = 0;
+    const TableByteSource fromFile = [&](char* out, std::size_t capacity, std::size_t& got) {
+        for (;;) {
+            const ssize_t n = read(file->fd.Get(), out, capacity);
+            if (n >= 0) {
+                got = static_cast<std::size_t>(n);
+                return true;
+            }
+            if (errno != EINTR) {
+                readError = errno;
+                return false;
+            }
         }
-        done += n;
-        if (progress && !progress(done, total)) {
-            stopped = true;
-            return Stopped(path);
-        }
+    };
+    bool progressStopped = false;
+    const ReadProgress told = [&](std::uintmax_t done, std::uintmax_t total) {
+        progressStopped = progress && !progress(done, total);
+        return !progressStopped;
+    };
+    CsvRowReader reader(fromFile);
+    const CsvJobSink withReader = [&](JobEntry& entry, std::string_view titleBytes) {
+        return onJob(entry, titleBytes, reader);
+    };
+    const auto fault = StreamJobTable(reader, file->size, withReader, told);
+    if (!fault) return std::nullopt;
+    if (readError) {
+        return "Не удается прочитать файл " + Quoted(path) + ": " + SystemReason(readError) + ".";
     }
-    return std::nullopt;
+    if (fault->stopped) return Stopped(path);
+    return CannotImport(path, DescribeCsvFault(*fault));
 }
 
 }  // namespace
 
+std::optional<std::string> VisitJobTable(const std::string& path, const CsvJobSink& onJob,
+                                         const ReadProgress& progress) {
+    return ReadTableFile(
+        path,
+        [&onJob](JobEntry& entry, std::string_view titleBytes, const CsvRowReader&) {
+            return onJob(entry, titleBytes);
+        },
+        progress);
+}
+
 std::optional<std::string> ImportJobTable(const std::string& path, JobList& rows,
                                           const ReadProgress& progress) {
-    std::string why;
-    std::optional<RegularFile> file = OpenRegularFile(path, why);
-    if (!file) return "Не удается открыть файл " + Quoted(path) + ": " + why + ".";
+    // The file's size says little of the list it gives (a row of two bytes is an entry of a
+    // hundred and fifty), so the list itself is weighed as it grows, together with what the
+    // reader holds, against the room there was at the start.
     const std::optional<std::uintmax_t> room = MemoryRoom();
-    if (room && file->size > *room / kMemoryPerByte) {
-        return CannotImport(path, "недостаточно памяти");
-    }
     try {
-        std::string bytes;
-        bool stopped = false;
-        if (auto reason = ReadTableBytes(path, *file, bytes, progress, stopped)) return reason;
-        // The parsing goes over the text, which is longer than the bytes where it was decoded:
-        // its share is told as a share of the bytes, after the reading's.
-        const std::uintmax_t size = file->size;
-        const ReadProgress parsing = [&](std::uintmax_t done, std::uintmax_t total) {
-            const double share = total ? static_cast<double>(done) / static_cast<double>(total) : 0;
-            return !progress ||
-                   progress(size + static_cast<std::uintmax_t>(share * static_cast<double>(size)),
-                            2 * size);
-        };
         JobList parsed;
-        if (auto fault = ParseJobTable(bytes, parsed, parsing)) {
-            if (fault->stopped) return Stopped(path);
-            return CannotImport(path, DescribeCsvFault(*fault));
-        }
+        std::uintmax_t taken = 0;
+        bool noRoom = false;
+        const JobOfReader append = [&](JobEntry& entry, std::string_view,
+                                       const CsvRowReader& reader) {
+            taken += ListBytes(entry);
+            parsed.Append(std::move(entry));
+            if (room && parsed.Size() % kEntriesPerMemoryCheck == 0 &&
+                taken + reader.HeldBytes() > *room) {
+                noRoom = true;
+                return false;
+            }
+            return true;
+        };
+        std::optional<std::string> reason = ReadTableFile(path, append, progress);
+        if (noRoom) return CannotImport(path, "недостаточно памяти");
+        if (reason) return reason;
         rows = std::move(parsed);
         return std::nullopt;
     } catch (const std::bad_alloc&) {

@@ -1,9 +1,11 @@
-// The table's encoding, its separator and the splitting of its text into rows of fields.
+// The table's rows read a piece of the file at a time: the encoding of each row, the separator
+// and the splitting of a row into its fields.
 #include "jobs/csv_table.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "jobs/windows1251.h"
 
@@ -11,6 +13,11 @@ namespace zarkelon {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A source is asked first for the small piece, then for twice as much each time it fills
+// the piece, up to the large one: a small file takes a small buffer.
+constexpr std::size_t kFirstPieceBytes = std::size_t{1} << 12;
+constexpr std::size_t kPieceBytes = std::size_t{1} << 20;
 
 // The length of the UTF-8 sequence at `pos`, 0 when it is malformed.
 std::size_t SequenceLength(std::string_view bytes, std::size_t pos) {
@@ -42,25 +49,73 @@ bool IsLineEnd(char c) {
     return c == '\n' || c == '\r';
 }
 
-// The separator of the table: the most frequent of the candidates outside quotes in the first
-// row, which is the header.
-char DetectSeparator(std::string_view text) {
-    constexpr std::array<char, 3> kCandidates = {';', '\t', ','};
-    std::array<std::size_t, 3> counts{};
-    bool quoted = false;
-    for (const char c : text) {
-        if (c == '"') {
-            quoted = !quoted;  // a doubled quote toggles twice
-        } else if (!quoted) {
-            if (IsLineEnd(c)) break;
-            for (std::size_t k = 0; k < kCandidates.size(); ++k) counts[k] += c == kCandidates[k];
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+bool HasByteBeyondAscii(std::string_view bytes) {
+    std::size_t pos = 0;
+    for (; bytes.size() - pos >= 8; pos += 8) {
+        std::uint64_t block;
+        std::memcpy(&block, bytes.data() + pos, 8);
+        if (block & kHighBits) return true;
+    }
+    for (; pos < bytes.size(); ++pos) {
+        if (static_cast<unsigned char>(bytes[pos]) >= 0x80) return true;
+    }
+    return false;
+}
+
+// The separator of the table: the most frequent of the candidates outside quotes in its first
+// row, the header, up to the first line end outside them. Counted as the bytes come in.
+class SeparatorCount {
+public:
+    // Counts `bytes`, which follow those counted before; stops at the header's end.
+    void Scan(std::string_view bytes) {
+        for (const char c : bytes) {
+            if (c == '"') {
+                quoted_ = !quoted_;  // a doubled quote toggles twice
+            } else if (!quoted_) {
+                if (IsLineEnd(c)) {
+                    complete_ = true;
+                    return;
+                }
+                for (std::size_t k = 0; k < kCandidates.size(); ++k) {
+                    counts_[k] += c == kCandidates[k];
+                }
+            }
         }
     }
-    std::size_t best = kCandidates.size() - 1;  // ',' when the header has no separator
-    for (std::size_t k = kCandidates.size(); k-- > 0;) {
-        if (counts[k] > 0 && counts[k] >= counts[best]) best = k;
+    // The header's end was met.
+    bool Complete() const { return complete_; }
+
+    char Separator() const {
+        std::size_t best = kCandidates.size() - 1;  // ',' when the header has no separator
+        for (std::size_t k = kCandidates.size(); k-- > 0;) {
+            if (counts_[k] > 0 && counts_[k] >= counts_[best]) best = k;
+        }
+        return kCandidates[best];
     }
-    return kCandidates[best];
+
+private:
+    static constexpr std::array<char, 3> kCandidates = {';', '\t', ','};
+    std::array<std::size_t, 3> counts_{};
+    bool quoted_ = false;
+    bool complete_ = false;
+};
+
+// The first `length` bytes of `bytes`, less a UTF-8 sequence that the cut would split.
+std::string_view CutBetweenCharacters(std::string_view bytes, std::size_t length) {
+    std::size_t lead = length;
+    for (int k = 0;
+         k < 3 && lead > 0 && (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80; ++k) {
+        --lead;
+    }
+    if (lead > 0 && static_cast<unsigned char>(bytes[lead - 1]) >= 0xC0) {
+        --lead;  // the sequence's lead byte: whole only when all its continuations are in
+        if (SequenceLength(bytes.substr(0, length), lead) == length - lead) lead = length;
+    } else {
+        lead = length;
+    }
+    return bytes.substr(0, lead);
 }
 
 }  // namespace
@@ -72,7 +127,7 @@ bool IsValidUtf8(std::string_view bytes) {
         if (bytes.size() - pos >= 8) {
             std::uint64_t block;
             std::memcpy(&block, bytes.data() + pos, 8);
-            if ((block & 0x8080808080808080ULL) == 0) {
+            if ((block & kHighBits) == 0) {
                 pos += 8;
                 continue;
             }
@@ -84,75 +139,299 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
-std::string_view TableText(std::string_view bytes, std::string& storage) {
-    if (IsValidUtf8(bytes)) {
-        if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-        return bytes;
-    }
-    storage = DecodeWindows1251(bytes);
-    return storage;
+CsvRowReader::CsvRowReader(std::string_view bytes)
+    : window_(bytes), exhausted_(true), pieceBytes_(kFirstPieceBytes) {
+    WindowChanged();
 }
 
-CsvRowReader::CsvRowReader(std::string_view text)
-    : text_(text), separator_(DetectSeparator(text)) {}
+CsvRowReader::CsvRowReader(TableByteSource source)
+    : source_(std::move(source)), pieceBytes_(kFirstPieceBytes) {
+    WindowChanged();
+}
 
-bool CsvRowReader::Next(std::vector<std::string>& fields) {
-    if (pos_ >= text_.size()) return false;
-    ++row_;
+// Puts the source's next piece at `out`, which has room for pieceBytes_; 0 at the end.
+std::size_t CsvRowReader::ReadPiece(char* out) {
+    std::size_t got = 0;
+    if (!source_(out, pieceBytes_, got)) {
+        unreadable_ = true;
+        got = 0;
+    }
+    if (got == 0) {
+        exhausted_ = true;
+        return 0;
+    }
+    ++pieces_;
+    if (got == pieceBytes_ && pieceBytes_ < kPieceBytes) pieceBytes_ *= 2;
+    return got;
+}
+
+std::size_t CsvRowReader::HeldBytes() const {
+    return buffer_.capacity() + rowBuffer_.capacity() + decoded_.capacity() + quoted_.capacity();
+}
+
+constexpr std::size_t kUnsearched = static_cast<std::size_t>(-1);
+
+void CsvRowReader::WindowChanged() {
+    nextLf_ = nextCr_ = nextQuote_ = kUnsearched;
+}
+
+// The first `c` in the window at or after pos_, or the window's end. What was found before
+// holds until pos_ passes it, so every byte is searched once.
+std::size_t CsvRowReader::NextOf(char c, std::size_t& cached) {
+    if (cached == kUnsearched || cached < pos_) {
+        const void* at = std::memchr(window_.data() + pos_, c, window_.size() - pos_);
+        cached = at ? static_cast<std::size_t>(static_cast<const char*>(at) - window_.data())
+                    : window_.size();
+    }
+    return cached;
+}
+
+// The window is gone through: the source's next piece takes its place. False at the end of the
+// file or when the source fails.
+bool CsvRowReader::Refill() {
+    consumed_ += window_.size();
+    pos_ = 0;
+    window_ = {};
+    WindowChanged();
+    if (exhausted_) return false;
+    if (buffer_.size() < pieceBytes_) buffer_.resize(pieceBytes_);
+    const std::size_t got = ReadPiece(buffer_.data());
+    window_ = std::string_view(buffer_.data(), got);
+    return got > 0;
+}
+
+// At least `bytes` at hand from pos_, as far as the file has them: what is left of the window
+// moves to the front of the buffer, and pieces follow it.
+bool CsvRowReader::Fill(std::size_t bytes) {
+    const std::size_t left = window_.size() - pos_;
+    if (left >= bytes) return true;
+    if (exhausted_) return false;
+    if (pos_ > 0) {
+        std::memmove(buffer_.data(), window_.data() + pos_, left);
+        consumed_ += pos_;
+        pos_ = 0;
+    }
+    WindowChanged();
+    std::size_t filled = left;
+    while (filled < bytes && !exhausted_) {
+        if (buffer_.size() < filled + pieceBytes_) buffer_.resize(filled + pieceBytes_);
+        filled += ReadPiece(buffer_.data() + filled);
+    }
+    window_ = std::string_view(buffer_.data(), filled);
+    return filled >= bytes;
+}
+
+bool CsvRowReader::Available(std::size_t bytes) {
+    return window_.size() - pos_ >= bytes || Fill(bytes);
+}
+
+void CsvRowReader::Start() {
+    started_ = true;
+    // Every byte-order mark goes: a file passed through two programs that each put one in
+    // front would otherwise lose its first column's name.
+    while (Available(kByteOrderMark.size()) &&
+           window_.substr(pos_, kByteOrderMark.size()) == kByteOrderMark) {
+        pos_ += kByteOrderMark.size();
+    }
+    // The header is counted as far as its first megabyte, taking in a piece at a time.
+    SeparatorCount count;
+    std::size_t counted = 0;
+    for (;;) {
+        const std::string_view head = window_.substr(pos_, kLongestTableRow);
+        count.Scan(head.substr(counted));
+        counted = head.size();
+        if (count.Complete() || counted >= kLongestTableRow || exhausted_) break;
+        Fill(counted + 1);
+    }
+    separator_ = count.Separator();
+    stops_[static_cast<unsigned char>(separator_)] = true;
+    stops_[static_cast<unsigned char>('\n')] = true;
+    stops_[static_cast<unsigned char>('\r')] = true;
+}
+
+// The part [from, to) of the window belongs to a row that goes on past it.
+void CsvRowReader::Keep(std::size_t from, std::size_t to) {
+    const std::size_t length = to - from;
+    if (rowBuffer_.size() < kLongestTableRow) {
+        rowBuffer_.append(window_.data() + from,
+                          std::min(length, kLongestTableRow - rowBuffer_.size()));
+    }
+    rowLength_ += length;
+}
+
+CsvRowReader::Status CsvRowReader::Next() {
+    if (!started_) Start();
     endedInQuotes_ = false;
-    std::size_t count = 0;
-    for (;;) {
-        if (count == fields.size()) fields.emplace_back();
-        std::string& field = fields[count++];
-        field.clear();
-        if (pos_ < text_.size() && text_[pos_] == '"') {
-            ReadQuoted(field);
-        } else {
-            ReadPlain(field);
-        }
-        if (pos_ >= text_.size()) break;
-        const char c = text_[pos_++];
-        if (c == separator_) continue;
-        // A line end: CR LF counts as one.
-        if (c == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
-        break;
+    fieldsDone_ = true;
+    text_ = {};
+    if (pendingCr_) {
+        pendingCr_ = false;
+        if (Available(1) && window_[pos_] == '\n') ++pos_;
     }
-    fields.resize(count);
+    if (!Available(1)) return unreadable_ ? Status::kUnreadable : Status::kEnd;
+    ++row_;
+
+    // Most rows hold no quote before their line end, which is then the row's end.
+    const std::size_t lineEnd = std::min(NextOf('\n', nextLf_), NextOf('\r', nextCr_));
+    if (lineEnd < window_.size() && NextOf('"', nextQuote_) > lineEnd &&
+        lineEnd - pos_ <= kLongestTableRow) {
+        const std::string_view raw = window_.substr(pos_, lineEnd - pos_);
+        pendingCr_ = window_[lineEnd] == '\r';
+        pos_ = lineEnd + 1;
+        return Decode(raw);
+    }
+
+    // Where the row ends depends on the quotes at the start of its fields, which bytes beyond
+    // ASCII never are, so the row is found before it is decoded.
+    enum class Scan { kFieldStart, kPlain, kQuoted, kQuoteInQuoted };
+    Scan state = Scan::kFieldStart;
+    rowBuffer_.clear();
+    rowLength_ = 0;
+    bool spans = false;                        // the row went past a window: rowBuffer_ holds it
+    std::size_t openQuote = kLongestTableRow;  // where its last quoted field opened
+    std::size_t start = pos_;
+    std::size_t end = 0;
+    bool ended = false;  // at a line end
+    while (!ended) {
+        const char* data = window_.data();
+        const std::size_t n = window_.size();
+        std::size_t i = pos_;
+        while (i < n && !ended) {
+            switch (state) {
+                case Scan::kFieldStart:
+                    if (data[i] == '"') {
+                        openQuote = rowLength_ + (i - start);
+                        state = Scan::kQuoted;
+                        ++i;
+                        break;
+                    }
+                    state = Scan::kPlain;
+                    [[fallthrough]];
+                case Scan::kPlain:
+                    while (i < n && !stops_[static_cast<unsigned char>(data[i])]) ++i;
+                    if (i == n) break;
+                    if (data[i] == separator_) {
+                        state = Scan::kFieldStart;
+                        ++i;
+                        break;
+                    }
+                    end = i;
+                    pendingCr_ = data[i] == '\r';  // CR LF counts as one line end
+                    pos_ = i + 1;
+                    ended = true;
+                    break;
+                case Scan::kQuoted:
+                    if (const void* quote = std::memchr(data + i, '"', n - i)) {
+                        i = static_cast<std::size_t>(static_cast<const char*>(quote) - data) + 1;
+                        state = Scan::kQuoteInQuoted;
+                    } else {
+                        i = n;
+                    }
+                    break;
+                case Scan::kQuoteInQuoted:
+                    // A doubled quote stays in the field; anything else follows its close.
+                    if (data[i] == '"') {
+                        state = Scan::kQuoted;
+                        ++i;
+                    } else {
+                        state = Scan::kPlain;
+                    }
+                    break;
+            }
+        }
+        if (ended) break;
+        Keep(start, n);
+        spans = true;
+        pos_ = n;
+        if (!Refill()) break;
+        start = 0;
+    }
+    if (unreadable_) return Status::kUnreadable;
+    std::string_view raw;
+    if (spans) {
+        if (ended) Keep(start, end);
+        raw = rowBuffer_;
+    } else {
+        raw = window_.substr(start, end - start);
+        rowLength_ = raw.size();
+    }
+    endedInQuotes_ = !ended && state == Scan::kQuoted;
+    if (rowLength_ > kLongestTableRow) {
+        // A quote that runs to the end of the file is told as such, from the start it had.
+        if (!endedInQuotes_ || openQuote >= kLongestTableRow) return Status::kTooLong;
+        raw = CutBetweenCharacters(raw, kLongestTableRow);
+    }
+    return Decode(raw);
+}
+
+CsvRowReader::Status CsvRowReader::Decode(std::string_view raw) {
+    text_ = raw;
+    if (HasByteBeyondAscii(raw)) {
+        const bool utf8 = IsValidUtf8(raw);
+        switch (encoding_) {
+            case TableEncoding::kUndecided:
+                encoding_ = utf8 ? TableEncoding::kUtf8 : TableEncoding::kWindows1251;
+                encodingRow_ = row_;
+                break;
+            case TableEncoding::kUtf8:
+                if (!utf8) return Status::kNotUtf8;
+                break;
+            case TableEncoding::kWindows1251:
+                if (utf8) return Status::kUtf8InWindows1251;
+                break;
+        }
+        if (encoding_ == TableEncoding::kWindows1251) {
+            DecodeWindows1251(raw, decoded_);
+            text_ = decoded_;
+        }
+    }
+    fieldPos_ = 0;
+    fieldsDone_ = false;
+    return Status::kRow;
+}
+
+bool CsvRowReader::NextField(std::string_view& field) {
+    if (fieldsDone_) return false;
+    const std::string_view text = text_;
+    std::size_t pos = fieldPos_;
+    const auto plainEnd = [&](std::size_t from) {
+        return std::min(text.find(separator_, from), text.size());
+    };
+    if (pos < text.size() && text[pos] == '"') {
+        // From the opening quote to the closing one, then the rest of the field as it stands.
+        quoted_.clear();
+        ++pos;
+        for (;;) {
+            const std::size_t quote = text.find('"', pos);
+            if (quote == std::string_view::npos) {
+                quoted_.append(text.substr(pos));
+                pos = text.size();
+                break;
+            }
+            quoted_.append(text.substr(pos, quote - pos));
+            pos = quote + 1;
+            if (pos < text.size() && text[pos] == '"') {
+                quoted_ += '"';
+                ++pos;
+                continue;
+            }
+            const std::size_t end = plainEnd(pos);
+            quoted_.append(text.substr(pos, end - pos));
+            pos = end;
+            break;
+        }
+        field = quoted_;
+    } else {
+        const std::size_t end = plainEnd(pos);
+        field = text.substr(pos, end - pos);
+        pos = end;
+    }
+    if (pos >= text.size()) {
+        fieldsDone_ = true;
+    } else {
+        fieldPos_ = pos + 1;  // past the separator
+    }
     return true;
-}
-
-// From the opening quote to the closing one, then the rest of the field as it stands.
-void CsvRowReader::ReadQuoted(std::string& field) {
-    ++pos_;
-    for (;;) {
-        const std::size_t quote = text_.find('"', pos_);
-        if (quote == std::string_view::npos) {
-            field.append(text_.substr(pos_));
-            pos_ = text_.size();
-            endedInQuotes_ = true;
-            return;
-        }
-        field.append(text_.substr(pos_, quote - pos_));
-        pos_ = quote + 1;
-        if (pos_ < text_.size() && text_[pos_] == '"') {
-            field += '"';
-            ++pos_;
-            continue;
-        }
-        break;
-    }
-    ReadPlain(field);
-}
-
-// Up to the next separator or line end, which is left for Next.
-void CsvRowReader::ReadPlain(std::string& field) {
-    const std::size_t start = pos_;
-    while (pos_ < text_.size()) {
-        const char c = text_[pos_];
-        if (c == separator_ || IsLineEnd(c)) break;
-        ++pos_;
-    }
-    field.append(text_.substr(start, pos_ - start));
 }
 
 }  // namespace zarkelon

@@ -21,6 +21,17 @@ constexpr std::array<std::string_view, 4> kBlanks = {" ", "\t", "\xC2\xA0", "\xE
 // A longer cell is no number a spreadsheet writes; the limit keeps the copy on the stack.
 constexpr std::size_t kLongestNumber = 256;
 
+// The first and the last bytes of the blanks.
+constexpr bool MayStartBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\xC2' || c == '\xE2';
+}
+constexpr bool MayEndBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\xA0' || c == '\xAF';
+}
+static_assert(std::ranges::all_of(kBlanks, [](std::string_view blank) {
+    return MayStartBlank(blank.front()) && MayEndBlank(blank.back());
+}));
+
 std::size_t BlankAt(std::string_view text, std::size_t pos) {
     for (const std::string_view blank : kBlanks) {
         if (text.substr(pos).starts_with(blank)) return blank.size();
@@ -184,6 +195,9 @@ std::string FirstControlCharacter(std::string_view text) {
 }  // namespace
 
 std::string_view TrimBlanks(std::string_view text) {
+    // Most cells neither start nor end with a byte of a blank: the look at those two bytes
+    // spares the comparisons with every blank.
+    if (text.empty() || (!MayStartBlank(text.front()) && !MayEndBlank(text.back()))) return text;
     while (const std::size_t blank = BlankAt(text, 0)) text.remove_prefix(blank);
     while (const std::size_t blank = BlankEndingAt(text)) text.remove_suffix(blank);
     return text;
@@ -192,10 +206,20 @@ std::string_view TrimBlanks(std::string_view text) {
 std::optional<double> ReadTableNumber(std::string_view text, bool decimalComma) {
     text = TrimBlanks(text);
     if (text.empty() || text.size() > kLongestNumber) return std::nullopt;
+    double value = 0;
+    // A number written plainly (digits, points, minus signs and an exponent) is what
+    // CleanNumber would copy unchanged: from_chars reads it as it stands.
+    if (std::ranges::all_of(text, [](char c) {
+            return IsDigit(c) || c == '.' || c == '-' || c == 'e' || c == 'E';
+        })) {
+        const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+            return std::nullopt;
+        return value;
+    }
     char buffer[kLongestNumber];
     std::size_t length = 0;
     if (!CleanNumber(text, decimalComma, buffer, length)) return std::nullopt;
-    double value = 0;
     const auto result = std::from_chars(buffer, buffer + length, value);
     if (result.ec != std::errc() || result.ptr != buffer + length) return std::nullopt;
     return value;
@@ -231,6 +255,12 @@ std::optional<std::uint8_t> ReadSlabKind(std::string_view text, bool decimalComm
 }
 
 std::optional<std::string> ReadTitle(std::string_view cell, std::string& title) {
+    std::string bytes;
+    return ReadTitle(cell, title, bytes);
+}
+
+std::optional<std::string> ReadTitle(std::string_view cell, std::string& title,
+                                     std::string& windows1251) {
     constexpr std::size_t kLongestTitle = kTitleBytes - 1;
     const std::string text = OnOneLine(TitleFromCsv(cell));
     // The report shows any other control character as U+FFFD, which no job file holds: such a
@@ -248,6 +278,7 @@ std::optional<std::string> ReadTitle(std::string_view cell, std::string& title) 
         return "название длиннее 55 знаков (в нем " + std::to_string(bytes->size()) + ")";
     }
     title.assign(text);
+    windows1251 = std::move(*bytes);
     return std::nullopt;
 }
 

@@ -41,4 +41,9 @@ std::optional<std::uint8_t> ReadSlabKind(std::string_view text, bool decimalComm
 // Windows-1251 has no byte for (named), or more than 55 characters. `cell` is well-formed UTF-8.
 std::optional<std::string> ReadTitle(std::string_view cell, std::string& title);
 
+// ReadTitle, also giving the title as a job file's record holds it: the Windows-1251 bytes
+// worked out on the way, so that the title need not be encoded again for the record.
+std::optional<std::string> ReadTitle(std::string_view cell, std::string& title,
+                                     std::string& windows1251);
+
 }  // namespace zarkelon

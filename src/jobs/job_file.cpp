@@ -78,7 +78,7 @@ std::optional<std::string> EncodeTitle(const std::string& utf8, std::size_t numb
     return std::nullopt;
 }
 
-void StoreEntry(const JobEntry& entry, const std::string& title, unsigned char* record) {
+void StoreEntry(const JobEntry& entry, std::string_view title, unsigned char* record) {
     std::memset(record, 0, kEntryBytes);
     StoreLittleEndian(record + kPositionOffset, entry.position);
     record[kSlabKindOffset] = entry.slabKind;
@@ -152,6 +152,10 @@ std::optional<std::string> ParseJobFile(std::span<const unsigned char> bytes, Jo
     if (refusal) return "Файл работ поврежден: " + refusal->detail + ".";
     list = std::move(parsed);
     return std::nullopt;
+}
+
+void StoreJobRecord(const JobEntry& entry, std::string_view titleBytes, unsigned char* record) {
+    StoreEntry(entry, titleBytes.substr(0, kTitleBytes), record);
 }
 
 std::optional<std::string> EncodeJobRecord(const JobEntry& entry, std::size_t number,

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "jobs/job_list.h"
@@ -81,6 +82,12 @@ std::optional<std::string> ReadJobFile(const std::string& path, JobList& list,
 // every list the reader accepts is written back unchanged.
 std::optional<std::string> EncodeJobRecord(const JobEntry& entry, std::size_t number,
                                            unsigned char* record);
+
+// The record for `entry` whose title is already in the job file's form: `titleBytes`, in
+// Windows-1251, at most kTitleBytes long and without a zero byte (the caller has checked it;
+// entry.title is not read). So a title encoded once on its way in goes into the record as it
+// is.
+void StoreJobRecord(const JobEntry& entry, std::string_view titleBytes, unsigned char* record);
 
 // Why `list` cannot be written as a job file, or std::nullopt: any entry EncodeJobRecord
 // refuses, and a list of more than INT32_MAX entries.

@@ -12,13 +12,17 @@ void JobList::Remove(std::size_t index) {
 
 void JobList::AppendAll(JobList&& other) {
     const std::size_t before = entries_.size();
+    // Each entry leaves `other` as it comes in here, so that its blocks are freed on the way
+    // and a long list is never held twice.
     try {
-        for (JobEntry& entry : other.entries_) entries_.push_back(std::move(entry));
+        while (!other.entries_.empty()) {
+            entries_.push_back(std::move(other.entries_.front()));
+            other.entries_.pop_front();
+        }
     } catch (...) {
         entries_.resize(before);
         throw;
     }
-    other.entries_.clear();
 }
 
 JobEntry EntryFromJob(const JobRecord& job) {

@@ -47,8 +47,10 @@ public:
     const JobEntry& At(std::size_t index) const { return entries_.at(index); }
 
     void Append(JobEntry entry) { entries_.push_back(std::move(entry)); }
-    // Moves the entries of `other` to the end, in their order. When memory runs out on the way
-    // (std::bad_alloc), this list is left as it was and `other` may have lost entries.
+    // Moves the entries of `other` to the end, in their order, freeing `other`'s storage as
+    // they go, so that the two lists together never take much more than one. When memory runs
+    // out on the way (std::bad_alloc), this list is left as it was and `other` may have lost
+    // entries.
     void AppendAll(JobList&& other);
     // The entries after `index` move up by one. An index at or past Size() throws
     // std::out_of_range and changes nothing.

@@ -111,15 +111,20 @@ std::optional<char32_t> ReadCodePoint(std::string_view utf8, std::size_t& pos) {
 }  // namespace
 
 std::string DecodeWindows1251(std::string_view bytes) {
+    std::string utf8;
+    DecodeWindows1251(bytes, utf8);
+    return utf8;
+}
+
+void DecodeWindows1251(std::string_view bytes, std::string& utf8) {
     std::size_t length = 0;
     for (const char c : bytes) length += kDecodeTable[static_cast<unsigned char>(c)].length;
-    std::string utf8(length, '\0');
+    utf8.resize(length);
     char* out = utf8.data();
     for (const char c : bytes) {
         const Utf8Form& form = kDecodeTable[static_cast<unsigned char>(c)];
         for (std::uint8_t i = 0; i < form.length; ++i) *out++ = form.bytes[i];
     }
-    return utf8;
 }
 
 std::optional<std::string> EncodeWindows1251(std::string_view utf8) {

@@ -12,6 +12,9 @@ namespace zarkelon {
 // U+0000 (callers cut titles at their terminator before decoding).
 std::string DecodeWindows1251(std::string_view bytes);
 
+// The same into `utf8`, replacing what it held and keeping its storage, for many rows in turn.
+void DecodeWindows1251(std::string_view bytes, std::string& utf8);
+
 // Encodes UTF-8 to Windows-1251, one byte per character; U+0098 gives 0x98 back.
 // std::nullopt when the UTF-8 is malformed (overlong forms, surrogates, truncated or stray
 // continuation bytes, values above U+10FFFF) or a character has no Windows-1251 byte.

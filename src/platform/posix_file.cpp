@@ -35,6 +35,13 @@ bool UniqueFd::Close() {
     return ::close(fd) == 0 || errno == EINTR;
 }
 
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 std::optional<RegularFile> OpenRegularFile(const std::string& path, std::string& reason) {
     // The type is looked at first, so that a device is never opened at all; the descriptor's
     // own type is checked again, as the name may have changed in between.

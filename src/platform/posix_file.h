@@ -47,6 +47,11 @@ struct RegularFile {
 // (kNotRegularFile, or SystemReason of the failed call).
 std::optional<RegularFile> OpenRegularFile(const std::string& path, std::string& reason);
 
+// True when `a` and `b` name one file: the same device and inode once symbolic links are
+// followed, so also two hard links of it or two spellings of its path. False when either
+// cannot be looked up (a name not yet taken, a link to nothing).
+bool SameFile(const std::string& a, const std::string& b);
+
 // Reads exactly n bytes, again after an interruption. False at an error (errno says which) or
 // when the file ends first (errno is then 0).
 bool ReadFull(int fd, void* out, std::size_t n);

@@ -136,17 +136,6 @@ TEST_F(DocumentImportTest, ImportAppendsTheRowsMarksTheListAndTellsHowMany) {
     EXPECT_EQ(messages.messages[0].caption, QStringLiteral("zarkelon1"));
     EXPECT_EQ(messages.messages[0].icon, MessageIcon::Information);
 
-    // A table of its header alone brings nothing: told, and the list stays as saved.
-    doc->SetModifiedFlag(false);
-    messages.messages.clear();
-    ASSERT_TRUE(doc->ImportCsvFile(Write("empty.csv", "title;F_t\r\n")));
-    EXPECT_EQ(list.Size(), 5u);
-    EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(imported.size(), 1);
-    EXPECT_EQ(changed.size(), 1);
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].text, QStringLiteral("Импортировано заданий: 0."));
-
     // The dialog cancelled: nothing happens.
     EXPECT_FALSE(doc->OnFileImportCsv());
     EXPECT_EQ(files.opened, 3);
@@ -159,9 +148,15 @@ TEST_F(DocumentImportTest, ATableThatDoesNotReadIsToldAndChangesNothing) {
     QSignalSpy imported(doc.get(), &CZarkelon1Doc::jobsImported);
     QSignalSpy changed(doc.get(), &CZarkelon1Doc::listChanged);
     const QString bad = Write("bad.csv", "title;F_t\nК-1;50\nК-2;5O\n");
+    // A table of its header alone, or of notes, brings no job: told as a table that does not
+    // read, with no count of nothing.
+    const QString empty = Write("empty.csv", "title;F_t\r\n");
+    const QString notes = Write("notes.csv", "title;F_t;Примечание\r\n;;ось 1\r\n");
     const std::pair<QString, QString> cases[] = {
         {bad, "Не удается импортировать файл «" + bad +
                   "»: строка 3, столбец B «F_t», значение «5O»: это не число."},
+        {empty, "Не удается импортировать файл «" + empty + "»: в таблице нет ни одного задания."},
+        {notes, "Не удается импортировать файл «" + notes + "»: в таблице нет ни одного задания."},
         {Path("нет.csv"),
          "Не удается открыть файл «" + Path("нет.csv") + "»: файл или папка не существует."},
     };

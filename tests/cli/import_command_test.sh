@@ -35,6 +35,24 @@ grep -qF "«$out/bad.csv»: строка 3, столбец B «F_t», значе
 cmp -s "$out/floor.zrk" "$out/kept.zrk" || fail "bad row: the job file changed"
 [ "$(ls -A "$out" | wc -l)" -eq 7 ] || fail "bad row: files left behind: $(ls -A "$out")"
 
+# The table named as its own job file: refused, naming it, and the table stays as it was.
+cp "$out/floor.csv" "$out/same.csv"
+"$program" --import "$out/same.csv" "$out/same.csv" > "$out/stdout" 2> "$out/stderr" &&
+    fail "same file: exit status 0"
+[ "$(wc -l < "$out/stderr")" -eq 1 ] || fail "same file: not one line on standard error"
+grep -qF "«$out/same.csv»: файл работ «$out/same.csv» — это сама таблица." "$out/stderr" ||
+    fail "same file: $(cat "$out/stderr")"
+cmp -s "$out/floor.csv" "$out/same.csv" || fail "same file: the table changed"
+rm "$out/same.csv"
+
+# A header without rows gives no job: status 1, and the job file stays.
+printf 'title;F_t\r\n' > "$out/header.csv"
+"$program" --import "$out/header.csv" "$out/floor.zrk" 2> "$out/stderr" && fail "no jobs: exit 0"
+grep -qF "«$out/header.csv»: в таблице нет ни одного задания." "$out/stderr" ||
+    fail "no jobs: $(cat "$out/stderr")"
+cmp -s "$out/floor.zrk" "$out/kept.zrk" || fail "no jobs: the job file changed"
+rm "$out/header.csv"
+
 "$program" --import "$out/missing.csv" "$out/new.zrk" 2> "$out/stderr" && fail "missing: exit 0"
 [ "$(wc -l < "$out/stderr")" -eq 1 ] || fail "missing: not one line on standard error"
 grep -qF "$out/missing.csv" "$out/stderr" || fail "missing: the error does not name the file"

@@ -3,6 +3,7 @@
 #include "cli/table_import.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -21,6 +23,7 @@
 #include "jobs/csv_table.h"
 #include "jobs/job_file.h"
 #include "jobs/windows1251.h"
+#include "limited_child.h"
 #include "report/csv_report.h"
 #include "scratch_folder.h"
 
@@ -54,9 +57,9 @@ public:
             e.*member = Value();
         }
         if (loadsInTonnes_) {
-            e.F = FromTonnes(Value());
-            e.Mz = FromTonneMetres(Value());
-            e.My = FromTonneMetres(Value());
+            e.F = Typed(FromTonnes);
+            e.Mz = Typed(FromTonneMetres);
+            e.My = Typed(FromTonneMetres);
         }
         e.title = Title();
         return e;
@@ -67,8 +70,8 @@ private:
         return std::uniform_int_distribution<unsigned>(0, n - 1)(random_);
     }
 
-    // Engineering values, values of every magnitude, and any bits at all (NaN, infinities,
-    // subnormals, -0).
+    // Engineering values, values of every magnitude, and any finite bits at all (subnormals,
+    // -0, the largest doubles): the dialogs take only finite numbers, and so does the import.
     double Value() {
         switch (Below(4)) {
             case 0:
@@ -79,8 +82,19 @@ private:
                 return std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random_),
                                   static_cast<int>(Below(2000)) - 1000);
             default:
-                return std::bit_cast<double>(
-                    std::uniform_int_distribution<std::uint64_t>()(random_));
+                for (;;) {
+                    const double value = std::bit_cast<double>(
+                        std::uniform_int_distribution<std::uint64_t>()(random_));
+                    if (std::isfinite(value)) return value;
+                }
+        }
+    }
+
+    // A value typed in tonnes or tonne-metres as the record keeps it: finite there too.
+    double Typed(double (*toRecord)(double)) {
+        for (;;) {
+            const double value = toRecord(Value());
+            if (std::isfinite(value)) return value;
         }
     }
 
@@ -166,7 +180,7 @@ JobList ThroughTheReport(const JobList& list) {
 TEST(TableImportTest, ACsvReportImportedGivesTheSameReport) {
     for (const unsigned stream : {1u, 2u, 3u}) {
         SCOPED_TRACE(stream);
-        // Any bits at all in every value: the inputs come back as the report writes them.
+        // Any finite bits in every value: the inputs come back as the report writes them.
         const JobList list = RandomList(3000, stream, false);
         const JobList read = ThroughTheReport(list);
         ASSERT_EQ(read.Size(), list.Size());
@@ -176,6 +190,49 @@ TEST(TableImportTest, ACsvReportImportedGivesTheSameReport) {
         const JobList typed = RandomList(3000, stream, true);
         const JobList typedRead = ThroughTheReport(typed);
         EXPECT_TRUE(CsvReport(typedRead) == CsvReport(typed)) << DifferingRows(typed, typedRead);
+    }
+}
+
+// A job file from elsewhere may hold what no dialog types: infinities and not-a-numbers, which
+// the report writes as inf, -inf and nan. Such a report does not import, naming the cell.
+TEST(TableImportTest, AReportOfNonFiniteInputsIsRefusedAtTheirCell) {
+    const struct {
+        double JobEntry::*member;
+        const char* column;  // the report's letter and name
+        const char* name;
+    } inputs[] = {
+        {&JobEntry::a, "F", "a_cm"},          {&JobEntry::b, "G", "b_cm"},
+        {&JobEntry::h0, "H", "h0_cm"},        {&JobEntry::x0, "I", "x0_cm"},
+        {&JobEntry::x1, "J", "x1_cm"},        {&JobEntry::y0, "K", "y0_cm"},
+        {&JobEntry::F, "L", "F_t"},           {&JobEntry::Mz, "M", "Mz_tm"},
+        {&JobEntry::My, "N", "My_tm"},        {&JobEntry::Rbt, "O", "Rbt_kgf_cm2"},
+        {&JobEntry::Rsw, "P", "Rsw_kgf_cm2"},
+    };
+    const std::pair<double, const char*> values[] = {
+        {std::numeric_limits<double>::quiet_NaN(), "nan"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+        {-std::numeric_limits<double>::infinity(), "-inf"},
+    };
+    unsigned stream = 10;
+    for (const auto& input : inputs) {
+        for (const auto& [value, text] : values) {
+            SCOPED_TRACE(std::string(input.name) + " = " + text);
+            JobList list = RandomList(40, ++stream, true);
+            JobList spoilt;
+            for (std::size_t i = 0; i < list.Size(); ++i) {
+                JobEntry e = list.At(i);
+                if (i == 25) e.*input.member = value;
+                spoilt.Append(std::move(e));
+            }
+            JobList imported;
+            imported.Append(list.At(0));
+            const std::optional<CsvImportFault> fault = ParseJobTable(CsvReport(spoilt), imported);
+            ASSERT_TRUE(fault.has_value());
+            EXPECT_EQ(DescribeCsvFault(*fault), std::string("строка 27, столбец ") + input.column +
+                                                    " «" + input.name + "», значение «" + text +
+                                                    "»: это не конечное число");
+            EXPECT_EQ(imported.Size(), 1u);
+        }
     }
 }
 
@@ -237,6 +294,117 @@ TEST_F(TableImportCommandTest, ABadRowWritesNothingAndNamesTheRow) {
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch_.Path()), {}), 3);
 }
+
+// The table itself as the job file, by its name, another spelling of it, a symbolic link or
+// a hard link: refused before anything is written, the table as it was.
+TEST_F(TableImportCommandTest, AnOutputThatIsTheTableIsRefused) {
+    const std::string bytes = "title;F_t\r\nК-1;50\r\n";
+    const std::string table = Write("s.csv", bytes);
+    ASSERT_EQ(symlink("s.csv", scratch_.File("link.zrk").c_str()), 0);
+    ASSERT_EQ(link(table.c_str(), scratch_.File("hard.zrk").c_str()), 0);
+    for (const std::string& output :
+         {table, scratch_.File("./s.csv"), scratch_.File("link.zrk"), scratch_.File("hard.zrk")}) {
+        SCOPED_TRACE(output);
+        std::string errors;
+        EXPECT_EQ(Run(table, output, errors), 1);
+        EXPECT_EQ(errors, "zarkelon: Не удается импортировать файл «" + table + "»: файл работ «" +
+                              output + "» — это сама таблица.\n");
+        EXPECT_EQ(Read(table), bytes);
+        EXPECT_TRUE(std::filesystem::is_symlink(scratch_.File("link.zrk")));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch_.Path()), {}), 3);
+    }
+}
+
+TEST_F(TableImportCommandTest, ATableWithoutJobsWritesNothing) {
+    const std::string output = Write("floor.zrk", "old bytes");
+    const std::pair<std::string, std::string> cases[] = {
+        {"title;F_t\r\n", "в таблице нет ни одного задания"},
+        {"title;F_t;Примечание\r\n;;ось 1\r\n", "в таблице нет ни одного задания"},
+        {"title;\"F_t\r\nК-1;\"50\"\r\n",
+         "строка 1, столбец B, значение «F_t\uFFFD\uFFFDК-1;50\"»: кавычка в заголовке не закрыта "
+         "до конца строки: имя столбца захватило строки ниже, и в таблице нет ни одного задания"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        SCOPED_TRACE(bytes);
+        const std::string table = Write("empty.csv", bytes);
+        std::string errors;
+        EXPECT_EQ(Run(table, output, errors), 1);
+        EXPECT_EQ(errors,
+                  "zarkelon: Не удается импортировать файл «" + table + "»: " + reason + ".\n");
+        EXPECT_EQ(Read(output), "old bytes");
+    }
+}
+
+// A table that changes between the two readings gives no job file that mixes them: the second
+// reading that meets more, fewer or other jobs than the first leaves the old file.
+TEST_F(TableImportCommandTest, ATableChangedBetweenTheReadingsWritesNothing) {
+    const std::string output = Write("floor.zrk", "old bytes");
+    const JobList list = RandomList(5000, 21, true);
+    JobList changed;
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+        JobEntry e = list.At(i);
+        if (i == 4500) e.F += 1000;
+        changed.Append(std::move(e));
+    }
+    const auto readingOf = [](const JobList& jobs, std::size_t count) {
+        return [&jobs, count](const CsvJobSink& onJob) -> std::optional<std::string> {
+            for (std::size_t i = 0; i < count; ++i) {
+                JobEntry e = jobs.At(i);
+                const std::string title = *EncodeWindows1251(e.title);
+                if (!onJob(e, title)) return "прервано";
+            }
+            return std::nullopt;
+        };
+    };
+    const std::pair<const char*, TableReading> seconds[] = {
+        {"more", readingOf(list, list.Size())},
+        {"fewer", readingOf(list, list.Size() - 2)},
+        {"other", readingOf(changed, list.Size() - 1)},
+    };
+    for (const auto& [name, secondReading] : seconds) {
+        SCOPED_TRACE(name);
+        int readings = 0;
+        const TableReading& second = secondReading;  // clang captures no structured binding
+        const TableReading read = [&](const CsvJobSink& onJob) {
+            return ++readings == 1 ? readingOf(list, list.Size() - 1)(onJob) : second(onJob);
+        };
+        EXPECT_EQ(
+            WriteTableJobs("floor.csv", output, read),
+            "Не удается импортировать файл «floor.csv»: таблица изменилась во время импорта.");
+        EXPECT_EQ(readings, 2);
+        EXPECT_EQ(Read(output), "old bytes");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch_.Path()), {}), 1);
+    }
+    // The same jobs twice are written.
+    EXPECT_EQ(WriteTableJobs("floor.csv", output, readingOf(list, list.Size())), std::nullopt);
+    JobList read;
+    ASSERT_EQ(ReadJobFile(output, read), std::nullopt);
+    EXPECT_EQ(CsvReport(read), CsvReport(list));
+}
+
+#ifndef ZARKELON_TEST_ASAN
+// 150,000 rows give 23 MB of job file, which goes out as the rows come in: the import may map
+// 12 MB more than the program holds, which holds neither the table nor its list.
+TEST_F(TableImportCommandTest, ALargeTableIsWrittenWithoutBeingHeld) {
+    std::string bytes = "title;F_t;a_cm\n";
+    for (int i = 0; i < 150000; ++i) bytes += "К-" + std::to_string(i) + ";5;40\n";
+    const std::string table = Write("large.csv", bytes);
+    bytes = std::string();
+    const std::string output = scratch_.File("large.zrk");
+    EXPECT_EQ(testing::RunWithAddressSpaceRoom(12 << 20,
+                                               [&] {
+                                                   std::string errors;
+                                                   return Run(table, output, errors) == 0 &&
+                                                          errors.empty();
+                                               }),
+              0);
+    JobList read;
+    ASSERT_EQ(ReadJobFile(output, read), std::nullopt);
+    ASSERT_EQ(read.Size(), 150000u);
+    EXPECT_EQ(read.At(149999).title, "К-149999");
+    EXPECT_EQ(read.At(149999).F, 5000);
+}
+#endif
 
 std::string ReadWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

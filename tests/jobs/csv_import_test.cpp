@@ -9,15 +9,18 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <future>
 #include <limits>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "jobs/csv_table.h"
 #include "jobs/csv_values.h"
 #include "jobs/windows1251.h"
+#include "limited_child.h"
 #include "scratch_folder.h"
 
 namespace zarkelon {
@@ -275,14 +278,17 @@ TEST(CsvImportTest, MissingColumnsAndBlankCellsTakeANewJobsInputs) {
         Imported("position;x0_cm;x1_cm;hasCapital\nребро;35;;0\nребро;35;42;1\nребро;35;0;0\n"),
         (std::vector<JobEntry>{edge(35, 35, 0), edge(35, 42, 1), edge(35, 0, 0)}));
     // A row of notes or results alone makes no job.
-    EXPECT_EQ(Imported("title;a_cm;Примечание\n ;;ось 1\n"), std::vector<JobEntry>{});
-    EXPECT_EQ(Imported("F_t,entry,usage_pct\n,1,\n"), std::vector<JobEntry>{});
+    EXPECT_EQ(Imported("title;a_cm;Примечание\n ;;ось 1\nБ-3;;\n"), std::vector<JobEntry>{titled});
+    EXPECT_EQ(Imported("F_t,entry,usage_pct\n,1,\n0,2,\n"), std::vector<JobEntry>{blank});
     EXPECT_EQ(Imported("F_t,entry,usage_pct\n0,1,\n"), std::vector<JobEntry>{blank});
     // Fewer cells than columns, as some spreadsheets cut the blank ones at the end of a row.
     JobEntry short_ = NewJob();
     short_.a = 30;
     EXPECT_EQ(Imported("a_cm;b_cm;F_t\r\n30\r\n"), std::vector<JobEntry>{short_});
-    EXPECT_EQ(Imported("title;a_cm\r\n"), std::vector<JobEntry>{});
+    // Any finite number is taken, as the dialogs take it: negative ones, and the largest.
+    JobEntry large = NewJob();
+    large.a = 1e308, large.F = -5000, large.Mz = 1e300 * 1e5;
+    EXPECT_EQ(Imported("a_cm;F_t;Mz_tm\n1e308;-5;1e300\n"), std::vector<JobEntry>{large});
 }
 
 TEST(CsvImportTest, AFaultNamesTheRowTheColumnAndTheValueAndKeepsTheRows) {
@@ -328,10 +334,49 @@ TEST(CsvImportTest, AFaultNamesTheRowTheColumnAndTheValueAndKeepsTheRows) {
           "b_cm, h0_cm, x0_cm, x1_cm, y0_cm, F_t, Mz_tm, My_tm, Rbt_kgf_cm2, Rsw_kgf_cm2"}},
         {"", {0, 0, "", "", "файл пуст"}},
         {"\xEF\xBB\xBF", {0, 0, "", "", "файл пуст"}},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF", {0, 0, "", "", "файл пуст"}},
+        // A table that gives no job is refused rather than written as an empty list.
+        {"title;a_cm\r\n", {0, 0, "", "", "в таблице нет ни одного задания"}},
+        {"title;a_cm;Примечание\n ;;ось 1\n\n", {0, 0, "", "", "в таблице нет ни одного задания"}},
+        // A stray quote in the header takes the rows below into a column's name.
+        {"title;\"F_t\nК-1;\"5\"\n",
+         {1, 2, "", "F_t\nК-1;5\"",
+          "кавычка в заголовке не закрыта до конца строки: имя столбца захватило строки ниже, и в "
+          "таблице нет ни одного задания"}},
+        // Numbers are taken as the dialogs take them: finite, also in the record's kgf and kgf·cm.
+        {"F_t\nnan\n", {2, 1, "F_t", "nan", "это не конечное число"}},
+        {"a_cm;F_t\n1;-inf\n", {2, 2, "F_t", "-inf", "это не конечное число"}},
+        {"title;h0_cm\nК;INFINITY\n", {2, 2, "h0_cm", "INFINITY", "это не конечное число"}},
+        {"F_t\n1e308\n",
+         {2, 1, "F_t", "1e308", "это число слишком велико: в кгс оно становится бесконечным"}},
+        {"My_tm;Mz_tm\n0;-1e304\n",
+         {2, 2, "Mz_tm", "-1e304",
+          "это число слишком велико: в кгс·см оно становится бесконечным"}},
+        // The first row that is not ASCII decides the encoding; a row in the other one is refused.
+        {"title\nК-1\n" + *EncodeWindows1251("К-2\n"),
+         {3, 0, "", "",
+          "текст строки не в кодировке UTF-8, а файл читается в UTF-8 (так записана строка 2)"}},
+        {*EncodeWindows1251("title\nК-1\n") + "К-2\n",
+         {3, 0, "", "",
+          "текст строки в кодировке UTF-8, а файл читается в Windows-1251 (так записана строка "
+          "2)"}},
+        {"Примечание;title\n;" + *EncodeWindows1251("К-1\n"),
+         {2, 0, "", "",
+          "текст строки не в кодировке UTF-8, а файл читается в UTF-8 (так записана строка 1)"}},
         {"\r\n\r\n", {1, 0, "", "", "первая строка пуста, а в ней должны быть имена столбцов"}},
+        // A row is held whole while it is read, up to a megabyte: a longer one is a fault,
+        // mostly a quote that was not closed, which is told as such when it runs to the end.
+        {"title;Примечание\nК-1;" + std::string(kLongestTableRow, 'n') + "\n",
+         {2, 0, "", "", "в ней больше 1 МБ, а в таблице заданий таких длинных строк не бывает"}},
+        {"title;" + std::string(kLongestTableRow, ';') + "\nК-1\n",
+         {1, 0, "", "", "в ней больше 1 МБ, а в таблице заданий таких длинных строк не бывает"}},
+        // (the megabyte ends inside a "ж", which is left out whole)
+        {"title;F_t\nК-1;1\n\"К-2;" + std::string(kLongestTableRow - 7, '2') + "жж",
+         {3, 1, "", "К-2;" + std::string(kLongestTableRow - 7, '2'),
+          "кавычка в начале поля не закрыта до конца файла"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 200));
         JobList rows;
         rows.Append(NewJob());
         EXPECT_EQ(ParseJobTable(c.text, rows), c.fault);
@@ -371,18 +416,31 @@ TEST(CsvImportTest, SeparatorIsTheHeadersMostFrequent) {
     };
     for (const auto& [text, separator] : cases) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(CsvRowReader(text).Separator(), separator);
+        CsvRowReader reader(text);
+        ASSERT_EQ(reader.Next(), CsvRowReader::Status::kRow);
+        EXPECT_EQ(reader.Separator(), separator);
     }
 }
 
-TEST(CsvImportTest, EncodingIsUtf8WhenTheBytesAreValidUtf8) {
-    std::string storage;
-    EXPECT_EQ(TableText("\xEF\xBB\xBFК-12", storage), "К-12");
-    EXPECT_EQ(TableText("К-12", storage), "К-12");
+// The first row of `bytes` as the reader decodes it, its fields joined again.
+std::string FirstRowText(std::string_view bytes) {
+    CsvRowReader reader(bytes);
+    EXPECT_EQ(reader.Next(), CsvRowReader::Status::kRow);
+    std::string text;
+    std::string_view field;
+    for (bool first = true; reader.NextField(field); first = false) {
+        text += (first ? "" : std::string(1, reader.Separator())) + std::string(field);
+    }
+    return text;
+}
+
+TEST(CsvImportTest, ARowIsUtf8WhenItsBytesAreValidUtf8) {
+    EXPECT_EQ(FirstRowText("\xEF\xBB\xBFК-12"), "К-12");
+    EXPECT_EQ(FirstRowText("К-12"), "К-12");
     // Windows-1251 Cyrillic is malformed UTF-8: a lead byte followed by no continuation.
-    EXPECT_EQ(TableText("\xCA-12;\xF3\xE3\xEE\xEB", storage), "К-12;угол");
-    // One bad byte among UTF-8 makes the whole file Windows-1251.
-    EXPECT_EQ(TableText("К\xB9", storage), "Рљ№");
+    EXPECT_EQ(FirstRowText("\xCA-12;\xF3\xE3\xEE\xEB"), "К-12;угол");
+    // One bad byte among UTF-8 makes the whole row Windows-1251.
+    EXPECT_EQ(FirstRowText("К\xB9"), "Рљ№");
     for (const char* bad : {"\xC0\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE0\x9F\xBF",
                             "\xF0\x8F\xBF\xBF", "\x80", "\xC3", "\xE2\x82"}) {
         EXPECT_FALSE(IsValidUtf8(bad)) << ::testing::PrintToString(std::string(bad));
@@ -390,6 +448,83 @@ TEST(CsvImportTest, EncodingIsUtf8WhenTheBytesAreValidUtf8) {
     for (const char* good : {"", "abc", "\xC2\x80", "\xED\x9F\xBF", "\xF4\x8F\xBF\xBF",
                              "\xE0\xA0\x80", "\xF0\x90\x80\x80", "12345678К90abcdefgh"}) {
         EXPECT_TRUE(IsValidUtf8(good)) << ::testing::PrintToString(std::string(good));
+    }
+}
+
+TEST(CsvImportTest, TheFirstRowBeyondAsciiDecidesTheEncoding) {
+    JobEntry first = NewJob();
+    first.title = "К-1";
+    JobEntry second = NewJob();
+    second.title = "К-2", second.position = 3;
+    const std::string utf8 = "title;position\r\nК-1;\r\nК-2;угол\r\n";
+    const std::string cp1251 = *EncodeWindows1251(utf8);
+    const std::string bom = "\xEF\xBB\xBF";
+    for (const std::string& bytes :
+         {utf8, bom + utf8, bom + bom + utf8, bom + bom + bom + utf8, cp1251, bom + cp1251,
+          // ASCII rows before fit either encoding
+          "title;position\nK;\n" + *EncodeWindows1251("К-1;\nК-2;угол\n"),
+          std::string("title;position\nK;\nК-1;\nК-2;угол\n")}) {
+        SCOPED_TRACE(::testing::PrintToString(bytes));
+        std::vector<JobEntry> rows = Imported(bytes);
+        if (rows.size() == 3) rows.erase(rows.begin());  // the ASCII row "K"
+        EXPECT_EQ(rows, (std::vector<JobEntry>{first, second}));
+    }
+}
+
+// The jobs `bytes` gives when a source hands them on `piece` bytes at a time, or the fault.
+std::variant<std::vector<JobEntry>, CsvImportFault> ReadInPieces(std::string_view bytes,
+                                                                 std::size_t piece) {
+    std::size_t at = 0;
+    CsvRowReader reader([&](char* out, std::size_t capacity, std::size_t& got) {
+        got = std::min({piece, capacity, bytes.size() - at});
+        std::memcpy(out, bytes.data() + at, got);
+        at += got;
+        return true;
+    });
+    std::vector<JobEntry> jobs;
+    const auto fault =
+        StreamJobTable(reader, bytes.size(), [&jobs](JobEntry& entry, std::string_view title) {
+            // The record's bytes come with the title, encoded once on the way.
+            EXPECT_EQ(EncodeWindows1251(entry.title), std::string(title));
+            jobs.push_back(entry);
+            return true;
+        });
+    if (fault) return *fault;
+    return jobs;
+}
+
+TEST(CsvImportTest, ATableReadInPiecesOfAnySizeReadsAsAWhole) {
+    const std::string longNote(kLongestTableRow, 'n');
+    const std::string tables[] = {
+        "title;F_t\r\nК-1;5\r\nК-2;6",
+        "title;F_t\r\nК-1;5\r\n\r\nК-2;6,5\r\nК-3;x\r\n",  // the fault's row counts the rows
+        "title;F_t\rК-1;5\rК-2;6\r",
+        "title;F_t\n\"К \"\"1\"\"\r\nось\";5\n\"\";\"7\"\n",
+        "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBFtitle\tposition\nК-1\tугол\n",
+        *EncodeWindows1251("title;position;Примечание\r\nК-1;угол;\"ось 1;\r\nось 2\"\r\n"),
+        "title\nК-1\n" + *EncodeWindows1251("К-2\n"),
+        "title;F_t\nК-1;1\n\"К-2;2\n",
+        "title;Примечание\nК-1;" + longNote + "\nК-2;\n",
+        "title;Примечание\nК-1;" + longNote.substr(10) + "\nК-2;\n",
+        "title\nК-1\n\"" + longNote.substr(2) + "жж",
+    };
+    for (const std::string& table : tables) {
+        SCOPED_TRACE(::testing::PrintToString(table.substr(0, 80)));
+        JobList rows;
+        const auto fault = ParseJobTable(table, rows);
+        for (const std::size_t piece : {1, 2, 3, 7, 4096}) {
+            SCOPED_TRACE(piece);
+            const auto read = ReadInPieces(table, piece);
+            if (fault) {
+                ASSERT_TRUE(std::holds_alternative<CsvImportFault>(read));
+                EXPECT_EQ(std::get<CsvImportFault>(read), *fault);
+            } else {
+                ASSERT_TRUE(std::holds_alternative<std::vector<JobEntry>>(read))
+                    << DescribeCsvFault(std::get<CsvImportFault>(read));
+                EXPECT_EQ(std::get<std::vector<JobEntry>>(read),
+                          std::vector<JobEntry>(rows.begin(), rows.end()));
+            }
+        }
     }
 }
 
@@ -474,28 +609,26 @@ TEST_F(CsvImportFileTest, ReadsAFileAndNamesItInEveryReason) {
     }
 }
 
-TEST_F(CsvImportFileTest, ProgressCoversReadingAndParsingAndAStopKeepsTheRows) {
+TEST_F(CsvImportFileTest, ProgressFollowsTheFileInOnePassAndAStopKeepsTheRows) {
     const std::string text = LongTable(100000);
     const std::string path = Write("long.csv", text);
-    const std::size_t pieces = (text.size() + (1 << 20) - 1) >> 20;  // a megabyte each
-    ASSERT_GE(pieces, 2u);
+    ASSERT_GE(text.size(), 3u << 19);  // more than a piece of a megabyte
     std::vector<std::uintmax_t> seen;
     JobList rows;
     ASSERT_EQ(ImportJobTable(path, rows,
                              [&](std::uintmax_t done, std::uintmax_t total) {
-                                 EXPECT_EQ(total, 2 * text.size());
+                                 EXPECT_EQ(total, text.size());
                                  seen.push_back(done);
                                  return true;
                              }),
               std::nullopt);
     EXPECT_EQ(rows.Size(), 100000u);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
-    ASSERT_GE(seen.size(), 10u);
-    EXPECT_EQ(seen[pieces - 1], text.size());  // the reading's last piece
-    EXPECT_EQ(seen.back(), 2 * text.size());
+    ASSERT_GE(seen.size(), 100000u / 4096);  // every few thousand rows
+    EXPECT_EQ(seen.back(), text.size());
 
-    // Stopped while it reads, and while it parses.
-    for (const std::size_t stopAt : {pieces - 1, pieces + 3}) {
+    // Stopped at the first call, half-way, and at the last.
+    for (const std::size_t stopAt : {std::size_t{1}, seen.size() / 2, seen.size()}) {
         SCOPED_TRACE(stopAt);
         JobList kept;
         kept.Append(NewJob());
@@ -508,6 +641,46 @@ TEST_F(CsvImportFileTest, ProgressCoversReadingAndParsingAndAStopKeepsTheRows) {
         EXPECT_EQ(kept.At(0), NewJob());
     }
 }
+
+#ifndef ZARKELON_TEST_ASAN
+TEST_F(CsvImportFileTest, TheTableIsNotHeldWhileItsRowsAreRead) {
+    // 24 MB of rows with long notes give 20,000 entries, some 3 MB of list; the import may map
+    // 12 MB more than the program holds, which is room for the list and the rows being read,
+    // but not for the file's bytes.
+    std::string table = "title;F_t;Примечание\n";
+    const std::string note(1200, 'n');
+    for (int i = 0; i < 20000; ++i) table += "К-" + std::to_string(i) + ";5;" + note + "\n";
+    const std::string path = Write("notes.csv", table);
+    table = std::string();
+    EXPECT_EQ(testing::RunWithAddressSpaceRoom(12 << 20,
+                                               [&path] {
+                                                   JobList rows;
+                                                   const auto reason = ImportJobTable(path, rows);
+                                                   return !reason && rows.Size() == 20000 &&
+                                                          rows.At(19999).title == "К-19999";
+                                               }),
+              0);
+}
+
+TEST_F(CsvImportFileTest, AListLargerThanTheMemoryLeftIsRefused) {
+    // A million entries from two bytes each: some 150 MB of list, with 48 MB of room.
+    std::string table = "F_t\n";
+    for (int i = 0; i < 1000000; ++i) table += "1\n";
+    const std::string path = Write("million.csv", table);
+    table = std::string();
+    EXPECT_EQ(testing::RunWithAddressSpaceRoom(
+                  48 << 20,
+                  [&path] {
+                      JobList rows;
+                      rows.Append(NewJob());
+                      const auto reason = ImportJobTable(path, rows);
+                      return reason == "Не удается импортировать файл «" + path +
+                                           "»: недостаточно памяти." &&
+                             rows.Size() == 1 && rows.At(0) == NewJob();
+                  }),
+              0);
+}
+#endif
 
 }  // namespace
 }  // namespace zarkelon
