@@ -8,6 +8,7 @@
 
 #include "dialogs/help_icon.h"
 #include "dialogs/help_notes.h"
+#include "jobs/title_text.h"
 #include "widgets/message_box.h"
 #include "widgets/window_placement.h"
 
@@ -48,10 +49,7 @@ const QString kQuestionCaption = QStringLiteral("Управление списк
 // escapes) show as U+FFFD.
 QString TitleForDisplay(const std::string& title) {
     if (title.empty()) return QStringLiteral("(без названия)");
-    QString text = QString::fromStdString(title);
-    for (QChar& c : text)
-        if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
-    return text;
+    return QString::fromStdString(WithoutControls(title));
 }
 
 }  // namespace

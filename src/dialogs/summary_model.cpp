@@ -6,6 +6,7 @@
 #include <limits>
 #include <numeric>
 
+#include "jobs/title_text.h"
 #include "report/parallel_work.h"
 #include "report/summary_order.h"
 
@@ -57,15 +58,6 @@ bool SortsDownFirst(C column) {
     }
 }
 
-// A title as one line of text: the control characters a foreign file may hold (line breaks,
-// escapes) show as U+FFFD, as in the list dialog.
-QString TitleForDisplay(const std::string& title) {
-    QString text = QString::fromStdString(title);
-    for (QChar& c : text)
-        if (c.category() == QChar::Other_Control) c = QChar::ReplacementCharacter;
-    return text;
-}
-
 }  // namespace
 
 // Light enough for black text to read on them; the selection's highlight still shows over them.
@@ -100,7 +92,7 @@ QVariant SummaryModel::data(const QModelIndex& index, int role) const {
             if (column == C::Cases)
                 return grouped_ ? QString::number(CasesAt(index.row())) : QString();
             const std::string& text = RowOfEntry(entry).Text(column);
-            return column == C::Title ? TitleForDisplay(text) : QString::fromStdString(text);
+            return QString::fromStdString(column == C::Title ? WithoutControls(text) : text);
         }
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignVCenter |

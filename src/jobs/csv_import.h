@@ -9,20 +9,17 @@
 #include <string>
 #include <string_view>
 
+#include "jobs/csv_columns.h"
 #include "jobs/csv_table.h"
 #include "jobs/job_list.h"
 #include "jobs/read_progress.h"
 
 namespace zarkelon {
 
-// The input columns the import reads, in the CSV report's order. A table may hold them in any
-// order, any of them missing, with other columns (the report's entry and results, notes of the
-// user's own) that are passed over. Names are matched without regard to case or blanks.
-// Loads are in tonnes and tonne-metres, lengths in cm, resistances in kgf/cm².
-inline constexpr std::string_view kCsvInputColumns[] = {
-    "title", "position", "slabKind", "hasCapital", "a_cm",  "b_cm",        "h0_cm",       "x0_cm",
-    "x1_cm", "y0_cm",    "F_t",      "Mz_tm",      "My_tm", "Rbt_kgf_cm2", "Rsw_kgf_cm2",
-};
+// The input columns the import reads are the CSV report's (kCsvInputColumns). A table may hold
+// them in any order, any of them missing, with other columns (the report's entry and results,
+// notes of the user's own) that are passed over. Names are matched without regard to case or
+// blanks.
 
 // What stops an import, as the user finds it in the spreadsheet.
 struct CsvImportFault {

@@ -48,9 +48,15 @@ void AppendWithoutControls(std::string& out, std::string_view text) {
     }
 }
 
-std::string CsvTitleText(std::string_view title) {
+std::string WithoutControls(std::string_view text) {
     std::string shown;
-    AppendWithoutControls(shown, title);
+    shown.reserve(text.size());
+    AppendWithoutControls(shown, text);
+    return shown;
+}
+
+std::string CsvTitleText(std::string_view title) {
+    const std::string shown = WithoutControls(title);
     std::string guarded;
     guarded.reserve(shown.size() + 1);
     for (std::size_t i = 0; i < shown.size(); ++i) {

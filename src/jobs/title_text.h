@@ -19,6 +19,10 @@ bool HoldsControlCharacter(std::string_view text);
 // finds them) written as U+FFFD, so that one title can neither add lines nor drive a terminal.
 void AppendWithoutControls(std::string& out, std::string_view text);
 
+// `text` with its control characters as U+FFFD: the one form in which a title is shown on one
+// line, in a message, a table's cell or a dialog.
+std::string WithoutControls(std::string_view text);
+
 // The characters a spreadsheet may split a CSV line on: a table read with any of them keeps a
 // title that holds one in one cell only when the field is quoted.
 inline constexpr std::string_view kCsvSeparators = ",;\t";

@@ -3,6 +3,7 @@
 
 #include "core/job_record.h"
 #include "core/units.h"
+#include "jobs/csv_columns.h"
 #include "jobs/title_text.h"
 #include "report/number_format.h"
 #include "report/shown_results.h"
@@ -60,13 +61,11 @@ private:
 
 }  // namespace
 
-const std::string_view kCsvHeader =
-    "entry,title,position,slabKind,hasCapital,a_cm,b_cm,h0_cm,x0_cm,x1_cm,y0_cm,F_t,Mz_tm,My_tm,"
-    "Rbt_kgf_cm2,Rsw_kgf_cm2,Fult_t,usage_pct,usage_max_pct,AswMax_cm2,AswMaxIntensity_cm2_m2,"
-    "AswRec_cm2,AswRecIntensity_cm2_m2,verdict";
-
 void AppendCsvHeader(std::string& out) {
-    out += kCsvHeader;
+    for (const CsvColumn& column : kCsvColumns) {
+        if (column.kind != CsvColumnKind::Entry) out += ',';
+        out += column.name;
+    }
     out += '\n';
 }
 

@@ -13,10 +13,7 @@
 
 namespace zarkelon {
 
-// The header row, without its line end.
-extern const std::string_view kCsvHeader;
-
-// Appends the header row and its line end.
+// Appends the header row, the names of kCsvColumns, and its line end.
 void AppendCsvHeader(std::string& out);
 
 // Appends the row of `entry`, the `number`-th of its list, and its line end: the entry
