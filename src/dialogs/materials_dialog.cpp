@@ -6,6 +6,8 @@
 #include <array>
 #include <charconv>
 
+#include "core/units.h"
+
 namespace zarkelon {
 namespace {
 
@@ -55,8 +57,8 @@ DialogTemplate MaterialsTemplate(CMaterialsDlg& d) {
                      {K::Edit, "editRbt", "", {34, 7, 40, 14}, {&d.Rbt, FormatRbtField}},
                      {K::Label, "", "Rsw = ", {7, 25, 23, 8}},
                      {K::Edit, "editRsw", "", {34, 22, 40, 14}, {&d.Rsw, FormatRswField}},
-                     {K::Label, "", "кг/см2", {75, 7, 25, 8}},
-                     {K::Label, "", "кг/см2", {75, 25, 25, 8}},
+                     {K::Label, "", Label(Quantity::Stress).data(), {75, 7, 25, 8}},
+                     {K::Label, "", Label(Quantity::Stress).data(), {75, 25, 25, 8}},
                      {K::Label,
                       "noteDefaults",
                       "- по умолчанию бетон B25, арматура A-III",

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <optional>
 
+#include "core/units.h"
 #include "jobs/title_text.h"
 #include "report/parallel_work.h"
 #include "report/summary_order.h"
@@ -16,28 +18,37 @@ namespace {
 using C = SummaryColumn;
 
 struct ColumnHeader {
-    const char* text;
-    const char* tip;  // empty: none
+    const char* text;              // the name, up to the unit
+    std::optional<Quantity> unit;  // whose label ends the header
+    const char* tip;               // empty: none
 };
 
 // In SummaryColumn's order; the units under the names keep the numbers' columns narrow.
-constexpr ColumnHeader kHeaders[kSummaryColumnCount] = {
-    {"№", "Номер задания в списке"},
-    {"Название", ""},
-    {"Случаев", "Заданий (сочетаний нагрузок) с этим названием"},
-    {"Положение", "Положение колонны в плане плиты"},
-    {"a × b,\nсм", "Сечение колонны"},
-    {"h0,\nсм", "Рабочая высота сечения плиты"},
-    {"F,\nт", "Продавливающая сила"},
-    {"Mz,\nт*м", "Изгибающий момент Mz"},
-    {"My,\nт*м", "Изгибающий момент My"},
-    {"Fult,\nт", "Допускаемая продавливающая сила (при фиксированном эксцентриситете)"},
-    {"Исп. без\nарм., %", "Несущая способность использована без поперечной арматуры"},
-    {"Исп. с макс.\nарм., %",
+const ColumnHeader kHeaders[kSummaryColumnCount] = {
+    {"№", {}, "Номер задания в списке"},
+    {"Название", {}, ""},
+    {"Случаев", {}, "Заданий (сочетаний нагрузок) с этим названием"},
+    {"Положение", {}, "Положение колонны в плане плиты"},
+    {"a × b,\n", Quantity::Length, "Сечение колонны"},
+    {"h0,\n", Quantity::Length, "Рабочая высота сечения плиты"},
+    {"F,\n", Quantity::Force, "Продавливающая сила"},
+    {"Mz,\n", Quantity::Moment, "Изгибающий момент Mz"},
+    {"My,\n", Quantity::Moment, "Изгибающий момент My"},
+    {"Fult,\n", Quantity::Force,
+     "Допускаемая продавливающая сила (при фиксированном эксцентриситете)"},
+    {"Исп. без\nарм., ", Quantity::Share,
+     "Несущая способность использована без поперечной арматуры"},
+    {"Исп. с макс.\nарм., ", Quantity::Share,
      "Несущая способность использована с поперечной арматурой максимальной площади"},
-    {"AswRec,\nсм2", "Рекомендуемая площадь поперечной арматуры"},
-    {"Прочность", "Вывод о прочности на продавливание"},
+    {"AswRec,\n", Quantity::Area, "Рекомендуемая площадь поперечной арматуры"},
+    {"Прочность", {}, "Вывод о прочности на продавливание"},
 };
+
+QString HeaderText(const ColumnHeader& header) {
+    std::string text = header.text;
+    if (header.unit) text += Label(*header.unit);
+    return QString::fromStdString(text);
+}
 
 bool IsTextColumn(C column) {
     return column == C::Title || column == C::Position || column == C::Verdict;
@@ -113,7 +124,7 @@ QVariant SummaryModel::data(const QModelIndex& index, int role) const {
 QVariant SummaryModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= kSummaryColumnCount) return {};
     const ColumnHeader& header = kHeaders[section];
-    if (role == Qt::DisplayRole) return QString::fromUtf8(header.text);
+    if (role == Qt::DisplayRole) return HeaderText(header);
     if (role == Qt::ToolTipRole && *header.tip) return QString::fromUtf8(header.tip);
     if (role == Qt::InitialSortOrderRole)
         return static_cast<int>(SortsDownFirst(static_cast<C>(section)) ? Qt::DescendingOrder

@@ -26,7 +26,7 @@ ScreenDpi PrimaryScreenDpi() {
 }
 
 int PageCount(const JobRecord& job) {
-    return job.detailedOutput ? 2 : 1;
+    return static_cast<int>(PrintedPages(job).size());
 }
 
 PrintSetup PrintSetupFor(ScreenDpi screen, int printDpiX, int printDpiY) {
@@ -47,7 +47,7 @@ PagePrinter::PagePrinter(const JobRecord& job, const PagePictures& pictures, Scr
                          PictureImageCache* pictureImages, ListContext list)
     : job_(job), pictures_(pictures), list_(list), screen_(screen), pictureImages_(pictureImages) {}
 
-void PagePrinter::PaintPage(QPainter& painter, int page) const {
+void PagePrinter::Paint(QPainter& painter, PrintedPage page) const {
     const QPaintDevice& paper = *painter.device();
     const PrintSetup setup = PrintSetupFor(screen_, paper.logicalDpiX(), paper.logicalDpiY());
     painter.save();
@@ -55,20 +55,38 @@ void PagePrinter::PaintPage(QPainter& painter, int page) const {
     painter.scale(fit, fit);
     {
         QPainterSurface surface(painter, pictureImages_);
-        PrintPage(surface, job_, pictures_, setup, page, list_);
+        PrintPage(surface, job_, pictures_, setup, page);
     }
     painter.restore();
 }
 
+std::vector<PagePainter> PagePrinter::Pages() const {
+    std::vector<PagePainter> pages;
+    for (const PrintedPage page : PrintedPages(job_))
+        pages.push_back([this, page](QPainter& painter) { Paint(painter, page); });
+    return pages;
+}
+
+void PagePrinter::PaintPage(QPainter& painter, int page) const {
+    const std::vector<PagePainter> pages = Pages();
+    const bool listed = page >= 1 && static_cast<std::size_t>(page) <= pages.size();
+    pages[listed ? static_cast<std::size_t>(page - 1) : 0](painter);
+}
+
 bool PagePrinter::PrintPages(QPagedPaintDevice& device, PageRange range) const {
+    return PrintPageList(device, Pages(), range);
+}
+
+bool PrintPageList(QPagedPaintDevice& device, const std::vector<PagePainter>& pages,
+                   PageRange range) {
     const int first = std::max(range.first, 1);
-    const int last = std::min(range.last, PageCount());
+    const int last = std::min(range.last, static_cast<int>(pages.size()));
     if (first > last) return true;
     QPainter painter;
     if (!painter.begin(&device)) return false;
     for (int page = first; page <= last; ++page) {
         if (page != first) device.newPage();
-        PaintPage(painter, page);
+        pages[static_cast<std::size_t>(page - 1)](painter);
     }
     painter.end();
     return true;

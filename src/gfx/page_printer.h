@@ -6,6 +6,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QSize>
+#include <functional>
+#include <vector>
 
 #include "core/job_record.h"
 #include "gfx/picture_image_cache.h"
@@ -24,7 +26,7 @@ struct ScreenDpi {
 // screen, as a window has then. Needs a QGuiApplication.
 ScreenDpi PrimaryScreenDpi();
 
-// 1, or 2 with detailed output: the listing prints on a second page.
+// The number of the job's printed pages (PrintedPages): 1, or 2 with detailed output.
 int PageCount(const JobRecord& job);
 
 // The printing set-up on a device of printDpiX × printDpiY dots per inch: printScaleX is
@@ -41,6 +43,17 @@ struct PageRange {
     int last = 1;
 };
 
+// One page of a printout: paints itself onto a painter active on the paper, whose device's
+// logical resolution gives the set-up and its width the paper fit, and leaves the painter's
+// state as it found it.
+using PagePainter = std::function<void(QPainter& painter)>;
+
+// The pages of `range` that `pages` has, one after another on `device` (a printer, the
+// preview's printer, a PDF writer). An empty range prints nothing and succeeds; false when the
+// painter could not start on the device.
+bool PrintPageList(QPagedPaintDevice& device, const std::vector<PagePainter>& pages,
+                   PageRange range);
+
 // Paints one job's pages. Borrows the job (only read), the pictures the pairs point to and
 // the picture images, which outlive it; `pictureImages` may be null (each picture converted
 // on every draw).
@@ -53,14 +66,15 @@ public:
 
     int PageCount() const { return zarkelon::PageCount(job_); }
 
-    // Page `page` (1, or 2 for the listing) on `painter`, which is active on the paper: its
-    // device's logical resolution gives the set-up and its width the paper fit. The painter's
-    // state is as before when this returns.
+    // The job's pages in print order (PrintedPages), each a painter of one page. They borrow
+    // this printer and its job.
+    std::vector<PagePainter> Pages() const;
+
+    // Page `page` of Pages (counted from 1; 2 is the listing's with detailed output, any other
+    // number the result page) on `painter`, which is active on the paper.
     void PaintPage(QPainter& painter, int page) const;
 
-    // The pages of `range` that the job has, one after another on `device` (a printer, the
-    // preview's printer, a PDF writer). An empty range prints nothing and succeeds; false when
-    // the painter could not start on the device.
+    // PrintPageList of the job's pages.
     bool PrintPages(QPagedPaintDevice& device, PageRange range) const;
 
     // The screen page on a white image of `size`, one pixel per page unit, as the window
@@ -68,6 +82,9 @@ public:
     QImage ScreenImage(QSize size) const;
 
 private:
+    // One printed page of the job on `painter`.
+    void Paint(QPainter& painter, PrintedPage page) const;
+
     const JobRecord& job_;
     PagePictures pictures_;
     ListContext list_;

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
+
+#include "core/units.h"
 
 namespace zarkelon {
 
@@ -13,6 +16,8 @@ enum class CsvColumnKind { Entry, Input, Result, Verdict };
 struct CsvColumn {
     std::string_view name;
     CsvColumnKind kind;
+    // The quantity of a number's column, whose unit's CSV suffix ends the name ("F_t").
+    std::optional<Quantity> quantity = std::nullopt;
 };
 
 // In the report's order. Loads are in tonnes and tonne-metres, lengths in cm, resistances in
@@ -23,26 +28,41 @@ inline constexpr std::array<CsvColumn, 24> kCsvColumns = {{
     {"position", CsvColumnKind::Input},
     {"slabKind", CsvColumnKind::Input},
     {"hasCapital", CsvColumnKind::Input},
-    {"a_cm", CsvColumnKind::Input},
-    {"b_cm", CsvColumnKind::Input},
-    {"h0_cm", CsvColumnKind::Input},
-    {"x0_cm", CsvColumnKind::Input},
-    {"x1_cm", CsvColumnKind::Input},
-    {"y0_cm", CsvColumnKind::Input},
-    {"F_t", CsvColumnKind::Input},
-    {"Mz_tm", CsvColumnKind::Input},
-    {"My_tm", CsvColumnKind::Input},
-    {"Rbt_kgf_cm2", CsvColumnKind::Input},
-    {"Rsw_kgf_cm2", CsvColumnKind::Input},
-    {"Fult_t", CsvColumnKind::Result},
-    {"usage_pct", CsvColumnKind::Result},
-    {"usage_max_pct", CsvColumnKind::Result},
-    {"AswMax_cm2", CsvColumnKind::Result},
-    {"AswMaxIntensity_cm2_m2", CsvColumnKind::Result},
-    {"AswRec_cm2", CsvColumnKind::Result},
-    {"AswRecIntensity_cm2_m2", CsvColumnKind::Result},
+    {"a_cm", CsvColumnKind::Input, Quantity::Length},
+    {"b_cm", CsvColumnKind::Input, Quantity::Length},
+    {"h0_cm", CsvColumnKind::Input, Quantity::Length},
+    {"x0_cm", CsvColumnKind::Input, Quantity::Length},
+    {"x1_cm", CsvColumnKind::Input, Quantity::Length},
+    {"y0_cm", CsvColumnKind::Input, Quantity::Length},
+    {"F_t", CsvColumnKind::Input, Quantity::Force},
+    {"Mz_tm", CsvColumnKind::Input, Quantity::Moment},
+    {"My_tm", CsvColumnKind::Input, Quantity::Moment},
+    {"Rbt_kgf_cm2", CsvColumnKind::Input, Quantity::Stress},
+    {"Rsw_kgf_cm2", CsvColumnKind::Input, Quantity::Stress},
+    {"Fult_t", CsvColumnKind::Result, Quantity::Force},
+    {"usage_pct", CsvColumnKind::Result, Quantity::Share},
+    {"usage_max_pct", CsvColumnKind::Result, Quantity::Share},
+    {"AswMax_cm2", CsvColumnKind::Result, Quantity::Area},
+    {"AswMaxIntensity_cm2_m2", CsvColumnKind::Result, Quantity::Intensity},
+    {"AswRec_cm2", CsvColumnKind::Result, Quantity::Area},
+    {"AswRecIntensity_cm2_m2", CsvColumnKind::Result, Quantity::Intensity},
     {"verdict", CsvColumnKind::Verdict},
 }};
+
+// Each number's column is named after its quantity's unit.
+static_assert(
+    [] {
+        for (const CsvColumn& column : kCsvColumns) {
+            if (!column.quantity) continue;
+            const std::string_view suffix = UnitOf(*column.quantity).csvSuffix;
+            const std::string_view name = column.name;
+            if (name.size() <= suffix.size() || !name.ends_with(suffix) ||
+                name[name.size() - suffix.size() - 1] != '_')
+                return false;
+        }
+        return true;
+    }(),
+    "a number's column name ends with its unit's suffix");
 
 // The input columns, in the report's order: the ones the import reads.
 inline constexpr std::array<std::string_view, 15> kCsvInputColumns = [] {

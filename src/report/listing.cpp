@@ -9,90 +9,93 @@
 namespace zarkelon {
 namespace {
 
+// The listing's figures with one decimal and their units: lengths, and the contour's moments of
+// inertia and section moduli, the contour being taken as a line.
+std::string Cm(double v) {
+    return Fixed1WithUnit(Quantity::Length, v);
+}
+std::string Inertia(double v) {
+    return Fixed1WithUnit(Quantity::Inertia, v);
+}
+std::string Modulus(double v) {
+    return Fixed1WithUnit(Quantity::Modulus, v);
+}
+
 std::string LxLine(const ContourProps& p) {
     LineBuffer line;
-    line << "Lx = " << FormatFixed1(p.Lx) << " см;  Ly = " << FormatFixed1(p.Ly)
-         << " см;  u = " << FormatFixed1(p.u) << " см.";
+    line << "Lx = " << Cm(p.Lx) << ";  Ly = " << Cm(p.Ly) << ";  u = " << Cm(p.u) << ".";
     return line.Take();
 }
 
 std::string LxLyLine(const ContourProps& p) {
     LineBuffer line;
-    line << "Lx = Ly = " << FormatFixed1(p.Lx) << " см;  u = " << FormatFixed1(p.u) << " см.";
+    line << "Lx = Ly = " << Cm(p.Lx) << ";  u = " << Cm(p.u) << ".";
     return line.Take();
 }
 
 std::string ExLine(const ContourProps& p) {
     LineBuffer line;
-    line << "ex = " << FormatFixed1(p.ex) << " см;  Iy = " << FormatFixed1(p.Iy)
-         << " см**3; Wy = " << FormatFixed1(p.Wy1) << " см**2";
+    line << "ex = " << Cm(p.ex) << ";  Iy = " << Inertia(p.Iy) << "; Wy = " << Modulus(p.Wy1);
     return line.Take();
 }
 
 std::string EyLine(const ContourProps& p) {
     LineBuffer line;
-    line << "ey = " << FormatFixed1(p.ey) << " см;  Ix = " << FormatFixed1(p.Ix)
-         << " см**3; Wx = " << FormatFixed1(p.Wx) << " см**2";
+    line << "ey = " << Cm(p.ey) << ";  Ix = " << Inertia(p.Ix) << "; Wx = " << Modulus(p.Wx);
     return line.Take();
 }
 
 std::string EdgeCentroidLine(const ContourProps& p) {
     LineBuffer line;
-    line << "x_in = " << FormatFixed1(p.x_in) << " см;  x_out = " << FormatFixed1(p.x_out)
-         << " см;  e0 = " << FormatFixed1(p.e0) << " см.";
+    line << "x_in = " << Cm(p.x_in) << ";  x_out = " << Cm(p.x_out) << ";  e0 = " << Cm(p.e0)
+         << ".";
     return line.Take();
 }
 
 std::string EdgeEccLine(const ContourProps& p) {
     LineBuffer line;
-    line << "del_ex = " << FormatFixed1(p.del_ex) << " см;  ex = " << FormatFixed1(p.ex)
-         << " см;  Iy = " << FormatFixed1(p.Iy) << " см**3; Wy1 = " << FormatFixed1(p.Wy1)
-         << " см**2;  Wy2 = " << FormatFixed1(p.Wy2) << " см**2";
+    line << "del_ex = " << Cm(p.del_ex) << ";  ex = " << Cm(p.ex) << ";  Iy = " << Inertia(p.Iy)
+         << "; Wy1 = " << Modulus(p.Wy1) << ";  Wy2 = " << Modulus(p.Wy2);
     return line.Take();
 }
 
 std::string CornerCentroidLine(const ContourProps& p) {
     LineBuffer line;
-    line << "x_in = x_out = " << FormatFixed1(p.x_out) << " см;  e0 = " << FormatFixed1(p.e0)
-         << " см.";
+    line << "x_in = x_out = " << Cm(p.x_out) << ";  e0 = " << Cm(p.e0) << ".";
     return line.Take();
 }
 
 std::string CornerEccLine(const ContourProps& p) {
     LineBuffer line;
-    line << "del_ex = " << FormatFixed1(p.del_ex) << " см;  ex = " << FormatFixed1(p.ex)
-         << " см;  Iy = " << FormatFixed1(p.Iy) << " см**3; Wy = " << FormatFixed1(p.Wy1)
-         << " см**2";
+    line << "del_ex = " << Cm(p.del_ex) << ";  ex = " << Cm(p.ex) << ";  Iy = " << Inertia(p.Iy)
+         << "; Wy = " << Modulus(p.Wy1);
     return line.Take();
 }
 
 std::string AsymCentroidLine(const ContourProps& p) {
     LineBuffer line;
-    line << "x_out = " << FormatFixed1(p.x_out) << " см;  y_out = " << FormatFixed1(p.y_out)
-         << " см;  ex0 = " << FormatFixed1(p.ex0) << " см;  ey0 = " << FormatFixed1(p.ey0)
-         << " см.";
+    line << "x_out = " << Cm(p.x_out) << ";  y_out = " << Cm(p.y_out) << ";  ex0 = " << Cm(p.ex0)
+         << ";  ey0 = " << Cm(p.ey0) << ".";
     return line.Take();
 }
 
 std::string AsymEccLine(const ContourProps& p) {
     LineBuffer line;
-    line << "del_ex = " << FormatFixed1(p.del_ex) << " см;  ex = " << FormatFixed1(p.ex)
-         << " см;  del_ey = " << FormatFixed1(p.del_ey) << " см;  ey = " << FormatFixed1(p.ey)
-         << " см.";
+    line << "del_ex = " << Cm(p.del_ex) << ";  ex = " << Cm(p.ex) << ";  del_ey = " << Cm(p.del_ey)
+         << ";  ey = " << Cm(p.ey) << ".";
     return line.Take();
 }
 
 std::string AsymInertiaLine(const ContourProps& p) {
     LineBuffer line;
-    line << "Iy = " << FormatFixed1(p.Iy) << " см**3;  Wy = " << FormatFixed1(p.Wy1)
-         << " см**2;  Ix = " << FormatFixed1(p.Ix) << " см**3;  Wx = " << FormatFixed1(p.Wx)
-         << " см**2.";
+    line << "Iy = " << Inertia(p.Iy) << ";  Wy = " << Modulus(p.Wy1) << ";  Ix = " << Inertia(p.Ix)
+         << ";  Wx = " << Modulus(p.Wx) << ".";
     return line.Take();
 }
 
 std::string FbLine(const DesignResult& result) {
     LineBuffer line;
-    line << "Fb = " << FormatFixed1(ToTonnes(result.Fb)) << " т.";
+    line << "Fb = " << Fixed1WithUnit(Quantity::Force, result.Fb) << ".";
     return line.Take();
 }
 

@@ -48,6 +48,20 @@ std::string FormatFixed1(double value) {
     return ToChars(value, std::chars_format::fixed, 1);
 }
 
+std::string GeneralWithUnit(Quantity quantity, double record) {
+    std::string text = FormatGeneral(ToShown(quantity, record));
+    text += ' ';
+    text += Label(quantity);
+    return text;
+}
+
+std::string Fixed1WithUnit(Quantity quantity, double record) {
+    std::string text = FormatFixed1(ToShown(quantity, record));
+    text += ' ';
+    text += Label(quantity);
+    return text;
+}
+
 std::string FormatShortest(double value) {
     return ToChars(value);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/units.h"
+
 namespace zarkelon {
 
 // Infinite and not-a-number values read the same in every format: "inf", "-inf", "nan".
@@ -17,6 +19,11 @@ std::string FormatGeneral(double value);
 
 // Results and the listing: exactly one digit after the point, as printf's %.1f.
 std::string FormatFixed1(double value);
+
+// A record's value of `quantity` in its shown unit (core/units.h), in the general format or
+// with one decimal, followed by a space and the unit's label: "50 т", "34.2 т".
+std::string GeneralWithUnit(Quantity quantity, double record);
+std::string Fixed1WithUnit(Quantity quantity, double record);
 
 // Exports: the shortest text that reads back to the same double.
 std::string FormatShortest(double value);

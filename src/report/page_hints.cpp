@@ -26,11 +26,12 @@ const char* MaterialsItem(bool rbt, bool rsw) {
     return rbt ? "сопротивление Rbt (меню «Материалы»)" : "сопротивление Rsw (меню «Материалы»)";
 }
 
-// Each input's name, the value the page shows for it, its unit and the menu it is entered in.
+// Each input's name, its value in the record, what it is a value of, and the menu it is entered
+// in.
 struct ShownInput {
     const char* name;
     double value;
-    const char* unit;
+    Quantity quantity;
     const char* menu;
 };
 
@@ -38,31 +39,32 @@ ShownInput Shown(const JobRecord& job, InvalidInput input) {
     constexpr const char* kGeometry = "меню «Геометрия»";
     constexpr const char* kLoads = "меню «Нагрузки»";
     constexpr const char* kMaterials = "меню «Материалы»";
+    using Q = Quantity;
     switch (input) {
         case InvalidInput::a:
-            return {"a", job.a, "см", kGeometry};
+            return {"a", job.a, Q::Length, kGeometry};
         case InvalidInput::b:
-            return {"b", job.b, "см", kGeometry};
+            return {"b", job.b, Q::Length, kGeometry};
         case InvalidInput::h0:
-            return {"h0", job.h0, "см", kGeometry};
+            return {"h0", job.h0, Q::Length, kGeometry};
         case InvalidInput::x0:
-            return {"x0", job.x0, "см", kGeometry};
+            return {"x0", job.x0, Q::Length, kGeometry};
         case InvalidInput::x1:
-            return {"x1", job.x1, "см", kGeometry};
+            return {"x1", job.x1, Q::Length, kGeometry};
         case InvalidInput::y0:
-            return {"y0", job.y0, "см", kGeometry};
+            return {"y0", job.y0, Q::Length, kGeometry};
         case InvalidInput::F:
-            return {"F", ToTonnes(job.F), "т", kLoads};
+            return {"F", job.F, Q::Force, kLoads};
         case InvalidInput::Mz:
-            return {"Mz", ToTonneMetres(job.Mz), "т*м", kLoads};
+            return {"Mz", job.Mz, Q::Moment, kLoads};
         case InvalidInput::My:
-            return {"My", ToTonneMetres(job.My), "т*м", kLoads};
+            return {"My", job.My, Q::Moment, kLoads};
         case InvalidInput::Rbt:
-            return {"Rbt", job.Rbt, "кг/см2", kMaterials};
+            return {"Rbt", job.Rbt, Q::Stress, kMaterials};
         case InvalidInput::Rsw:
-            return {"Rsw", job.Rsw, "кг/см2", kMaterials};
+            return {"Rsw", job.Rsw, Q::Stress, kMaterials};
     }
-    return {"", 0, "", ""};
+    return {"", 0, Q::Length, ""};
 }
 
 }  // namespace
@@ -74,8 +76,8 @@ std::string InvalidInputsLine(const JobRecord& job) {
     line << (invalid.size() == 1 ? "Недопустимое значение: " : "Недопустимые значения: ");
     for (std::size_t i = 0; i < invalid.size(); ++i) {
         const ShownInput shown = Shown(job, invalid[i]);
-        line << (i == 0 ? "" : ", ") << shown.name << " = " << FormatGeneral(shown.value) << " "
-             << shown.unit << " (" << shown.menu << ")";
+        line << (i == 0 ? "" : ", ") << shown.name << " = "
+             << GeneralWithUnit(shown.quantity, shown.value) << " (" << shown.menu << ")";
     }
     line << "; вывод о прочности не делается.";
     return line.Take();

@@ -151,16 +151,32 @@ ScrollSizes DrawScreenPage(Surface& surface, const JobRecord& job, const PagePic
     return ScrollSizes{100, ListingScrollHeight(job), true};
 }
 
+std::vector<PrintedPage> PrintedPages(const JobRecord& job) {
+    if (job.detailedOutput) return {PrintedPage::Result, PrintedPage::Listing};
+    return {PrintedPage::Result};
+}
+
+void PrintPage(Surface& surface, const JobRecord& job, const PagePictures& pictures,
+               const PrintSetup& setup, PrintedPage page) {
+    const PageMapping mapping(setup);
+    switch (page) {
+        case PrintedPage::Result:
+            // The hints tell what to click in the window; paper keeps the page's own lines and
+            // the verdict.
+            DrawPageBody(surface, mapping, job, pictures, nullptr);
+            return;
+        case PrintedPage::Listing:
+            PrintSecondPage(surface, mapping, job);
+            return;
+    }
+}
+
 void PrintPage(Surface& surface, const JobRecord& job, const PagePictures& pictures,
                const PrintSetup& setup, int page, const ListContext& /*list*/) {
-    const PageMapping mapping(setup);
-    if (job.detailedOutput && page == 2) {
-        PrintSecondPage(surface, mapping, job);
-        return;
-    }
-    // The hints tell what to click in the window; paper keeps the page's own lines and the
-    // verdict.
-    DrawPageBody(surface, mapping, job, pictures, nullptr);
+    const std::vector<PrintedPage> pages = PrintedPages(job);
+    const bool listed = page >= 1 && static_cast<std::size_t>(page) <= pages.size();
+    PrintPage(surface, job, pictures, setup,
+              listed ? pages[static_cast<std::size_t>(page - 1)] : PrintedPage::Result);
 }
 
 }  // namespace zarkelon

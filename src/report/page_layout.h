@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "core/job_record.h"
 #include "pictures/page_pictures.h"
@@ -49,10 +50,25 @@ struct PrintSetup {
     float scaleY = 1;
 };
 
-// Prints page 1 (the screen page without hints, scroll sizes and listing) or, when detailedOutput
-// is set and page is 2, the second page: the title and the listing, computed from the current
-// inputs whether or not results are valid (the job is only read). The second page shifts the
-// viewport origin up by T(624·scaleY) and leaves it so.
+// The pages a job's printout is made of.
+enum class PrintedPage {
+    // The screen page without hints, scroll sizes and listing.
+    Result,
+    // The title and the listing, computed from the current inputs whether or not results are
+    // valid (the job is only read). It shifts the viewport origin up by T(624·scaleY) and
+    // leaves it so.
+    Listing,
+};
+
+// The job's pages in print order: the result page, then, with detailed output, the listing's.
+std::vector<PrintedPage> PrintedPages(const JobRecord& job);
+
+// Prints one page of the job on paper of `setup`.
+void PrintPage(Surface& surface, const JobRecord& job, const PagePictures& pictures,
+               const PrintSetup& setup, PrintedPage page);
+
+// Prints page `page` of PrintedPages (counted from 1): page 2 is the listing's when detailed
+// output is on; any other number prints the result page.
 void PrintPage(Surface& surface, const JobRecord& job, const PagePictures& pictures,
                const PrintSetup& setup, int page, const ListContext& list = {});
 

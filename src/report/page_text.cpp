@@ -11,8 +11,12 @@
 namespace zarkelon {
 namespace {
 
-std::string G(double v) {
-    return FormatGeneral(v);
+// Lengths and resistances as the input lines write them, with their units.
+std::string Cm(double v) {
+    return GeneralWithUnit(Quantity::Length, v);
+}
+std::string Stress(double v) {
+    return GeneralWithUnit(Quantity::Stress, v);
 }
 
 std::string CapitalFragment(const JobInputs& job) {
@@ -30,8 +34,8 @@ int TitleOffset(const JobInputs& job) {
 
 std::string MaterialsLine(const JobInputs& job) {
     LineBuffer line;
-    line << "Расчетные сопротивления:  бетон  Rbt = " << G(job.Rbt)
-         << " кг/см2,  арматура  Rsw = " << G(job.Rsw) << " кг/см2.";
+    line << "Расчетные сопротивления:  бетон  Rbt = " << Stress(job.Rbt)
+         << ",  арматура  Rsw = " << Stress(job.Rsw) << ".";
     return line.Take();
 }
 
@@ -40,34 +44,34 @@ std::string GeometryLine(const JobInputs& job) {
     const bool capital = job.hasCapital != 0;
     switch (job.position) {
         case kPositionMiddle:
-            line << "Геометрия:  колонна внутри плана плиты без капители (базы);  a = " << G(job.a)
-                 << " см,  b = " << G(job.b) << " см,  h0 = " << G(job.h0) << " см.";
+            line << "Геометрия:  колонна внутри плана плиты без капители (базы);  a = " << Cm(job.a)
+                 << ",  b = " << Cm(job.b) << ",  h0 = " << Cm(job.h0) << ".";
             break;
         case kPositionEdge:
             if (capital) {
-                line << "Геометрия:  колонна на ребре плиты, " << CapitalFragment(job) << G(job.a)
-                     << " см,  b = " << G(job.b) << " см,  x0 = " << G(job.x0)
-                     << " см,  x1 = " << G(job.x1) << " см,  h0 = " << G(job.h0) << " см.";
+                line << "Геометрия:  колонна на ребре плиты, " << CapitalFragment(job) << Cm(job.a)
+                     << ",  b = " << Cm(job.b) << ",  x0 = " << Cm(job.x0)
+                     << ",  x1 = " << Cm(job.x1) << ",  h0 = " << Cm(job.h0) << ".";
             } else {
-                line << "Геометрия:  колонна на ребре плиты без капители (базы);  a = " << G(job.a)
-                     << " см,  b = " << G(job.b) << " см,  x0 = " << G(job.x0)
-                     << " см,  h0 = " << G(job.h0) << " см.";
+                line << "Геометрия:  колонна на ребре плиты без капители (базы);  a = " << Cm(job.a)
+                     << ",  b = " << Cm(job.b) << ",  x0 = " << Cm(job.x0)
+                     << ",  h0 = " << Cm(job.h0) << ".";
             }
             break;
         case kPositionCorner:
             if (capital) {
-                line << "Геометрия:  колонна на углу плиты, " << CapitalFragment(job) << G(job.a)
-                     << " см,  x0 = " << G(job.x0) << " см,  x1 = " << G(job.x1)
-                     << " см,  h0 = " << G(job.h0) << " см.";
+                line << "Геометрия:  колонна на углу плиты, " << CapitalFragment(job) << Cm(job.a)
+                     << ",  x0 = " << Cm(job.x0) << ",  x1 = " << Cm(job.x1)
+                     << ",  h0 = " << Cm(job.h0) << ".";
             } else {
-                line << "Геометрия:  колонна на углу плиты без капители (базы);  a = " << G(job.a)
-                     << " см,  x0 = " << G(job.x0) << " см,  h0 = " << G(job.h0) << " см.";
+                line << "Геометрия:  колонна на углу плиты без капители (базы);  a = " << Cm(job.a)
+                     << ",  x0 = " << Cm(job.x0) << ",  h0 = " << Cm(job.h0) << ".";
             }
             break;
         case kPositionAsymCorner:
-            line << "Геометрия:  колонна на углу плиты, асимметричный случай;  a = " << G(job.a)
-                 << " см,   b = " << G(job.b) << " см,  x0 = " << G(job.x0)
-                 << " см,  y0 = " << G(job.y0) << " см,  h0 = " << G(job.h0) << " см.";
+            line << "Геометрия:  колонна на углу плиты, асимметричный случай;  a = " << Cm(job.a)
+                 << ",   b = " << Cm(job.b) << ",  x0 = " << Cm(job.x0) << ",  y0 = " << Cm(job.y0)
+                 << ",  h0 = " << Cm(job.h0) << ".";
             break;
         default:
             break;
@@ -77,8 +81,9 @@ std::string GeometryLine(const JobInputs& job) {
 
 std::string LoadsLine(const JobInputs& job) {
     LineBuffer line;
-    line << "Нагрузки:  F = " << G(ToTonnes(job.F)) << " т,  Mz = " << G(ToTonneMetres(job.Mz))
-         << " т*м,  My = " << G(ToTonneMetres(job.My)) << " т*м."
+    line << "Нагрузки:  F = " << GeneralWithUnit(Quantity::Force, job.F)
+         << ",  Mz = " << GeneralWithUnit(Quantity::Moment, job.Mz)
+         << ",  My = " << GeneralWithUnit(Quantity::Moment, job.My) << "."
          << (IsFloorSlab(job.slabKind) ? "  - Приложены к колонне со стороны перекрытия."
                                        : "  - Приложены к колонне со стороны фундамента.");
     return line.Take();
@@ -87,35 +92,36 @@ std::string LoadsLine(const JobInputs& job) {
 std::string FultLine(const JobRecord& job) {
     LineBuffer line;
     line << "Допускаемая продавливающая сила (при фиксированном эксцентриситете)  Fult = "
-         << FormatFixed1(ToTonnes(job.result.Fult)) << " т.";
+         << Fixed1WithUnit(Quantity::Force, job.result.Fult) << ".";
     return line.Take();
 }
 
 std::string UsageLine(const JobRecord& job) {
     LineBuffer line;
     line << "Несущая способность плиты на контуре продавливания использована:"
-         << " без поперечной арматуры - на  " << FormatFixed1(job.result.usage) << " %;";
+         << " без поперечной арматуры - на  " << Fixed1WithUnit(Quantity::Share, job.result.usage)
+         << ";";
     return line.Take();
 }
 
 std::string UsageMaxLine(const JobRecord& job) {
     LineBuffer line;
     line << "с поперечной арматурой максимальной площади - на  "
-         << FormatFixed1(job.result.usageMax) << " %.";
+         << Fixed1WithUnit(Quantity::Share, job.result.usageMax) << ".";
     return line.Take();
 }
 
 std::string AswMaxLine(const JobRecord& job) {
     LineBuffer line;
     line << "Максимальная площадь поперечной арматуры в зоне продавливания  "
-         << FormatFixed1(job.result.AswMax) << " см2;";
+         << Fixed1WithUnit(Quantity::Area, job.result.AswMax) << ";";
     return line.Take();
 }
 
 std::string AswMaxIntensityLine(const JobRecord& job) {
     LineBuffer line;
     line << "- соответствующая интенсивность арматуры  "
-         << FormatFixed1(ToPerSquareMetre(job.result.AswMaxIntensity)) << " см2/м2.";
+         << Fixed1WithUnit(Quantity::Intensity, job.result.AswMaxIntensity) << ".";
     return line.Take();
 }
 
@@ -123,14 +129,14 @@ std::string AswRecLine(const JobRecord& job) {
     LineBuffer line;
     line << "Рекомендуемая площадь поперечной арматуры "
          << "(для 100% использования несущей способности) составляет  "
-         << FormatFixed1(job.result.AswRec) << " см2";
+         << Fixed1WithUnit(Quantity::Area, job.result.AswRec);
     return line.Take();
 }
 
 std::string AswRecIntensityLine(const JobRecord& job) {
     LineBuffer line;
     line << "- соответствующая интенсивность арматуры составляет  "
-         << FormatFixed1(ToPerSquareMetre(job.result.AswRecIntensity)) << " см2/м2.";
+         << Fixed1WithUnit(Quantity::Intensity, job.result.AswRecIntensity) << ".";
     return line.Take();
 }
 

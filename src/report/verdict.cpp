@@ -25,8 +25,8 @@ std::string VerdictLine(const JobRecord& job) {
         case Verdict::Reinforce: {
             LineBuffer line;
             line << "Прочность обеспечена при поперечной арматуре не менее "
-                 << FormatFixed1(job.result.AswRec) << " см2 (интенсивность "
-                 << FormatFixed1(ToPerSquareMetre(job.result.AswRecIntensity)) << " см2/м2).";
+                 << Fixed1WithUnit(Quantity::Area, job.result.AswRec) << " (интенсивность "
+                 << Fixed1WithUnit(Quantity::Intensity, job.result.AswRecIntensity) << ").";
             return line.Take();
         }
         case Verdict::Fail:
