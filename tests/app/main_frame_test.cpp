@@ -156,15 +156,8 @@ TEST_F(MainFrameTest, CalculateComputesCompleteInputsOnly) {
               QStringLiteral("Ввод не завершен!\nНе заданы: геометрия (меню «Геометрия»), "
                              "нагрузка F (меню «Нагрузки»)."));
     messages.messages.clear();
-    const JobRecord edge = testing::EdgeJob();
     JobRecord& job = app.Job();
-    job.position = edge.position;
-    job.a = edge.a;
-    job.b = edge.b;
-    job.x0 = edge.x0;
-    job.x1 = edge.x1;
-    job.h0 = edge.h0;
-    job.F = edge.F;
+    static_cast<JobInputs&>(job) = testing::Worked("edge: reinforce").job;
     Action("actionCalculate")->trigger();
     EXPECT_TRUE(app.Job().resultsValid);
     EXPECT_EQ(counter.Paints(), 1);
@@ -182,15 +175,8 @@ TEST_F(MainFrameTest, PageHintsFollowTheCommands) {
     EXPECT_EQ(HintLines(app.Job(), app.View().CurrentListContext())[1].text,
               "В списке 5 заданий: «Список» → «Вперед».");
 
-    const JobRecord edge = testing::EdgeJob();
     JobRecord& job = app.Job();
-    job.position = edge.position;
-    job.a = edge.a;
-    job.b = edge.b;
-    job.x0 = edge.x0;
-    job.x1 = edge.x1;
-    job.h0 = edge.h0;
-    job.F = edge.F;
+    static_cast<JobInputs&>(job) = testing::Worked("edge: reinforce").job;
     EXPECT_EQ(hints(), (std::vector<PageLineId>{H::InputsChanged}));
     Action("actionCalculate")->trigger();
     EXPECT_TRUE(hints().empty());
@@ -573,6 +559,29 @@ TEST_F(MainFrameTest, AddingOrLoadingTheJobInTheListDialogStoresIt) {
             EXPECT_EQ(messages.questions[0].text, kJobQuestion);
         }
     }
+}
+
+// "Заменить" stores the edited job in its entry, so that walking on asks nothing: the job is
+// in the list.
+TEST_F(MainFrameTest, AfterReplacingTheWalkAsksNoQuestionAboutTheJob) {
+    app.List().Append(EntryFromJob(testing::CornerJob()));
+    app.List().Append(EntryFromJob(testing::EdgeJob()));
+    app.View().LoadEntry(1);
+    app.Doc().OnJobStored();
+    app.Job().F = 12345;
+    app.Doc().OnJobEdited();
+    messages.questions.clear();
+    testing::DriveModal([&] { Action("actionList")->trigger(); },
+                        [&](QWidget* d) {
+                            Press(d, "Заменить");
+                            Press(d, "Вперед");
+                            Press(d, "Спрятать");
+                        });
+    EXPECT_TRUE(messages.questions.empty());
+    EXPECT_EQ(app.List().At(0).F, 12345);
+    EXPECT_EQ(app.View().LoadedEntry(), 2u);
+    EXPECT_EQ(EntryFromJob(app.Job()), app.List().At(1));
+    EXPECT_FALSE(app.Doc().IsJobUnsaved());
 }
 
 // Open, a recent file and closing the window ask about the unsaved job as New does; "Отмена"

@@ -88,6 +88,8 @@ TEST(PageHintsTest, WhichHintsAndWhere) {
         {"results cleared, entry 1", changed, {5, 1}, {H::InputsChanged, H::EntryNumber}},
         {"no position", noPosition, {0, 0}, {}},
         {"entry beyond the list", calculated, {5, 6}, {}},
+        {"the last entry, 5 of 5", calculated, {5, 5}, {H::EntryNumber}},
+        {"the only entry, 1 of 1", calculated, {1, 1}, {H::EntryNumber}},
         {"a negative Rsw, entry 2", invalid, {5, 2}, {H::EntryNumber, H::InvalidInputs}},
         {"NaN among missing inputs",
          invalidIncomplete,
@@ -118,6 +120,8 @@ TEST(PageHintsTest, WhichHintsAndWhere) {
     EXPECT_EQ(cleared[1].text, "№4 из 12");
     EXPECT_EQ(cleared[1].colour, (Rgb{128, 128, 128}));
     EXPECT_EQ((std::vector<int>{cleared[1].x, cleared[1].y}), (std::vector<int>{820, 7}));
+    EXPECT_EQ(HintLines(calculated, {5, 5}).back().text, "№5 из 5");
+    EXPECT_EQ(HintLines(calculated, {1, 1}).back().text, "№1 из 1");
     // In the verdict's place, which the missing verdict leaves free.
     invalid.title = "К-1";
     invalid.F = std::numeric_limits<double>::infinity();

@@ -89,6 +89,8 @@ TEST(ScreenPageTest, CalculatedMiddlePageWithTitlePlacesEveryLine) {
     const auto& calls = surface.Calls();
     const int loads = FindText(calls, t[2]);
     const int fult = FindText(calls, t[3]);
+    ASSERT_GE(loads, 0) << t[2];
+    ASSERT_GT(fult, loads) << t[3];
     const bool planBetween =
         std::any_of(calls.begin() + loads + 1, calls.begin() + fult,
                     [](const RecordedCall& c) { return c.kind == CallKind::Rectangle; });
@@ -135,9 +137,9 @@ TEST(ScreenPageTest, VerdictStandsBetweenTheResultsAndTheListing) {
         const int last = FindText(calls, testing::WorkedMiddlePage()[9]);
         const int verdict = FindText(calls, testing::kWorkedMiddleVerdict);
         const int header = FindText(calls, kListingHeader);
-        ASSERT_GE(last, 0);
-        EXPECT_GT(verdict, last);
-        EXPECT_GT(header, verdict);
+        ASSERT_GE(last, 0) << testing::WorkedMiddlePage()[9];
+        ASSERT_GT(verdict, last) << testing::kWorkedMiddleVerdict;
+        ASSERT_GT(header, verdict) << kListingHeader;
         EXPECT_EQ(calls[verdict].args, (std::vector<int>{7, m + 605}));
         EXPECT_EQ(calls[verdict].textColour, (Rgb{128, 128, 0}));
         EXPECT_EQ(calls[header].args, (std::vector<int>{7, m + 630}));

@@ -125,6 +125,23 @@ TEST(SummaryRowTest, KeysAreTheUnroundedValues) {
     EXPECT_TRUE(std::isnan(SummarySortKey(entry, C::Title)));
 }
 
+// The square corner column's section is a × a, whatever b the entry keeps: 40 × 60 keys as
+// 1600 and sorts before a middle column of 45 × 45.
+TEST(SummaryRowTest, ACornerColumnSortsByItsSquareSection) {
+    JobEntry corner = Plain(10000, "угловая");
+    corner.position = kPositionCorner;
+    corner.a = 40;
+    corner.b = 60;
+    JobEntry middle = Plain(10000, "средняя");
+    middle.a = middle.b = 45;
+    EXPECT_EQ(SummarySortKey(corner, C::Section), 1600);
+    EXPECT_EQ(MakeSummaryRow(corner, 1).Text(C::Section), "40 × 40");
+    const JobList list = ListOf({middle, corner});
+    std::vector<std::size_t> rows = {0, 1};
+    SortRowsByKey(rows, SummaryColumnKeys(list, C::Section), false);
+    EXPECT_EQ(rows, (std::vector<std::size_t>{1, 0}));
+}
+
 // Numbers sort as numbers (9 < 10 < 100, which as texts would be 10 < 100 < 9); the rows a
 // column leaves empty come first ascending, last descending; ties keep the list's order.
 TEST(SummaryOrderTest, SortsNumbersAsNumbersTiesInListOrder) {
@@ -159,9 +176,23 @@ TEST(SummaryOrderTest, TitlesCompareAsColumnMarks) {
         const char* b;
         int order;
     } cases[] = {
-        {"К2", "К10", -1},    {"К10", "К2", 1}, {"К2", "К2", 0},   {"К02", "К2", -1},
-        {"К2а", "К2б", -1},   {"", "К1", -1},   {"Б-1", "А-2", 1}, {"ось 9", "ось", 1},
-        {"К1-10", "К1-9", 1}, {"К1", "к1", -1}, {"99", "100", -1}, {"a0", "a", 1},
+        {"К2", "К10", -1},
+        {"К10", "К2", 1},
+        {"К2", "К2", 0},
+        {"К02", "К2", -1},
+        {"К2а", "К2б", -1},
+        {"", "К1", -1},
+        {"Б-1", "А-2", 1},
+        {"ось 9", "ось", 1},
+        {"К1-10", "К1-9", 1},
+        {"К1", "к1", -1},
+        {"99", "100", -1},
+        {"a0", "a", 1},
+        // The shared beginning ends inside a number, which is compared whole.
+        {"К101", "К11", 1},
+        {"К11", "К101", -1},
+        {"К19", "К100", -1},
+        {"К100", "К19", 1},
     };
     for (const Case& c : cases) EXPECT_EQ(CompareTitles(c.a, c.b), c.order) << c.a << " " << c.b;
 
