@@ -2,69 +2,159 @@
 // is read.
 #include "cli/batch_report.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <optional>
+#include <exception>
 #include <ostream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "jobs/job_file.h"
 #include "platform/system_reason.h"
 #include "report/csv_report.h"
+#include "report/parallel_work.h"
 #include "report/text_report.h"
 
 namespace zarkelon {
 namespace {
 
-// Collects the report's text and hands it to the stream a block at a time: one write per
-// block keeps the output fast, and one block is all that is ever held.
-class ReportWriter {
+// As many records as the job file is read in at a time: a read that fails loses its piece,
+// and the jobs before it are reported.
+constexpr std::size_t kPiece = 4096;
+
+// A stretch of the file's records and their report's text, a share of the records a string.
+struct Batch {
+    std::size_t first = 0;  // the first record, from 0
+    std::size_t count = 0;
+    std::vector<std::string> texts;
+    // Where a read failed: the first record of the piece it was in (every share before it was
+    // made whole), and its errno (0: the file was cut short). None: all was read.
+    std::optional<std::size_t> failedAt;
+    int error = 0;
+    std::exception_ptr failure;  // what the making threw
+};
+
+// Makes the report of a job file's records a batch at a time. Each share of a batch reads its
+// own records by their place in the file, makes their entries and their text on a core of its
+// own: the records have a fixed size, so no share waits for the ones before it. A share is a
+// part of one piece of the file, so that a read that fails takes the jobs of its piece alone.
+class BatchMaker {
 public:
-    ReportWriter(std::ostream& out, bool detailed, bool csv)
-        : out_(out), detailed_(detailed), csv_(csv) {
-        held_.reserve(kBlockBytes + kBlockBytes / 4);
+    BatchMaker(const JobFileRecords& file, bool detailed, bool csv)
+        : file_(file), detailed_(detailed), csv_(csv), cores_(UsableCores()) {}
+
+    // The records of a later batch: a piece for each core, but no more than about kBatchText
+    // of text, in whole pieces.
+    std::size_t BatchRecords() const {
+        constexpr std::size_t kBatchText = 16 << 20;
+        const std::size_t most = std::min(cores_, kMostPieces);
+        return std::clamp<std::size_t>(kBatchText / TextPerJob() / kPiece, 1, most) * kPiece;
     }
 
-    // The CSV's header row; the text report has none.
-    void Begin() {
-        if (csv_) AppendCsvHeader(held_);
-    }
-
-    // False once writing has failed, so that the reading stops.
-    bool Add(const JobEntry& entry, std::size_t number) {
-        if (csv_) {
-            AppendCsvRow(held_, entry, number);
+    // `batch`'s text of its records from `first` (the start of a piece), `count` of them.
+    void Make(Batch& batch, std::size_t first, std::size_t count) const {
+        batch.first = first;
+        batch.count = count;
+        batch.failedAt.reset();
+        batch.error = 0;
+        // Shares of a few hundred jobs at least, which are worth a thread, and each within a
+        // piece: a share size that divides the piece.
+        const std::size_t smallest = csv_ ? 1024 : 256;
+        std::size_t shares = std::clamp<std::size_t>(count / smallest, 1, cores_);
+        while (shares < count && (count + shares - 1) / shares > kPiece) ++shares;
+        std::size_t size = (count + shares - 1) / shares;
+        while (kPiece % size != 0) ++size;
+        shares = (count + size - 1) / size;
+        batch.texts.resize(shares);
+        std::vector<std::optional<int>> failed(shares);
+        const WorkPiece share = [&](std::size_t k, PieceTicker&) {
+            const std::size_t from = k * size;
+            const std::size_t n = std::min(size, count - from);
+            // A string of the share's own while it grows (the shares' strings lie side by side,
+            // and growing them in place would have the cores fight over their cache lines),
+            // with the room of the share's string of the batch before.
+            std::string text = std::move(batch.texts[k]);
+            text.clear();
+            std::vector<unsigned char> records(n * kEntryBytes);
+            int error = 0;
+            if (file_.ReadAt(first + from, n, records.data(), error)) {
+                text.reserve(n * TextPerJob());
+                JobEntry entry;  // its title's room serves every record of the share
+                for (std::size_t i = 0; i < n; ++i) {
+                    ParseJobRecord(records.data() + i * kEntryBytes, entry);
+                    Append(text, entry, first + from + i + 1);
+                }
+            } else {
+                failed[k] = error;
+            }
+            batch.texts[k] = std::move(text);
+        };
+        if (shares == 1) {
+            const std::atomic<bool> never{false};
+            PieceTicker unused(never);
+            share(0, unused);
         } else {
-            AppendTextReport(held_, CalculatedJob(entry, detailed_), number);
+            RunPieces(shares, share, 0, {});
         }
-        return held_.size() < kBlockBytes || WriteHeld();
+        for (std::size_t k = 0; k < shares; ++k) {
+            if (!failed[k]) continue;
+            const std::size_t record = first + k * size;
+            batch.failedAt = record - record % kPiece;
+            batch.error = *failed[k];
+            // The shares of the failed piece, read or not, are not reported.
+            for (std::size_t j = 0; j < shares; ++j)
+                if (first + j * size >= *batch.failedAt) batch.texts[j].clear();
+            break;
+        }
     }
-
-    // Writes what is still held; false when any write failed.
-    bool Finish() { return WriteHeld(); }
-
-    // The errno of the failed write, 0 when the stream told none.
-    int WriteError() const { return writeError_; }
 
 private:
-    static constexpr std::size_t kBlockBytes = 64 * 1024;
+    // The text a job's report takes, about: a CSV row, a page of text, one with the listing.
+    std::size_t TextPerJob() const { return csv_ ? 200 : detailed_ ? 2600 : 1400; }
 
-    // Each block is flushed as well, so that it reaches the reader at once and a failing
-    // write is seen with the errno it left.
-    bool WriteHeld() {
+    void Append(std::string& out, const JobEntry& entry, std::size_t number) const {
+        if (csv_) {
+            AppendCsvRow(out, entry, number);
+        } else {
+            AppendTextReport(out, CalculatedJob(entry, detailed_), number);
+        }
+    }
+
+    const JobFileRecords& file_;
+    bool detailed_;
+    bool csv_;
+    std::size_t cores_;
+};
+
+// Writes text to the standard output, each write flushed, so that it reaches the reader at once
+// and a failing write is seen with the errno it left.
+class Output {
+public:
+    explicit Output(std::ostream& out) : out_(out) {}
+
+    bool Write(const std::string& text) {
         if (!out_) return false;
+        if (text.empty()) return true;
         errno = 0;
-        out_.write(held_.data(), static_cast<std::streamsize>(held_.size()));
+        out_.write(text.data(), static_cast<std::streamsize>(text.size()));
         out_.flush();
-        held_.clear();
-        if (!out_) writeError_ = errno;
+        if (!out_) error_ = errno;
         return static_cast<bool>(out_);
     }
 
+    bool Write(const Batch& batch) {
+        for (const std::string& text : batch.texts)
+            if (!Write(text)) return false;
+        return true;
+    }
+
+    // The errno of the failed write, 0 when the stream told none.
+    int Error() const { return error_; }
+
+private:
     std::ostream& out_;
-    bool detailed_;
-    bool csv_;
-    std::string held_;
-    int writeError_ = 0;
+    int error_ = 0;
 };
 
 std::string WriteFailure(int error) {
@@ -73,29 +163,69 @@ std::string WriteFailure(int error) {
     return text;
 }
 
+// The report of the file's records, after the header: the first piece alone, made and written
+// before anything more is read, so that the first jobs come out at once; then batches of a
+// piece for each core, each made while the one before it is written, two of them all that is
+// ever held. A read that fails ends it after the jobs before its piece (the file then tells
+// why); a write that fails ends it at once. False when a write failed.
+bool WriteRecords(JobFileRecords& file, const BatchMaker& maker, Output& output) {
+    const std::size_t total = file.Count();
+    Batch ready;   // made, to be written
+    Batch making;  // being made meanwhile
+    std::size_t next = std::min(kPiece, total);
+    maker.Make(ready, 0, next);
+    bool first = true;
+    while (true) {
+        if (ready.failure) std::rethrow_exception(ready.failure);
+        const bool last = ready.failedAt.has_value() || next == total;
+        const std::size_t count = last ? 0 : std::min(maker.BatchRecords(), total - next);
+        const auto make = [&maker, &making, from = next, count] {
+            try {
+                maker.Make(making, from, count);
+            } catch (...) {
+                making.failure = std::current_exception();
+            }
+        };
+        // The first piece is written before the rest is read; every later batch is made while
+        // the one before it is written.
+        std::thread meanwhile;
+        if (!last && !first) meanwhile = std::thread(make);
+        const bool ok = output.Write(ready);
+        if (meanwhile.joinable()) meanwhile.join();
+        if (ready.failedAt) file.Failed(ready.error);
+        if (!ok) return false;
+        if (last) return true;
+        if (first) make();
+        first = false;
+        next += count;
+        std::swap(ready, making);
+    }
+}
+
 }  // namespace
 
 int RunBatchReport(const std::string& path, bool detailed, bool csv, std::ostream& out,
                    std::ostream& err) {
-    ReportWriter writer(out, detailed, csv);
-    // The header waits for the count, so that a file refused before its entries writes nothing.
-    const JobCountCheck begin = [&writer](std::size_t) -> std::optional<JobFileRefusal> {
-        writer.Begin();
-        return std::nullopt;
-    };
-    const JobEntrySink add = [&writer](JobEntry&& entry, std::size_t number) {
-        return writer.Add(entry, number);
-    };
-    const std::optional<std::string> reason = VisitJobFile(path, begin, add);
+    JobFileRecords file(path);
+    // A file refused before its entries writes nothing but the reason.
+    if (file.Refusal()) {
+        err << "zarkelon: " << *file.Refusal() << '\n';
+        return 1;
+    }
+    Output output(out);
+    std::string header;
+    if (csv) AppendCsvHeader(header);
+    bool written = output.Write(header);
+    if (written && file.Count() > 0)
+        written = WriteRecords(file, BatchMaker(file, detailed, csv), output);
     // What was read before a failed read is still reported. Of a read and a write that both
     // fail, the read came first: a failed write stops the reading.
-    const bool written = writer.Finish();
-    if (reason) {
-        err << "zarkelon: " << *reason << '\n';
+    if (file.Refusal()) {
+        err << "zarkelon: " << *file.Refusal() << '\n';
         return 1;
     }
     if (!written) {
-        err << "zarkelon: " << WriteFailure(writer.WriteError()) << '\n';
+        err << "zarkelon: " << WriteFailure(output.Error()) << '\n';
         return 1;
     }
     return 0;

@@ -77,4 +77,7 @@ enum class InvalidInput { a, b, h0, x0, x1, y0, F, Mz, My, Rbt, Rsw };
 // outside the asymmetric corner, x1 of the asymmetric corner) are not looked at.
 std::vector<InvalidInput> InvalidInputs(const JobInputs& job);
 
+// InvalidInputs is not empty; without making the list.
+bool HasInvalidInput(const JobInputs& job);
+
 }  // namespace zarkelon

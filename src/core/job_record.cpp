@@ -47,12 +47,16 @@ std::vector<MissingInput> MissingInputs(const JobInputs& job) {
     return missing;
 }
 
-std::vector<InvalidInput> InvalidInputs(const JobInputs& job) {
+namespace {
+
+// Calls `invalid` with each input InvalidInputs finds, in its order.
+template <typename Visit>
+void VisitInvalidInputs(const JobInputs& job, Visit invalid) {
     using I = InvalidInput;
     const bool edge = job.position == kPositionEdge;
     const bool corner = job.position == kPositionCorner;
     const bool asym = job.position == kPositionAsymCorner;
-    if (job.position != kPositionMiddle && !edge && !corner && !asym) return {};
+    if (job.position != kPositionMiddle && !edge && !corner && !asym) return;
     struct Used {
         InvalidInput input;
         double value;
@@ -72,13 +76,25 @@ std::vector<InvalidInput> InvalidInputs(const JobInputs& job) {
         {I::Rbt, job.Rbt, true, true},
         {I::Rsw, job.Rsw, true, true},
     };
-    std::vector<InvalidInput> invalid;
     for (const Used& input : inputs) {
         if (!input.used) continue;
         if (!std::isfinite(input.value) || (input.resistance && input.value < 0))
-            invalid.push_back(input.input);
+            invalid(input.input);
     }
+}
+
+}  // namespace
+
+std::vector<InvalidInput> InvalidInputs(const JobInputs& job) {
+    std::vector<InvalidInput> invalid;
+    VisitInvalidInputs(job, [&invalid](InvalidInput input) { invalid.push_back(input); });
     return invalid;
+}
+
+bool HasInvalidInput(const JobInputs& job) {
+    bool any = false;
+    VisitInvalidInputs(job, [&any](InvalidInput) { any = true; });
+    return any;
 }
 
 std::optional<DesignResult> CalculatedResult(const JobInputs& job) {

@@ -44,8 +44,7 @@ std::string ToDecimal(Integer value) {
     return std::string(text, result.ptr);
 }
 
-JobEntry ParseEntry(const unsigned char* record) {
-    JobEntry entry;
+void ParseRecordInto(const unsigned char* record, JobEntry& entry) {
     entry.position = LoadLittleEndian<std::int32_t>(record + kPositionOffset);
     entry.slabKind = record[kSlabKindOffset];
     entry.hasCapital = record[kHasCapitalOffset];
@@ -57,7 +56,12 @@ JobEntry ParseEntry(const unsigned char* record) {
     const std::size_t titleLength =
         terminator ? static_cast<std::size_t>(static_cast<const unsigned char*>(terminator) - title)
                    : kTitleBytes;
-    entry.title = DecodeWindows1251({reinterpret_cast<const char*>(title), titleLength});
+    DecodeWindows1251({reinterpret_cast<const char*>(title), titleLength}, entry.title);
+}
+
+JobEntry ParseRecord(const unsigned char* record) {
+    JobEntry entry;
+    ParseRecordInto(record, entry);
     return entry;
 }
 
@@ -91,32 +95,38 @@ void StoreEntry(const JobEntry& entry, std::string_view title, unsigned char* re
 
 }  // namespace
 
-std::optional<JobFileRefusal> StreamJobFile(std::uintmax_t size, const JobFileReader& read,
-                                            const JobCountCheck& onCount,
-                                            const JobEntrySink& onEntry) {
+std::optional<JobFileRefusal> ReadJobFileCount(std::uintmax_t size, const JobFileReader& read,
+                                               std::size_t& count) {
     const auto notAJobFile = [](std::string detail) {
         return JobFileRefusal{JobFileFault::kNotAJobFile, std::move(detail)};
     };
-    const auto unreadable = [] { return JobFileRefusal{JobFileFault::kUnreadable, {}}; };
-    if (size == 0) {
-        return onCount ? onCount(0) : std::nullopt;
-    }
+    count = 0;
+    if (size == 0) return std::nullopt;
     if (size < kCountBytes) {
         return notAJobFile("он короче 4 байт, в которых записано число работ");
     }
     unsigned char header[kCountBytes];
-    if (!read(header, kCountBytes)) return unreadable();
-    const auto count = LoadLittleEndian<std::int32_t>(header);
-    if (count < 0) {
-        return notAJobFile("число работ отрицательное (" + ToDecimal(count) + ")");
+    if (!read(header, kCountBytes)) return JobFileRefusal{JobFileFault::kUnreadable, {}};
+    const auto announced = LoadLittleEndian<std::int32_t>(header);
+    if (announced < 0) {
+        return notAJobFile("число работ отрицательное (" + ToDecimal(announced) + ")");
     }
     // Dividing instead of multiplying keeps a huge N from overflowing the comparison.
     const std::uintmax_t room = (size - kCountBytes) / kEntryBytes;
-    if (static_cast<std::uintmax_t>(count) > room) {
-        return notAJobFile("в нем записано число работ " + ToDecimal(count) +
+    if (static_cast<std::uintmax_t>(announced) > room) {
+        return notAJobFile("в нем записано число работ " + ToDecimal(announced) +
                            ", а места хватает только на " + ToDecimal(room));
     }
-    const auto total = static_cast<std::size_t>(count);
+    count = static_cast<std::size_t>(announced);
+    return std::nullopt;
+}
+
+std::optional<JobFileRefusal> StreamJobFileRecords(std::uintmax_t size, const JobFileReader& read,
+                                                   const JobCountCheck& onCount,
+                                                   const JobRecordSink& onRecords) {
+    const auto unreadable = [] { return JobFileRefusal{JobFileFault::kUnreadable, {}}; };
+    std::size_t total = 0;
+    if (auto refusal = ReadJobFileCount(size, read, total)) return refusal;
     if (onCount) {
         if (auto refusal = onCount(total)) return refusal;
     }
@@ -125,14 +135,30 @@ std::optional<JobFileRefusal> StreamJobFile(std::uintmax_t size, const JobFileRe
     for (std::size_t done = 0; done < total;) {
         const std::size_t n = std::min(kRecordsPerPiece, total - done);
         if (!read(piece.data(), n * kEntryBytes)) return unreadable();
-        for (std::size_t k = 0; k < n; ++k) {
-            if (!onEntry(ParseEntry(piece.data() + k * kEntryBytes), done + k + 1)) {
-                return std::nullopt;
-            }
-        }
+        if (!onRecords(piece.data(), n, done + 1)) return std::nullopt;
         done += n;
     }
     return std::nullopt;
+}
+
+std::optional<JobFileRefusal> StreamJobFile(std::uintmax_t size, const JobFileReader& read,
+                                            const JobCountCheck& onCount,
+                                            const JobEntrySink& onEntry) {
+    const JobRecordSink eachEntry = [&onEntry](const unsigned char* records, std::size_t count,
+                                               std::size_t first) {
+        for (std::size_t k = 0; k < count; ++k)
+            if (!onEntry(ParseRecord(records + k * kEntryBytes), first + k)) return false;
+        return true;
+    };
+    return StreamJobFileRecords(size, read, onCount, eachEntry);
+}
+
+JobEntry ParseJobRecord(const unsigned char* record) {
+    return ParseRecord(record);
+}
+
+void ParseJobRecord(const unsigned char* record, JobEntry& entry) {
+    ParseRecordInto(record, entry);
 }
 
 std::optional<std::string> ParseJobFile(std::span<const unsigned char> bytes, JobList& list) {

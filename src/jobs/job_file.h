@@ -12,6 +12,7 @@
 
 #include "jobs/job_list.h"
 #include "jobs/read_progress.h"
+#include "platform/posix_file.h"
 
 namespace zarkelon {
 
@@ -50,12 +51,36 @@ using JobCountCheck = std::function<std::optional<JobFileRefusal>(std::size_t co
 // Hears each entry in file order, numbered from 1; returns false to read no further.
 using JobEntrySink = std::function<bool(JobEntry&& entry, std::size_t number)>;
 
+// Hears a piece of records in file order: `count` records of kEntryBytes at `records`, the
+// first of them numbered `first` (from 1); returns false to read no further. The bytes last
+// only for the call.
+using JobRecordSink =
+    std::function<bool(const unsigned char* records, std::size_t count, std::size_t first)>;
+
 // Reads a job file of `size` bytes front to back through `read`, a few thousand records at a
-// time, and hands every entry to `onEntry` as soon as its piece is in: nothing but one piece
-// is held, whatever the file's size. `onCount` may be empty. A read that fails is kUnreadable.
+// time, and hands every piece of records to `onRecords` as soon as it is in: nothing but one
+// piece is held, whatever the file's size. `onCount` may be empty. A read that fails is
+// kUnreadable.
+std::optional<JobFileRefusal> StreamJobFileRecords(std::uintmax_t size, const JobFileReader& read,
+                                                   const JobCountCheck& onCount,
+                                                   const JobRecordSink& onRecords);
+
+// StreamJobFileRecords with each record made an entry (ParseJobRecord) for `onEntry`.
 std::optional<JobFileRefusal> StreamJobFile(std::uintmax_t size, const JobFileReader& read,
                                             const JobCountCheck& onCount,
                                             const JobEntrySink& onEntry);
+
+// The entry one record's kEntryBytes hold: a title without a zero byte ends at its 56th byte;
+// padding and the bytes after the title's terminator are ignored.
+JobEntry ParseJobRecord(const unsigned char* record);
+// The same into `entry`, whose title's room is used again.
+void ParseJobRecord(const unsigned char* record, JobEntry& entry);
+
+// The count N of a job file of `size` bytes, its first four read through `read`, checked
+// against the size: refused as StreamJobFile refuses it (1 to 3 bytes, a negative N, more
+// records than the size holds). A 0-byte file has the count 0.
+std::optional<JobFileRefusal> ReadJobFileCount(std::uintmax_t size, const JobFileReader& read,
+                                               std::size_t& count);
 
 // StreamJobFile on the file at `path` (UTF-8 on this platform). Only a regular file is read:
 // a folder, a FIFO or a device is refused by its type before anything of it is read, so the
@@ -65,6 +90,50 @@ std::optional<JobFileRefusal> StreamJobFile(std::uintmax_t size, const JobFileRe
 std::optional<std::string> VisitJobFile(const std::string& path, const JobCountCheck& onCount,
                                         const JobEntrySink& onEntry,
                                         const ReadProgress& progress = {});
+
+// VisitJobFile handing on pieces of records, not entries, for whoever makes the entries
+// itself (on several threads, say).
+std::optional<std::string> VisitJobFileRecords(const std::string& path,
+                                               const JobCountCheck& onCount,
+                                               const JobRecordSink& onRecords,
+                                               const ReadProgress& progress = {});
+
+// A job file opened to read its records into memory of the reader's own, a piece at a time, for
+// a reader that makes the entries itself (on several threads, say). Only a regular file is
+// read, and the count is checked before any record, as VisitJobFile does; every reason is
+// VisitJobFile's, naming the file.
+class JobFileRecords {
+public:
+    explicit JobFileRecords(const std::string& path);
+
+    // Why no more can be read: the file could not be opened or is no job file, or a read
+    // failed; none while all is well.
+    const std::optional<std::string>& Refusal() const { return refusal_; }
+    // The records the file holds; 0 when it was refused.
+    std::size_t Count() const { return count_; }
+    std::size_t Left() const { return count_ - read_; }
+
+    // The next `n` records (at most those left) into `out`, kEntryBytes each; false when the
+    // read fails (the file was cut short while read, an I/O error), which Refusal then tells.
+    bool Read(unsigned char* out, std::size_t n);
+
+    // The `n` records from the `first`-th (from 0) into `out` by their place in the file,
+    // leaving the reading of Read where it is, from any thread at once; false when the read
+    // fails, its errno in `error` (0 when the file was cut short). Failed then makes it this
+    // file's refusal.
+    bool ReadAt(std::size_t first, std::size_t n, unsigned char* out, int& error) const;
+    void Failed(int error);
+
+private:
+    bool ReadBytes(unsigned char* out, std::size_t n);
+
+    std::string path_;
+    UniqueFd fd_;
+    std::size_t count_ = 0;
+    std::size_t read_ = 0;
+    int readError_ = 0;
+    std::optional<std::string> refusal_;
+};
 
 // The whole list of the file at `path`, replacing `list` only when all of it was read; a
 // refusal, and a stop that `progress` asks for, leave `list` exactly as it was. Memory grows

@@ -1,4 +1,5 @@
 // Reading job files from disk: regular files only, a piece at a time, memory checked first.
+#include <algorithm>
 #include <cerrno>
 #include <new>
 #include <string>
@@ -24,13 +25,96 @@ std::string NoMemory(const std::string& path, std::size_t count) {
            std::to_string(count) + " работ.";
 }
 
+// The reason VisitJobFile gives for a refusal of the file at `path` whose count was `announced`:
+// no job file, no memory, a stop, or a read that failed or ended early.
+std::string DescribeRefusal(const std::string& path, const JobFileRefusal& refusal,
+                            std::size_t announced, bool stopped, int readError) {
+    switch (refusal.fault) {
+        case JobFileFault::kNotAJobFile:
+            return "Файл " + Quoted(path) + " не является файлом работ: " + refusal.detail + ".";
+        case JobFileFault::kNoMemory:
+            return NoMemory(path, announced);
+        case JobFileFault::kUnreadable:
+            break;
+    }
+    if (stopped) return "Чтение файла работ " + Quoted(path) + " прервано.";
+    // A read that ends early without an error: the file was cut short while it was read.
+    return "Не удается прочитать файл работ " + Quoted(path) + ": " +
+           (readError ? SystemReason(readError) : std::string("файл стал короче во время чтения")) +
+           ".";
+}
+
+std::string CannotOpen(const std::string& path, const std::string& why) {
+    return "Не удается открыть файл работ " + Quoted(path) + ": " + why + ".";
+}
+
 }  // namespace
+
+JobFileRecords::JobFileRecords(const std::string& path) : path_(path) {
+    std::string why;
+    std::optional<RegularFile> file = OpenRegularFile(path, why);
+    if (!file) {
+        refusal_ = CannotOpen(path, why);
+        return;
+    }
+    fd_ = std::move(file->fd);
+    const JobFileReader fromFile = [this](unsigned char* out, std::size_t n) {
+        return ReadBytes(out, n);
+    };
+    if (auto refusal = ReadJobFileCount(file->size, fromFile, count_))
+        refusal_ = DescribeRefusal(path_, *refusal, count_, false, readError_);
+}
+
+bool JobFileRecords::Read(unsigned char* out, std::size_t n) {
+    if (refusal_) return false;
+    n = std::min(n, count_ - read_);
+    if (!ReadBytes(out, n * kEntryBytes)) {
+        refusal_ = DescribeRefusal(path_, {JobFileFault::kUnreadable, {}}, count_, false,
+                                   readError_);
+        return false;
+    }
+    read_ += n;
+    return true;
+}
+
+bool JobFileRecords::ReadAt(std::size_t first, std::size_t n, unsigned char* out,
+                            int& error) const {
+    error = 0;
+    if (refusal_ || first > count_ || n > count_ - first) return false;
+    if (ReadFullAt(fd_.Get(), out, n * kEntryBytes, kCountBytes + first * kEntryBytes)) return true;
+    error = errno;
+    return false;
+}
+
+void JobFileRecords::Failed(int error) {
+    if (!refusal_)
+        refusal_ = DescribeRefusal(path_, {JobFileFault::kUnreadable, {}}, count_, false, error);
+}
+
+bool JobFileRecords::ReadBytes(unsigned char* out, std::size_t n) {
+    if (ReadFull(fd_.Get(), out, n)) return true;
+    readError_ = errno;
+    return false;
+}
 
 std::optional<std::string> VisitJobFile(const std::string& path, const JobCountCheck& onCount,
                                         const JobEntrySink& onEntry, const ReadProgress& progress) {
+    const JobRecordSink eachEntry = [&onEntry](const unsigned char* records, std::size_t count,
+                                               std::size_t first) {
+        for (std::size_t k = 0; k < count; ++k)
+            if (!onEntry(ParseJobRecord(records + k * kEntryBytes), first + k)) return false;
+        return true;
+    };
+    return VisitJobFileRecords(path, onCount, eachEntry, progress);
+}
+
+std::optional<std::string> VisitJobFileRecords(const std::string& path,
+                                               const JobCountCheck& onCount,
+                                               const JobRecordSink& onRecords,
+                                               const ReadProgress& progress) {
     std::string why;
     std::optional<RegularFile> file = OpenRegularFile(path, why);
-    if (!file) return "Не удается открыть файл работ " + Quoted(path) + ": " + why + ".";
+    if (!file) return CannotOpen(path, why);
     int readError = 0;
     std::uintmax_t done = 0;
     bool stopped = false;
@@ -50,21 +134,9 @@ std::optional<std::string> VisitJobFile(const std::string& path, const JobCountC
         return onCount ? onCount(count) : std::nullopt;
     };
     const std::optional<JobFileRefusal> refusal =
-        StreamJobFile(file->size, fromFile, hearCount, onEntry);
+        StreamJobFileRecords(file->size, fromFile, hearCount, onRecords);
     if (!refusal) return std::nullopt;
-    switch (refusal->fault) {
-        case JobFileFault::kNotAJobFile:
-            return "Файл " + Quoted(path) + " не является файлом работ: " + refusal->detail + ".";
-        case JobFileFault::kNoMemory:
-            return NoMemory(path, announced);
-        case JobFileFault::kUnreadable:
-            break;
-    }
-    if (stopped) return "Чтение файла работ " + Quoted(path) + " прервано.";
-    // A read that ends early without an error: the file was cut short while it was read.
-    return "Не удается прочитать файл работ " + Quoted(path) + ": " +
-           (readError ? SystemReason(readError) : std::string("файл стал короче во время чтения")) +
-           ".";
+    return DescribeRefusal(path, *refusal, announced, stopped, readError);
 }
 
 std::optional<std::string> ReadJobFile(const std::string& path, JobList& list,

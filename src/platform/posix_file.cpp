@@ -95,6 +95,25 @@ bool ReadFull(int fd, void* out, std::size_t n) {
     return true;
 }
 
+bool ReadFullAt(int fd, void* out, std::size_t n, std::uintmax_t offset) {
+    auto* at = static_cast<unsigned char*>(out);
+    while (n > 0) {
+        const ssize_t got = ::pread(fd, at, n, static_cast<off_t>(offset));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (got == 0) {
+            errno = 0;
+            return false;
+        }
+        at += got;
+        n -= static_cast<std::size_t>(got);
+        offset += static_cast<std::uintmax_t>(got);
+    }
+    return true;
+}
+
 bool WriteFull(int fd, const void* data, std::size_t n) {
     const auto* at = static_cast<const unsigned char*>(data);
     while (n > 0) {

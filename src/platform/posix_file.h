@@ -56,6 +56,10 @@ bool SameFile(const std::string& a, const std::string& b);
 // when the file ends first (errno is then 0).
 bool ReadFull(int fd, void* out, std::size_t n);
 
+// ReadFull of the n bytes at `offset`, leaving the file's position alone: several threads may
+// read one file so at once.
+bool ReadFullAt(int fd, void* out, std::size_t n, std::uintmax_t offset);
+
 // Writes all n bytes, again after an interruption or a partial write. False at an error;
 // errno says which (a write that makes no progress counts as ENOSPC).
 bool WriteFull(int fd, const void* data, std::size_t n);

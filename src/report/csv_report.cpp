@@ -1,6 +1,8 @@
 // The CSV report's rows, and the report written whole or a piece at a time.
 #include "report/csv_report.h"
 
+#include <array>
+
 #include "core/job_record.h"
 #include "core/units.h"
 #include "jobs/csv_columns.h"
@@ -12,10 +14,31 @@
 namespace zarkelon {
 namespace {
 
+// What a byte of a title asks of its CSV field, one table lookup a byte.
+enum : unsigned char {
+    kQuoted = 1,     // a quote, a line break or a separator a spreadsheet may split on
+    kSeparator = 2,  // a cell may start after it (kCsvSeparators)
+    kGuarded = 4,    // where a cell may start, asks CsvTitleText's guard: = + - @ tab CR ' "
+    kControl = 8,    // a control character, or the lead byte of one (C2 80 to C2 9F)
+};
+
+constexpr std::array<unsigned char, 256> kTitleBytes = [] {
+    std::array<unsigned char, 256> table{};
+    for (const char c : std::string_view(",;\t\"\r\n"))
+        table[static_cast<unsigned char>(c)] |= kQuoted;
+    for (const char c : kCsvSeparators) table[static_cast<unsigned char>(c)] |= kSeparator;
+    for (const char c : std::string_view("=+-@\t\r'\""))
+        table[static_cast<unsigned char>(c)] |= kGuarded;
+    for (unsigned c = 0; c < 0x20; ++c) table[c] |= kControl;
+    table[0x7F] |= kControl;
+    table[0xC2] |= kControl;  // the pairs C2 80 to C2 9F are the C1 controls; others are not
+    return table;
+}();
+
 // A CSV field is quoted when it holds a quote, a line break or any separator a spreadsheet
 // may split on, so that the field stays one cell whichever it chooses.
-void AppendCsvText(std::string& out, std::string_view text) {
-    if (text.find_first_of(",;\t\"\r\n") == std::string_view::npos) {
+void AppendCsvText(std::string& out, std::string_view text, bool quoted) {
+    if (!quoted) {
         out += text;
         return;
     }
@@ -25,6 +48,32 @@ void AppendCsvText(std::string& out, std::string_view text) {
         out += c;
     }
     out += '"';
+}
+
+bool NeedsQuotes(std::string_view text) {
+    for (const char c : text)
+        if (kTitleBytes[static_cast<unsigned char>(c)] & kQuoted) return true;
+    return false;
+}
+
+// A title as CsvTitleText writes it, then quoted as any field. Most titles hold no control
+// character and no place for the guard: they are written as they stand, with nothing made.
+void AppendCsvTitle(std::string& out, std::string_view title) {
+    bool quoted = false;
+    bool plain = true;
+    bool cellStart = true;
+    for (const char c : title) {
+        const unsigned char kind = kTitleBytes[static_cast<unsigned char>(c)];
+        if ((kind & kControl) || (cellStart && (kind & kGuarded))) {
+            plain = false;
+            break;
+        }
+        quoted |= (kind & kQuoted) != 0;
+        cellStart = (kind & kSeparator) != 0;
+    }
+    if (plain) return AppendCsvText(out, title, quoted);
+    const std::string guarded = CsvTitleText(title);
+    AppendCsvText(out, guarded, NeedsQuotes(guarded));
 }
 
 void AppendCsvNumber(std::string& out, double value) {
@@ -72,9 +121,7 @@ void AppendCsvHeader(std::string& out) {
 void AppendCsvRow(std::string& out, const JobEntry& entry, std::size_t number) {
     AppendInteger(out, static_cast<long long>(number));
     out += ',';
-    // A title that a spreadsheet would take for a formula gets its apostrophes; then it is
-    // quoted as any field.
-    AppendCsvText(out, CsvTitleText(entry.title));
+    AppendCsvTitle(out, entry.title);
     for (long long v :
          {static_cast<long long>(entry.position), static_cast<long long>(entry.slabKind),
           static_cast<long long>(entry.hasCapital)}) {

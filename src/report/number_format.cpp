@@ -66,7 +66,37 @@ std::string FormatShortest(double value) {
     return ToChars(value);
 }
 
+namespace {
+
+// The shortest text of a whole number below 2^53 in magnitude, as to_chars writes it, without
+// its search for the shortest digits: the digits themselves where they are not longer than the
+// scientific form ("2900", "10000"), else none (100000 is "1e+05", which to_chars finds).
+bool AppendWhole(std::string& out, double value) {
+    constexpr double kExact = 9007199254740992.0;  // 2^53
+    if (!(value > -kExact && value < kExact) || value != std::trunc(value)) return false;
+    if (value == 0) {
+        out += std::signbit(value) ? "-0" : "0";
+        return true;
+    }
+    char digits[24];
+    const auto whole = static_cast<long long>(value);
+    const auto end = std::to_chars(digits, digits + sizeof digits, whole < 0 ? -whole : whole).ptr;
+    const auto length = static_cast<std::size_t>(end - digits);
+    std::size_t significant = length;
+    while (significant > 1 && digits[significant - 1] == '0') --significant;
+    // d.ddde+XX: the digits, a point after the first of several, and four for the exponent
+    // (below 2^53 it has two digits). On a tie the fixed form is written.
+    const std::size_t scientific = significant + (significant > 1 ? 1 : 0) + 4;
+    if (length > scientific) return false;
+    if (whole < 0) out += '-';
+    out.append(digits, length);
+    return true;
+}
+
+}  // namespace
+
 void AppendShortest(std::string& out, double value) {
+    if (AppendWhole(out, value)) return;
     if (auto text = NonFinite(value)) {
         out += *text;
         return;

@@ -1,6 +1,8 @@
 // Long work split among the machine's cores: the threads, the waiting and the progress.
 #include "report/parallel_work.h"
 
+#include <sched.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -84,8 +86,20 @@ bool RunPieces(std::size_t pieces, const WorkPiece& work, std::uint64_t steps,
     return going;
 }
 
+std::size_t UsableCores() {
+    // The cores the program may run on, which taskset or a container may have cut below the
+    // machine's.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        const int count = CPU_COUNT(&allowed);
+        if (count > 0) return static_cast<std::size_t>(count);
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
 std::size_t PieceCount(std::size_t count, std::size_t smallest) {
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t cores = UsableCores();
     const std::size_t most = std::min(cores, kMostPieces);
     return std::clamp<std::size_t>(count / std::max<std::size_t>(smallest, 1), 1, most);
 }

@@ -59,7 +59,10 @@ using WorkPiece = std::function<void(std::size_t piece, PieceTicker& ticker)>;
 bool RunPieces(std::size_t pieces, const WorkPiece& work, std::uint64_t steps,
                const WorkProgress& progress);
 
-// How many pieces to split work on `count` items into: one per core of the machine (at most
+// The cores the program may run on: the machine's, less those its affinity leaves out.
+std::size_t UsableCores();
+
+// How many pieces to split work on `count` items into: one per usable core (at most
 // kMostPieces), none of fewer than `smallest` items, and at least one.
 inline constexpr std::size_t kMostPieces = 16;
 std::size_t PieceCount(std::size_t count, std::size_t smallest);

@@ -32,7 +32,7 @@ Verdict DesignVerdict(const JobInputs& job, double Fult, double usage, double us
     if (!IsInputComplete(job)) return Verdict::None;
     // A NaN or infinite input, or a negative resistance, makes every figure meaningless,
     // however plausible it looks (a negative Rsw gives a negative area).
-    if (!InvalidInputs(job).empty()) return Verdict::None;
+    if (HasInvalidInput(job)) return Verdict::None;
     if (!std::isfinite(Fult) || !(Fult > 0)) return Verdict::None;
     if (!std::isfinite(usage) || usage < 0) return Verdict::None;
     if (usage <= 100) return Verdict::Ok;
