@@ -141,16 +141,18 @@ std::optional<JobFileRefusal> StreamJobFileRecords(std::uintmax_t size, const Jo
     return std::nullopt;
 }
 
-std::optional<JobFileRefusal> StreamJobFile(std::uintmax_t size, const JobFileReader& read,
-                                            const JobCountCheck& onCount,
-                                            const JobEntrySink& onEntry) {
-    const JobRecordSink eachEntry = [&onEntry](const unsigned char* records, std::size_t count,
-                                               std::size_t first) {
+JobRecordSink EachEntry(const JobEntrySink& onEntry) {
+    return [&onEntry](const unsigned char* records, std::size_t count, std::size_t first) {
         for (std::size_t k = 0; k < count; ++k)
             if (!onEntry(ParseRecord(records + k * kEntryBytes), first + k)) return false;
         return true;
     };
-    return StreamJobFileRecords(size, read, onCount, eachEntry);
+}
+
+std::optional<JobFileRefusal> StreamJobFile(std::uintmax_t size, const JobFileReader& read,
+                                            const JobCountCheck& onCount,
+                                            const JobEntrySink& onEntry) {
+    return StreamJobFileRecords(size, read, onCount, EachEntry(onEntry));
 }
 
 JobEntry ParseJobRecord(const unsigned char* record) {

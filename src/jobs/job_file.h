@@ -65,6 +65,10 @@ std::optional<JobFileRefusal> StreamJobFileRecords(std::uintmax_t size, const Jo
                                                    const JobCountCheck& onCount,
                                                    const JobRecordSink& onRecords);
 
+// A sink of pieces of records that hands each record, made an entry (ParseJobRecord), to
+// `onEntry`, which outlives it.
+JobRecordSink EachEntry(const JobEntrySink& onEntry);
+
 // StreamJobFileRecords with each record made an entry (ParseJobRecord) for `onEntry`.
 std::optional<JobFileRefusal> StreamJobFile(std::uintmax_t size, const JobFileReader& read,
                                             const JobCountCheck& onCount,

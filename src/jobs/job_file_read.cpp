@@ -69,8 +69,8 @@ bool JobFileRecords::Read(unsigned char* out, std::size_t n) {
     if (refusal_) return false;
     n = std::min(n, count_ - read_);
     if (!ReadBytes(out, n * kEntryBytes)) {
-        refusal_ = DescribeRefusal(path_, {JobFileFault::kUnreadable, {}}, count_, false,
-                                   readError_);
+        refusal_ =
+            DescribeRefusal(path_, {JobFileFault::kUnreadable, {}}, count_, false, readError_);
         return false;
     }
     read_ += n;
@@ -99,13 +99,7 @@ bool JobFileRecords::ReadBytes(unsigned char* out, std::size_t n) {
 
 std::optional<std::string> VisitJobFile(const std::string& path, const JobCountCheck& onCount,
                                         const JobEntrySink& onEntry, const ReadProgress& progress) {
-    const JobRecordSink eachEntry = [&onEntry](const unsigned char* records, std::size_t count,
-                                               std::size_t first) {
-        for (std::size_t k = 0; k < count; ++k)
-            if (!onEntry(ParseJobRecord(records + k * kEntryBytes), first + k)) return false;
-        return true;
-    };
-    return VisitJobFileRecords(path, onCount, eachEntry, progress);
+    return VisitJobFileRecords(path, onCount, EachEntry(onEntry), progress);
 }
 
 std::optional<std::string> VisitJobFileRecords(const std::string& path,

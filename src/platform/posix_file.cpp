@@ -77,10 +77,15 @@ std::optional<RegularFile> OpenRegularFile(const std::string& path, std::string&
     return file;
 }
 
-bool ReadFull(int fd, void* out, std::size_t n) {
-    auto* at = static_cast<unsigned char*>(out);
+namespace {
+
+// Reads exactly n bytes through `read` (a read or pread of the next bytes), again after an
+// interruption; as ReadFull.
+template <typename ReadSome>
+bool ReadAll(unsigned char* at, std::size_t n, ReadSome read) {
+    std::uintmax_t done = 0;
     while (n > 0) {
-        const ssize_t got = ::read(fd, at, n);
+        const ssize_t got = read(at, n, done);
         if (got < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -91,27 +96,24 @@ bool ReadFull(int fd, void* out, std::size_t n) {
         }
         at += got;
         n -= static_cast<std::size_t>(got);
+        done += static_cast<std::uintmax_t>(got);
     }
     return true;
 }
 
+}  // namespace
+
+bool ReadFull(int fd, void* out, std::size_t n) {
+    return ReadAll(
+        static_cast<unsigned char*>(out), n,
+        [fd](unsigned char* at, std::size_t left, std::uintmax_t) { return ::read(fd, at, left); });
+}
+
 bool ReadFullAt(int fd, void* out, std::size_t n, std::uintmax_t offset) {
-    auto* at = static_cast<unsigned char*>(out);
-    while (n > 0) {
-        const ssize_t got = ::pread(fd, at, n, static_cast<off_t>(offset));
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (got == 0) {
-            errno = 0;
-            return false;
-        }
-        at += got;
-        n -= static_cast<std::size_t>(got);
-        offset += static_cast<std::uintmax_t>(got);
-    }
-    return true;
+    return ReadAll(static_cast<unsigned char*>(out), n,
+                   [fd, offset](unsigned char* at, std::size_t left, std::uintmax_t done) {
+                       return ::pread(fd, at, left, static_cast<off_t>(offset + done));
+                   });
 }
 
 bool WriteFull(int fd, const void* data, std::size_t n) {
