@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "report/line_buffer.h"
 
@@ -52,6 +55,53 @@ TEST(NumberFormatTest, ShortestReadsBackToTheSameDouble) {
     EXPECT_EQ(FormatShortest(-std::numeric_limits<double>::infinity()), "-inf");
     EXPECT_EQ(FormatGeneral15(0.1 + 0.2), "0.3");
     EXPECT_EQ(FormatGeneral15(1234.5678), "1234.5678");
+}
+
+// The exports write whole numbers by a short path of their own: it must give exactly what the
+// shortest conversion gives, the scientific form where that is shorter ("1e+05") included.
+TEST(NumberFormatTest, WholeNumbersAreWrittenAsTheShortestConversionWritesThem) {
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1,
+                                  -1,
+                                  9,
+                                  10,
+                                  100,
+                                  1000,
+                                  10000,
+                                  100000,
+                                  -100000,
+                                  120000,
+                                  1200000,
+                                  123000000,
+                                  2900,
+                                  40,
+                                  -40,
+                                  5e14,
+                                  1e15,
+                                  1e16,
+                                  9007199254740991.0,
+                                  9007199254740992.0,
+                                  -9007199254740991.0,
+                                  1e22,
+                                  3.0e-1};
+    std::mt19937_64 random(17);
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = std::uniform_int_distribution<int>(1, 17)(random);
+        double whole = std::floor(std::pow(10.0, digits) *
+                                  std::uniform_real_distribution<double>(0, 1)(random));
+        // Many trailing zeros, as loads in kgf have.
+        const int zeros = std::uniform_int_distribution<int>(0, 8)(random);
+        whole = std::trunc(whole / std::pow(10.0, zeros)) * std::pow(10.0, zeros);
+        values.push_back(i % 2 ? -whole : whole);
+    }
+    for (const double value : values) {
+        char expected[64];
+        const auto end = std::to_chars(expected, expected + sizeof expected, value).ptr;
+        std::string written = "x";
+        AppendShortest(written, value);
+        EXPECT_EQ(written, "x" + std::string(expected, end)) << value;
+    }
 }
 
 TEST(NumberFormatTest, IgnoresTheUserLocale) {

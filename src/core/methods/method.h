@@ -7,6 +7,7 @@ namespace zarkelon {
 // The methods the program checks a slab by.
 enum class CheckMethod {
     Design,  // the program's own: the permissible force at the load's eccentricity
+    Sp63,    // the current concrete code's: capacities for the force and the moments
 };
 
 // Ok: the slab holds without transverse reinforcement. Reinforce: it holds with the

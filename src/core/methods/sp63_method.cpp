@@ -1,0 +1,208 @@
+// The current code's punching check: contours, capacities, the bars it asks for and their rows.
+#include "core/methods/sp63_method.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zarkelon {
+namespace {
+
+bool IsEdge(const JobInputs& job) {
+    return job.position == kPositionEdge;
+}
+bool IsCorner(const JobInputs& job) {
+    return job.position == kPositionCorner;
+}
+
+// The square corner column is a × a with x0 to both edges, and F at x1 from both.
+double SideB(const JobInputs& job) {
+    return IsCorner(job) ? job.a : job.b;
+}
+
+// The closed contour around the section, centred on the column; F acts at x1 instead of the
+// centre line of an edge or corner column with a capital.
+void ClosedContour(const JobInputs& job, double d, Sp63Contour& c) {
+    c.Lx = SideB(job) + 2 * d;
+    c.Ly = job.a + 2 * d;
+    c.u = 2 * (c.Lx + c.Ly);
+    c.Ix = c.Lx * c.Lx * (c.Lx / 6 + c.Ly / 2);
+    c.Wx = c.Ix / (c.Lx / 2);
+    c.Iy = c.Ly * c.Ly * (c.Ly / 6 + c.Lx / 2);
+    c.Wy = c.Iy / (c.Ly / 2);
+    const double offset = IsEdge(job) || IsCorner(job) ? std::fabs(job.x0 - job.x1) : 0;
+    c.e0x = offset;
+    c.e0y = IsCorner(job) ? offset : 0;
+}
+
+// Three sides, open towards the slab edge, which is across x: x is measured from the edge.
+void EdgeContour(const JobInputs& job, double d, Sp63Contour& c) {
+    c.Lx = job.b / 2 + job.x0 + d;
+    c.Ly = job.a + 2 * d;
+    c.u = c.Ly + 2 * c.Lx;
+    const double xc = (c.Ly + c.Lx) * c.Lx / c.u;  // the centre of gravity from the edge
+    const double sum = c.Ly + c.Lx;
+    c.Ix = c.Lx * c.Lx * c.Lx * (2 * sum * sum + c.Ly * c.Lx) / (3 * c.u * c.u);
+    c.Wx = c.Ix / std::max(xc, c.Lx - xc);
+    c.Iy = c.Ly * c.Ly * (c.Ly / 12 + c.Lx / 2);
+    c.Wy = c.Iy / (c.Ly / 2);
+    c.e0x = xc - job.x1;
+    c.e0y = 0;
+}
+
+// Two sides parallel to the two slab edges, open towards both: x from the first edge, y from
+// the second. The square corner has b = a and x0 to both edges; its load acts at x1 from both.
+void CornerContour(const JobInputs& job, double d, Sp63Contour& c) {
+    const bool square = IsCorner(job);
+    const double y0 = square ? job.x0 : job.y0;
+    c.Lx = SideB(job) / 2 + job.x0 + d;
+    c.Ly = job.a / 2 + y0 + d;
+    c.u = c.Lx + c.Ly;
+    const double xc = (c.Lx * c.Lx / 2 + c.Ly * c.Lx) / c.u;
+    const double yc = (c.Ly * c.Ly / 2 + c.Ly * c.Lx) / c.u;
+    const double dx = xc - c.Lx / 2;
+    const double fx = c.Lx - xc;
+    c.Ix = c.Lx * c.Lx * c.Lx / 12 + c.Lx * dx * dx + c.Ly * fx * fx;
+    c.Wx = c.Ix / std::max(xc, fx);
+    const double dy = yc - c.Ly / 2;
+    const double fy = c.Ly - yc;
+    c.Iy = c.Ly * c.Ly * c.Ly / 12 + c.Ly * dy * dy + c.Lx * fy * fy;
+    c.Wy = c.Iy / std::max(yc, fy);
+    c.e0x = xc - (square ? job.x1 : job.x0);
+    c.e0y = yc - (square ? job.x1 : y0);
+}
+
+// The rows of bars from the faces: the first at h0/3, then every sw, until a row reaches
+// `reach`; the count of rows.
+int RowsReaching(double firstRow, double sw, double reach) {
+    // A hair of tolerance, so that a row falling on the reach by exact arithmetic counts.
+    const double tolerance = 1e-9 * std::max(1.0, reach);
+    int rows = 1;
+    while (firstRow + (rows - 1) * sw < reach - tolerance) ++rows;
+    return rows;
+}
+
+std::optional<Sp63Refusal> Refuse(const JobInputs& job) {
+    if (job.position < kPositionMiddle || job.position > kPositionAsymCorner)
+        return Sp63Refusal{"", "Положение колонны не задано (меню «Геометрия»)."};
+    for (const MissingInput missing : MissingInputs(job)) {
+        switch (missing) {
+            case MissingInput::Geometry:
+                return Sp63Refusal{"a", "Не задано сечение колонны (меню «Геометрия»)."};
+            case MissingInput::Loads:
+                return Sp63Refusal{"F", "Не задана нагрузка (меню «Нагрузки»)."};
+            case MissingInput::Rbt:
+                return Sp63Refusal{"Rbt", "Не задано сопротивление бетона Rbt (меню «Материалы»)."};
+            case MissingInput::Rsw:
+                return Sp63Refusal{"Rsw",
+                                   "Не задано сопротивление арматуры Rsw (меню «Материалы»)."};
+        }
+    }
+    static constexpr const char* kNames[] = {"a", "b",  "h0", "x0",  "x1", "y0",
+                                             "F", "Mz", "My", "Rbt", "Rsw"};
+    for (const InvalidInput invalid : InvalidInputs(job)) {
+        const std::string name = kNames[static_cast<int>(invalid)];
+        if (invalid == InvalidInput::Rbt || invalid == InvalidInput::Rsw) {
+            const double value = invalid == InvalidInput::Rbt ? job.Rbt : job.Rsw;
+            if (std::isfinite(value))
+                return Sp63Refusal{name, "Сопротивление " + name + " не может быть отрицательным."};
+        }
+        return Sp63Refusal{name, "Значение " + name + " не является конечным числом."};
+    }
+    if (!(job.h0 > 0)) return Sp63Refusal{"h0", "Рабочая высота h0 должна быть больше нуля."};
+    if (!(job.a > 0)) return Sp63Refusal{"a", "Сторона колонны a должна быть больше нуля."};
+    if (!IsCorner(job) && !(job.b > 0))
+        return Sp63Refusal{"b", "Сторона колонны b должна быть больше нуля."};
+    if (job.F < 0) return Sp63Refusal{"F", "Продавливающая сила F не может быть отрицательной."};
+    const char* beyond = nullptr;
+    if ((IsEdge(job) || job.position == kPositionAsymCorner) && job.x0 < job.b / 2)
+        beyond = "x0 меньше b/2: грань колонны оказывается за краем плиты.";
+    if (IsCorner(job) && job.x0 < job.a / 2)
+        beyond = "x0 меньше a/2: грань колонны оказывается за краем плиты.";
+    if (beyond) return Sp63Refusal{"x0", beyond};
+    if (job.position == kPositionAsymCorner && job.y0 < job.a / 2)
+        return Sp63Refusal{"y0", "y0 меньше a/2: грань колонны оказывается за краем плиты."};
+    return std::nullopt;
+}
+
+}  // namespace
+
+Sp63Contour Sp63ContourAt(const JobInputs& job, Sp63Shape shape, double distance, double R) {
+    Sp63Contour c;
+    c.shape = shape;
+    c.distance = distance;
+    if (shape == Sp63Shape::Closed || job.position == kPositionMiddle) {
+        c.shape = Sp63Shape::Closed;
+        ClosedContour(job, distance, c);
+    } else if (IsEdge(job)) {
+        EdgeContour(job, distance, c);
+    } else {
+        CornerContour(job, distance, c);
+    }
+    c.Fb = R * c.u * job.h0;
+    c.Mbx = R * c.Wx * job.h0;
+    c.Mby = R * c.Wy * job.h0;
+    c.Mx = 0.5 * std::fabs(job.Mz) + std::fabs(job.F * c.e0x);
+    c.My = 0.5 * std::fabs(job.My) + std::fabs(job.F * c.e0y);
+    c.forceShare = job.F / c.Fb;
+    c.momentShare = c.Mx / c.Mbx + c.My / c.Mby;
+    c.usage = c.forceShare + std::min(c.momentShare, 0.5 * c.forceShare);
+    return c;
+}
+
+std::variant<Sp63Result, Sp63Refusal> CheckBySp63(const JobInputs& job, double gammaB1) {
+    if (auto refusal = Refuse(job)) return *refusal;
+    Sp63Result r;
+    r.gammaB1 = gammaB1;
+    r.R = job.Rbt * gammaB1;
+    const double half = job.h0 / 2;
+    const bool middle = job.position == kPositionMiddle;
+    r.design = Sp63ContourAt(job, middle ? Sp63Shape::Closed : Sp63Shape::Open, half, r.R);
+    r.governing = r.design.shape;
+    r.usage = r.design.usage;
+    if (!middle) {
+        // The code asks for the smaller capacity of the two contours: the larger usage.
+        r.closed = Sp63ContourAt(job, Sp63Shape::Closed, half, r.R);
+        if (r.closed->usage > r.usage) {
+            r.governing = Sp63Shape::Closed;
+            r.usage = r.closed->usage;
+        }
+    }
+    if (r.usage <= 1) {
+        r.verdict = Verdict::Ok;
+        return r;
+    }
+    if (r.usage > kSp63MostTotalShare) {
+        // Bars can double the capacities at most: the slab fails even with them.
+        r.verdict = Verdict::Fail;
+        return r;
+    }
+    r.reinforced = true;
+    r.k = std::max(r.usage, 1 + kSp63LeastBarShare);
+    r.qsw = (r.k - 1) * r.R * job.h0 / kSp63BarFactor;
+    const Sp63Contour& governing = r.governing == r.design.shape ? r.design : *r.closed;
+    r.AswTotal = r.qsw * governing.u / job.Rsw;
+    r.AswPerLength = r.qsw / job.Rsw;
+
+    r.sw = std::max(1.0, std::floor(std::min(job.h0 / 3, 30.0)));
+    r.firstRow = job.h0 / 3;
+    r.rows = RowsReaching(r.firstRow, r.sw, 1.5 * job.h0);
+    // Rows are added until the contour 0.5·h0 beyond the last one holds without bars, as far
+    // as 6·h0 from the faces.
+    for (;; ++r.rows) {
+        r.lastRow = r.firstRow + (r.rows - 1) * r.sw;
+        if (r.lastRow > 6 * job.h0 * (1 + 1e-12)) {
+            --r.rows;
+            r.lastRow = r.firstRow + (r.rows - 1) * r.sw;
+            break;
+        }
+        r.outer = Sp63ContourAt(job, r.governing, r.lastRow + half, r.R);
+        if (r.outer->usage <= 1) {
+            r.outerHolds = true;
+            break;
+        }
+    }
+    r.verdict = r.outerHolds ? Verdict::Reinforce : Verdict::Fail;
+    return r;
+}
+
+}  // namespace zarkelon
