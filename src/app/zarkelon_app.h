@@ -8,6 +8,7 @@
 #include "app/recent_files.h"
 #include "core/job_record.h"
 #include "jobs/job_list.h"
+#include "widgets/check_settings.h"
 
 namespace zarkelon {
 
@@ -35,6 +36,8 @@ public:
     CZarkelon1Doc& Doc() { return *doc_; }
     CZarkelon1View& View() { return *view_; }
     CMainFrame& Frame() { return *frame_; }
+    // The settings of the current code's check, for the windows that show it.
+    CheckSettings& Checks() { return checks_; }
 
     static std::filesystem::path DefaultPictureFolder();
 
@@ -43,6 +46,7 @@ private:
     JobRecord job_;
     JobList list_;
     RecentFiles recent_;
+    CheckSettings checks_;
     std::unique_ptr<PictureSet> pictures_;
     CZarkelon1View* view_ = nullptr;  // owned by the frame
     std::unique_ptr<CZarkelon1Doc> doc_;

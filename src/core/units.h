@@ -25,6 +25,7 @@ enum class Quantity {
     Inertia,    // cm³, the contour's moments of inertia (the contour is a line)
     Modulus,    // cm², the contour's section moduli
     Share,      // per cent, the usages
+    LineForce,  // kgf per cm of a contour, the bars' qsw
 };
 
 struct Unit {
@@ -38,7 +39,7 @@ struct Unit {
     int decimals;                  // a result as the page shows it
 };
 
-inline constexpr std::array<Unit, 9> kUnits = {{
+inline constexpr std::array<Unit, 10> kUnits = {{
     {Quantity::Length, 1, false, "см", "cm", "см", 1},
     {Quantity::Force, kKgfPerTonne, false, "т", "t", "кгс", 1},
     {Quantity::Moment, kKgfCmPerTonneMetre, false, "т*м", "tm", "кгс·см", 1},
@@ -48,7 +49,34 @@ inline constexpr std::array<Unit, 9> kUnits = {{
     {Quantity::Inertia, 1, false, "см**3", "cm3", "см³", 1},
     {Quantity::Modulus, 1, false, "см**2", "cm2", "см²", 1},
     {Quantity::Share, 1, false, "%", "pct", "%", 1},
+    {Quantity::LineForce, 1, false, "кг/см", "kgf_cm", "кгс/см", 1},
 }};
+
+// The same quantities in SI, as the current code's check shows them: mm, kN, kN·m, MPa; areas
+// of bars stay in cm², as engineers give them. 1 tonne-force is 9.80665 kN.
+inline constexpr double kKnPerKgf = 0.00980665;
+inline constexpr std::array<Unit, 10> kSiUnits = {{
+    {Quantity::Length, 10, true, "мм", "mm", "см", 0},
+    {Quantity::Force, kKnPerKgf, true, "кН", "kN", "кгс", 1},
+    {Quantity::Moment, kKnPerKgf / 100, true, "кН·м", "kNm", "кгс·см", 2},
+    {Quantity::Stress, kKnPerKgf * 10, true, "МПа", "MPa", "кгс/см²", 3},
+    {Quantity::Area, 1, true, "см²", "cm2", "см²", 2},
+    {Quantity::Intensity, kCm2PerM2, true, "см²/м²", "cm2_m2", "см²/см²", 1},
+    {Quantity::Inertia, 1000, true, "мм³", "mm3", "см³", 0},
+    {Quantity::Modulus, 100, true, "мм²", "mm2", "см²", 0},
+    {Quantity::Share, 1, true, "%", "pct", "%", 1},
+    {Quantity::LineForce, kKnPerKgf * 100, true, "кН/м", "kN_m", "кгс/см", 1},
+}};
+
+constexpr const Unit& SiUnitOf(Quantity quantity) {
+    return kSiUnits[static_cast<std::size_t>(quantity)];
+}
+
+// A record's value of `quantity` in SI.
+constexpr double ToSi(Quantity quantity, double record) {
+    const Unit& unit = SiUnitOf(quantity);
+    return unit.multiplies ? record * unit.factor : record / unit.factor;
+}
 
 constexpr const Unit& UnitOf(Quantity quantity) {
     return kUnits[static_cast<std::size_t>(quantity)];
@@ -89,9 +117,11 @@ inline constexpr double FromTonneMetres(double tonneMetres) {
 static_assert(
     [] {
         for (std::size_t i = 0; i < kUnits.size(); ++i)
-            if (static_cast<std::size_t>(kUnits[i].quantity) != i) return false;
+            if (static_cast<std::size_t>(kUnits[i].quantity) != i ||
+                static_cast<std::size_t>(kSiUnits[i].quantity) != i)
+                return false;
         return true;
     }(),
-    "the table of units is indexed by the quantity");
+    "the tables of units are indexed by the quantity");
 
 }  // namespace zarkelon

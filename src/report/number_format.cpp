@@ -48,6 +48,10 @@ std::string FormatFixed1(double value) {
     return ToChars(value, std::chars_format::fixed, 1);
 }
 
+std::string FormatFixed(double value, int decimals) {
+    return ToChars(value, std::chars_format::fixed, decimals);
+}
+
 std::string GeneralWithUnit(Quantity quantity, double record) {
     std::string text = FormatGeneral(ToShown(quantity, record));
     text += ' ';

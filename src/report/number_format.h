@@ -20,6 +20,9 @@ std::string FormatGeneral(double value);
 // Results and the listing: exactly one digit after the point, as printf's %.1f.
 std::string FormatFixed1(double value);
 
+// Exactly `decimals` digits after the point (0 to 6), as printf's %.*f.
+std::string FormatFixed(double value, int decimals);
+
 // A record's value of `quantity` in its shown unit (core/units.h), in the general format or
 // with one decimal, followed by a space and the unit's label: "50 т", "34.2 т".
 std::string GeneralWithUnit(Quantity quantity, double record);
