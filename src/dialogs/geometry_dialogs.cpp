@@ -80,6 +80,10 @@ DialogTemplate CornerTemplate(JobRecord& job, bool& capital) {
                      {K::Edit, "editA", "", {31, 7, 32, 14}, &job.a},
                      {K::Label, "", "x0 =", {7, 25, 14, 8}},
                      {K::Edit, "editX0", "", {31, 23, 32, 14}, &job.x0},
+                     // The square column's b takes no part; it is kept, and shown for that.
+                     {K::Label, "", "b =", {89, 25, 15, 8}},
+                     {K::Edit, "editB", "", {110, 23, 32, 14}, &job.b},
+                     {K::Label, "", "см", {144, 25, 10, 8}},
                      {K::CheckBox, "checkCapital", "Имеется капитель", {101, 44, 79, 10}, &capital},
                      {K::Label, "", "x1 =", {7, 45, 14, 8}},
                      {K::Edit, "editX1", "", {31, 43, 33, 14}, &job.x1},
@@ -124,13 +128,35 @@ DialogTemplate AsymCornerTemplate(JobRecord& job) {
 }  // namespace
 
 GeometryDialog::GeometryDialog(const JobRecord& start, ColumnPosition position, QWidget* parent)
-    : TemplateDialog(parent), job(start), position_(position) {}
+    : TemplateDialog(parent), job(start), position_(position), startPosition_(start.position) {}
 
 JobRecord GeometryDialog::Stored() const {
     JobRecord stored = job;
     stored.position = position_;
     stored.resultsValid = false;
+    if (startPosition_ != position_) ClearUnusedInputs(stored);
     return stored;
+}
+
+void ClearUnusedInputs(JobInputs& job) {
+    switch (job.position) {
+        case kPositionMiddle:
+            job.x0 = job.x1 = job.y0 = 0;
+            job.hasCapital = 0;
+            break;
+        case kPositionEdge:
+            job.y0 = 0;
+            break;
+        case kPositionCorner:
+            job.y0 = 0;  // b is kept, and the dialog shows it greyed
+            break;
+        case kPositionAsymCorner:
+            job.x1 = 0;
+            job.hasCapital = 0;
+            break;
+        default:
+            break;
+    }
 }
 
 CapitalGeometryDialog::CapitalGeometryDialog(const JobRecord& start, ColumnPosition position,
@@ -178,6 +204,12 @@ CGeometryDlg3::CGeometryDlg3(const JobRecord& start, QWidget* parent)
     : CapitalGeometryDialog(start, kPositionCorner, parent), x1ReadOnly(!capital) {
     Build(CornerTemplate(job, capital));
     FollowCapital();
+    // Greyed and out of the tab order: shown, never typed in.
+    auto& b = Widget<QLineEdit>("editB");
+    b.setEnabled(false);
+    b.setFocusPolicy(Qt::NoFocus);
+    b.setToolTip(QStringLiteral("Колонна на углу квадратная, a × a: сторона b в расчете не "
+                                "участвует и сохраняется, как была задана"));
 }
 
 void CGeometryDlg3::OnCapitalClicked() {

@@ -25,13 +25,20 @@ bool RunCornerGeometryDialog(QWidget* parent, JobRecord& job);
 // Asymmetric corner (command 32784): a, b, h0, x0, y0; position 4.
 bool RunAsymCornerGeometryDialog(QWidget* parent, JobRecord& job);
 
+// What a position does not use, cleared when a geometry dialog gives the job a new position,
+// so that no value of the old one travels on unseen to the file or the CSV: x0, x1 and y0 and
+// the capital of a middle column, y0 at an edge and at the square corner, x1 and the capital
+// of the asymmetric corner. The square corner's b is kept (its dialog shows it greyed).
+void ClearUnusedInputs(JobInputs& job);
+
 // What every geometry dialog works on: a copy of the job, whose fields it shows and, on OK,
 // takes back from its edits ("editA", "editB", "editH0", "editX0", "editX1", "editY0").
 class GeometryDialog : public TemplateDialog {
 public:
     JobRecord job;
 
-    // The copy as OK stores it: the dialog's position and the results out of date.
+    // The copy as OK stores it: the dialog's position and the results out of date; when the
+    // position is new to the job, ClearUnusedInputs.
     virtual JobRecord Stored() const;
 
 protected:
@@ -39,6 +46,7 @@ protected:
 
 private:
     ColumnPosition position_;
+    ColumnPosition startPosition_;
 };
 
 // The edge and corner dialogs: a capital box ("checkCapital", ticked when job.hasCapital is

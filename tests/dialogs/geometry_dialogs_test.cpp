@@ -95,26 +95,51 @@ struct GeometryCase {
     ColumnPosition position;
     std::vector<Field> fields;  // copied both ways; every other input is left alone
     bool capitalBox;
+    // What OK clears when it gives the job this position (StartJob() has none).
+    std::vector<double JobRecord::*> cleared;
+    bool capitalCleared;
 };
 
 const std::vector<GeometryCase> kCases = {
-    {"middle", RunMiddleGeometryDialog, kPositionMiddle, {kFieldA, kFieldB, kFieldH0}, false},
+    {"middle",
+     RunMiddleGeometryDialog,
+     kPositionMiddle,
+     {kFieldA, kFieldB, kFieldH0},
+     false,
+     {&JobRecord::x0, &JobRecord::x1, &JobRecord::y0},
+     true},
     {"edge",
      RunEdgeGeometryDialog,
      kPositionEdge,
      {kFieldA, kFieldB, kFieldH0, kFieldX0, kFieldX1},
-     true},
+     true,
+     {&JobRecord::y0},
+     false},
     {"corner",
      RunCornerGeometryDialog,
      kPositionCorner,
      {kFieldA, kFieldH0, kFieldX0, kFieldX1},
-     true},
+     true,
+     {&JobRecord::y0},
+     false},
     {"asymmetric corner",
      RunAsymCornerGeometryDialog,
      kPositionAsymCorner,
      {kFieldA, kFieldB, kFieldH0, kFieldX0, kFieldY0},
-     false},
+     false,
+     {&JobRecord::x1},
+     true},
 };
+
+// StartJob() as OK gives it case c's position: what the position does not use is cleared.
+JobRecord GivenPosition(const GeometryCase& c) {
+    JobRecord want = StartJob();
+    want.position = c.position;
+    want.resultsValid = false;
+    for (double JobRecord::*f : c.cleared) want.*f = 0;
+    if (c.capitalCleared) want.hasCapital = 0;
+    return want;
+}
 
 TEST(GeometryDialogsTest, OkCopiesTheDialogsFieldsInAndBack) {
     for (const GeometryCase& c : kCases) {
@@ -131,10 +156,8 @@ TEST(GeometryDialogsTest, OkCopiesTheDialogsFieldsInAndBack) {
                        Click(dialog, "ok");
                    });
         EXPECT_TRUE(accepted);
-        JobRecord want = StartJob();
+        JobRecord want = GivenPosition(c);
         for (const Field& f : c.fields) want.*f.member = f.typedValue;
-        want.position = c.position;
-        want.resultsValid = false;
         ExpectSameInputs(job, want);
     }
 }
@@ -147,11 +170,60 @@ TEST(GeometryDialogsTest, OkWithoutChangesSetsThePositionAndClearsResults) {
         DriveModal([&] { accepted = c.run(nullptr, job); },
                    [](QWidget* dialog) { Click(dialog, "ok"); });
         EXPECT_TRUE(accepted);
-        JobRecord want = StartJob();
-        want.position = c.position;
-        want.resultsValid = false;
-        ExpectSameInputs(job, want);
+        ExpectSameInputs(job, GivenPosition(c));
     }
+}
+
+// A new position clears what it does not use, so that nothing hidden travels on to the file;
+// a job that keeps its position keeps every value, as stored job files have them.
+TEST(GeometryDialogsTest, ANewPositionClearsWhatItDoesNotUse) {
+    struct Transition {
+        const char* name;
+        ColumnPosition from;
+        Runner run;
+        double x1, y0, b;  // after OK, from StartJob()'s x1 33.25, y0 0.125, b 30.5
+        int hasCapital;
+    };
+    const Transition kTransitions[] = {
+        {"edge to asymmetric corner", kPositionEdge, RunAsymCornerGeometryDialog, 0, 0.125,
+         30.5, 0},
+        {"asymmetric corner to edge", kPositionAsymCorner, RunEdgeGeometryDialog, 33.25, 0,
+         30.5, 1},
+        {"asymmetric corner to corner", kPositionAsymCorner, RunCornerGeometryDialog, 33.25, 0,
+         30.5, 1},
+        {"edge to middle", kPositionEdge, RunMiddleGeometryDialog, 0, 0, 30.5, 0},
+        {"asymmetric corner kept", kPositionAsymCorner, RunAsymCornerGeometryDialog, 33.25,
+         0.125, 30.5, 1},
+        {"edge kept", kPositionEdge, RunEdgeGeometryDialog, 33.25, 0.125, 30.5, 1},
+    };
+    for (const Transition& t : kTransitions) {
+        SCOPED_TRACE(t.name);
+        JobRecord job = StartJob();
+        job.position = t.from;
+        DriveModal([&] { t.run(nullptr, job); }, [](QWidget* dialog) { Click(dialog, "ok"); });
+        EXPECT_EQ(job.x1, t.x1);
+        EXPECT_EQ(job.y0, t.y0);
+        EXPECT_EQ(job.b, t.b);
+        EXPECT_EQ(job.hasCapital, t.hasCapital);
+        EXPECT_EQ(job.a, 40);
+        EXPECT_EQ(job.F, 100000);
+    }
+}
+
+// The square corner column takes no b; the dialog shows the value kept, greyed, out of reach.
+TEST(GeometryDialogsTest, CornerShowsTheKeptBGreyed) {
+    JobRecord job = StartJob();
+    job.position = kPositionEdge;
+    DriveModal([&] { RunCornerGeometryDialog(nullptr, job); },
+               [](QWidget* dialog) {
+                   auto* b = Find<QLineEdit>(dialog, "editB");
+                   EXPECT_EQ(b->text(), "30.5");
+                   EXPECT_FALSE(b->isEnabled());
+                   EXPECT_FALSE(b->toolTip().isEmpty());
+                   Click(dialog, "ok");
+               });
+    EXPECT_EQ(job.b, 30.5);
+    EXPECT_EQ(job.position, kPositionCorner);
 }
 
 TEST(GeometryDialogsTest, CancelEscapeAndTheCloseBoxChangeNothing) {
