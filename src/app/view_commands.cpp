@@ -21,12 +21,19 @@ namespace {
 // Runs one input dialog on the view's job. After OK the page is repainted, and when the OK
 // changed the job's inputs or title (display options are no part of it) the view tells that
 // the job was edited; an OK that changed nothing leaves the job as saved or unsaved as it was.
+// Every dialog's OK clears the results; an OK that changed nothing at all (inputs, title and
+// display options as they were) gives them back, still true.
 template <class RunDialog>
 void EditJob(CZarkelon1View& view, RunDialog runDialog) {
-    const JobEntry before = EntryFromJob(view.Job());
+    const JobRecord before = view.Job();
     if (!runDialog()) return;
+    JobRecord& job = view.Job();
+    const bool edited = EntryFromJob(job) != EntryFromJob(before);
+    if (before.resultsValid && !edited && job.detailedOutput == before.detailedOutput &&
+        job.pyramidView == before.pyramidView)
+        job.resultsValid = true;
     view.Repaint();
-    if (EntryFromJob(view.Job()) != before) emit view.jobEdited();
+    if (edited) emit view.jobEdited();
 }
 
 }  // namespace

@@ -465,17 +465,20 @@ const QString kJobQuestion = QStringLiteral("Текущее задание не 
 
 // Which endings of the input dialogs make the job unsaved work: an OK that changed its inputs
 // or title, told by the question New asks afterwards.
-TEST_F(MainFrameTest, OnlyAnOkThatChangesTheJobMakesItUnsavedWork) {
+// An OK that changes the job makes it unsaved work and clears the results; one that changes
+// nothing keeps the calculated results in view.
+TEST_F(MainFrameTest, OnlyAnOkThatChangesTheJobMakesItUnsavedWorkOrClearsTheResults) {
     const auto ok = [](QWidget* d) { Press(d, "OK"); };
     const struct {
         const char* name;
         const char* action;
         std::function<void(QWidget*)> step;
         bool unsaved;
+        bool resultsKept = false;
     } cases[] = {
         {"loads typed, OK", "actionLoads",
          [&](QWidget* d) {
-             Type(d, "editF", "50");
+             Type(d, "editF", "51");
              ok(d);
          },
          true},
@@ -484,18 +487,20 @@ TEST_F(MainFrameTest, OnlyAnOkThatChangesTheJobMakesItUnsavedWork) {
              Type(d, "editF", "50");
              QTest::keyClick(d, Qt::Key_Escape);
          },
-         false},
-        {"loads, OK with nothing changed", "actionLoads", ok, false},
+         false, true},
+        {"loads, OK with nothing changed", "actionLoads", ok, false, true},
         {"materials typed, OK", "actionMaterials",
          [&](QWidget* d) {
              Type(d, "editRbt", "12");
              ok(d);
          },
          true},
-        {"materials, OK with nothing changed", "actionMaterials", ok, false},
+        {"materials, OK with nothing changed", "actionMaterials", ok, false, true},
+        {"edge geometry, OK with nothing changed", "actionGeometryEdge", ok, false, true},
+        {"middle geometry, OK: a new position", "actionGeometryMiddle", ok, true, false},
         {"edge geometry typed, OK", "actionGeometryEdge",
          [&](QWidget* d) {
-             Type(d, "editA", "40");
+             Type(d, "editA", "41");
              ok(d);
          },
          true},
@@ -511,12 +516,18 @@ TEST_F(MainFrameTest, OnlyAnOkThatChangesTheJobMakesItUnsavedWork) {
              ok(d);
          },
          false},
+        {"interface, OK with nothing changed", "actionInterface", ok, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         app.Doc().OnNewDocument();
+        static_cast<JobInputs&>(app.Job()) = testing::Worked("edge: reinforce").job;
+        Action("actionCalculate")->trigger();
+        ASSERT_TRUE(app.Job().resultsValid);
+        app.Doc().OnJobStored();  // the calculated job, as if just loaded from the list
         testing::DriveModal([&] { Action(c.action)->trigger(); }, c.step);
         EXPECT_EQ(app.Doc().IsJobUnsaved(), c.unsaved);
+        EXPECT_EQ(app.Job().resultsValid, c.resultsKept);
         messages.questions.clear();
         messages.replies = {Reply::Cancel};
         Action("actionNew")->trigger();
