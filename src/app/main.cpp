@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     std::setlocale(LC_ALL, "");  // Qt sets the locale from the environment; keep ours
-    QApplication::setApplicationName(QString::fromLatin1(zarkelon::kApplicationCaption));
+    QApplication::setApplicationName(QString::fromLatin1(zarkelon::kApplicationName));
     QApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
     // The window belongs to the desktop entry of that name (the Wayland application id).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(zarkelon::kDesktopId));

@@ -10,8 +10,13 @@ class QWidget;
 
 namespace zarkelon {
 
-// The application's name, the caption of its own messages and of the file and number reports.
-inline constexpr const char* kApplicationCaption = "zarkelon1";
+// The program's name as the user reads it: the caption of its own messages and of the file
+// and number reports.
+inline constexpr const char* kApplicationCaption = "Zarkelon";
+// The program's name to the system: Qt's application name, which the window class (and so the
+// desktop entry's StartupWMClass) and the settings file follow; it stays as installed copies
+// know it.
+inline constexpr const char* kApplicationName = "zarkelon1";
 
 enum class MessageIcon { None, Information, Warning, Critical, Question };
 

@@ -133,7 +133,7 @@ TEST_F(DocumentImportTest, ImportAppendsTheRowsMarksTheListAndTellsHowMany) {
     EXPECT_EQ(changed.size(), 1);  // the windows that show the list follow it
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text, QStringLiteral("Импортировано заданий: 3."));
-    EXPECT_EQ(messages.messages[0].caption, QStringLiteral("zarkelon1"));
+    EXPECT_EQ(messages.messages[0].caption, QStringLiteral("Zarkelon"));
     EXPECT_EQ(messages.messages[0].icon, MessageIcon::Information);
 
     // The dialog cancelled: nothing happens.

@@ -396,7 +396,7 @@ TEST_F(DocumentTest, UnsavedJobIsAskedAboutBeforeTheList) {
         EXPECT_EQ(asked, c.questions);
         if (!asked.empty() && asked[0] == kJobQuestion) {
             EXPECT_EQ(messages.questions[0].buttons, (QStringList{"Да", "Нет", "Отмена"}));
-            EXPECT_EQ(messages.questions[0].caption, QStringLiteral("zarkelon1"));
+            EXPECT_EQ(messages.questions[0].caption, QStringLiteral("Zarkelon"));
         }
         const bool addedJob = !c.replies.empty() && c.replies[0] == Reply::Yes && c.jobUnsaved;
         ASSERT_EQ(added.count(), addedJob ? 1 : 0);

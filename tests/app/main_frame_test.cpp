@@ -151,7 +151,7 @@ TEST_F(MainFrameTest, CalculateComputesCompleteInputsOnly) {
     EXPECT_EQ(counter.Paints(), 0);  // incomplete inputs: nothing is calculated or repainted
     // but the command says why, naming what the start-up job lacks.
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].caption, QStringLiteral("zarkelon1"));
+    EXPECT_EQ(messages.messages[0].caption, QStringLiteral("Zarkelon"));
     EXPECT_EQ(messages.messages[0].text,
               QStringLiteral("Ввод не завершен!\nНе заданы: геометрия (меню «Геометрия»), "
                              "нагрузка F (меню «Нагрузки»)."));
@@ -443,7 +443,7 @@ TEST_F(MainFrameTest, HelpFolderOpensInTheFileBrowserElseItsFirstPageInAWebBrows
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0].text,
                   QStringLiteral("Can't get registry value \"SystemRoot\"\n") + folder);
-        EXPECT_EQ(messages.messages[0].caption, QStringLiteral("zarkelon1"));
+        EXPECT_EQ(messages.messages[0].caption, QStringLiteral("Zarkelon"));
     }
 }
 
@@ -672,7 +672,7 @@ TEST(StartUpTest, PictureThatIsNotABitmapIsReportedOnce) {
     EXPECT_TRUE(app.Frame().isVisible());
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].text, QStringLiteral("This isn't a bitmap file!"));
-    EXPECT_EQ(messages.messages[0].caption, QStringLiteral("zarkelon1"));
+    EXPECT_EQ(messages.messages[0].caption, QStringLiteral("Zarkelon"));
 }
 
 // Runs start-up over the picture folder. A FIFO among the pictures would hold start-up in its
@@ -716,7 +716,7 @@ TEST(StartUpTest, PictureThatIsNotARegularFileIsToldByNameOnceEach) {
     ASSERT_EQ(messages.messages.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(messages.messages[i].text, expected[i]) << i;
-        EXPECT_EQ(messages.messages[i].caption, QStringLiteral("zarkelon1")) << i;
+        EXPECT_EQ(messages.messages[i].caption, QStringLiteral("Zarkelon")) << i;
     }
 }
 

@@ -132,7 +132,7 @@ void CheckTyped(const DialogCase& d, const TypedCase& c) {
             Click(dialog.get(), "ok");
             ASSERT_TRUE(dialog->isVisible());
             ASSERT_EQ(capture.messages.size(), 1u);
-            EXPECT_EQ(capture.messages[0].caption, "zarkelon1");
+            EXPECT_EQ(capture.messages[0].caption, "Zarkelon");
             EXPECT_EQ(capture.messages[0].text, "Введите число, например 10.7");
             QLineEdit* edit = Find<QLineEdit>(dialog.get(), f.edit);
             EXPECT_EQ(dialog->focusWidget(), edit);

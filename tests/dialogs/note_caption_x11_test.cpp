@@ -45,7 +45,7 @@ const CaptionCase kCaptions[] = {
 TEST(NoteCaptionOnX11Test, WindowManagerIsGivenTheNotesOwnCaptionNeverTheProgramsName) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     // The name the program gives itself, which Qt puts in the place of an empty title.
-    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationCaption));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     ASSERT_NE(x11, nullptr);
     xcb_connection_t* x = x11->connection();
@@ -58,7 +58,7 @@ TEST(NoteCaptionOnX11Test, WindowManagerIsGivenTheNotesOwnCaptionNeverTheProgram
         EXPECT_EQ(QString::fromUtf8(WindowProperty(x, window, "_NET_WM_NAME")),
                   QString::fromUtf8(c.caption));
         // The older name, which window managers without _NET_WM_NAME read.
-        EXPECT_NE(WindowProperty(x, window, "WM_NAME"), QByteArray(kApplicationCaption));
+        EXPECT_NE(WindowProperty(x, window, "WM_NAME"), QByteArray(kApplicationName));
         note->close();
     }
 }

@@ -343,7 +343,7 @@ TEST_F(SummaryWindowTest, ExportFailureIsReportedWithItsCause) {
     MessageCapture messages;
     Click(&window, "exportCsv");
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].caption, QStringLiteral("zarkelon1"));
+    EXPECT_EQ(messages.messages[0].caption, QStringLiteral("Zarkelon"));
     EXPECT_EQ(messages.messages[0].icon, MessageIcon::Warning);
     EXPECT_TRUE(messages.messages[0].text.startsWith(
         QStringLiteral("Результаты не записаны в файл \"%1\".\n")

@@ -105,7 +105,7 @@ TEST(TemplateDialogTest, ARefusedFieldKeepsTheDialogOpenAndStoresNothing) {
         const char* message;
     } cases[] = {
         {"ax", "2", "editName", "Sample", "no x"},
-        {"b", "1,5.0", "editLength", "zarkelon1", "Введите число, например 10.7"},
+        {"b", "1,5.0", "editLength", "Zarkelon", "Введите число, например 10.7"},
         {"ax", "", "editLength", kNumberMessageCaption, kNumberMessageText},  // checked first
     };
     for (const auto& c : cases) {
