@@ -1,9 +1,7 @@
 // Entry point: headless commands run without a display; everything else opens the window.
 #include <QApplication>
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <clocale>
 #include <iostream>
 #include <string>
@@ -17,6 +15,7 @@
 #include "core/program_identity.h"
 #include "platform/file_size_signal.h"
 #include "widgets/message_box.h"
+#include "widgets/qt_texts.h"
 
 int main(int argc, char** argv) {
     // A save past the file-size limit must fail and be reported, not end the program.
@@ -63,10 +62,7 @@ int main(int argc, char** argv) {
     // The window belongs to the desktop entry of that name (the Wayland application id).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(zarkelon::kDesktopId));
     // Qt's own dialogs (files, printing, message box buttons) speak the user's language.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    zarkelon::InstallQtTranslations(app, QLocale());
     zarkelon::CZarkelon1App program;
     if (!program.InitInstance(QString::fromLocal8Bit(command->file.c_str()))) return 1;
     return app.exec();

@@ -25,7 +25,7 @@ QString AskForFileToSave(QWidget* parent, const QString& caption, const QString&
         path = NextScripted();
     } else {
         QFileDialog dialog(parent, caption, current,
-                           QString::fromLatin1(filter) + QStringLiteral(";;Все файлы (*)"));
+                           QString::fromUtf8(filter) + QStringLiteral(";;Все файлы (*)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QString::fromLatin1(extension + 1));  // without the point
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
@@ -58,7 +58,7 @@ QString ChooseFileToOpen(QWidget* parent) {
     if (activeScript) return NextScripted();
     return QFileDialog::getOpenFileName(
         parent, QStringLiteral("Открыть"), QString(),
-        QString::fromLatin1(kJobFileFilter) + QStringLiteral(";;Все файлы (*)"));
+        QString::fromUtf8(kJobFileFilter) + QStringLiteral(";;Все файлы (*)"));
 }
 
 QString ChooseTableToImport(QWidget* parent) {

@@ -9,8 +9,9 @@ class QWidget;
 
 namespace zarkelon {
 
-// The file-type entry of both dialogs and the extension added to a name typed without one.
-inline constexpr const char* kJobFileFilter = "Zarkel Files (*.zrk)";
+// The file-type entry of both dialogs (UTF-8) and the extension added to a name typed without
+// one.
+inline constexpr const char* kJobFileFilter = "Файлы заданий (*.zrk)";
 inline constexpr const char* kJobFileExtension = ".zrk";
 
 // Asks for a job file to open; empty when the user cancels.
