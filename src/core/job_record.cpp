@@ -16,6 +16,7 @@ void ResetJobInputs(JobRecord& job) {
     job.Mz = 0;
     job.My = 0;
     job.resultsValid = false;
+    job.positionFromPyramid = false;
     job.hasCapital = 0;
     job.slabKind = kSlabFloor;
     job.Rbt = kDefaultRbt;

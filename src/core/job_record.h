@@ -11,6 +11,10 @@ struct JobRecord : JobInputs {
     // Display options.
     bool detailedOutput = false;
     bool pyramidView = false;
+    // The last change of position came from the pyramid shown, not from a geometry dialog, so
+    // the section may not suit the new position; a geometry dialog's OK, a loaded entry and a
+    // reset clear it.
+    bool positionFromPyramid = false;
 
     // Set only by a completed Calculate; cleared by every accepted input change, which leaves
     // the result of the last Calculate in place, unshown.
@@ -22,7 +26,8 @@ struct JobRecord : JobInputs {
 };
 
 // Zeroes the geometry and loads, restores the default materials and slab kind and clears
-// resultsValid. Position, title, the display options and the stored result are kept.
+// resultsValid and positionFromPyramid. Position, title, the display options and the stored
+// result are kept.
 void ResetJobInputs(JobRecord& job);
 
 // The Calculate command's logic: refuses incomplete inputs silently; otherwise runs the

@@ -134,6 +134,7 @@ JobRecord GeometryDialog::Stored() const {
     JobRecord stored = job;
     stored.position = position_;
     stored.resultsValid = false;
+    stored.positionFromPyramid = false;
     if (startPosition_ != position_) ClearUnusedInputs(stored);
     return stored;
 }

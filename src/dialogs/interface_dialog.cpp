@@ -2,12 +2,14 @@
 #include "dialogs/interface_dialog.h"
 
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QValidator>
 #include <algorithm>
 
 #include "dialogs/help_icon.h"
 #include "dialogs/help_notes.h"
 #include "jobs/windows1251.h"
+#include "widgets/message_box.h"
 
 namespace zarkelon {
 
@@ -61,6 +63,20 @@ QString TitleRefusal(const QString& text) {
         .arg(QString::fromUcs4(&c, 1), code.rightJustified(4, QLatin1Char('0')));
 }
 
+// The position as its geometry dialog is titled.
+const char* PositionName(ColumnPosition position) {
+    switch (position) {
+        case kPositionMiddle:
+            return "Колонна внутри плана плиты";
+        case kPositionEdge:
+            return "Колонна на ребре плиты";
+        case kPositionCorner:
+            return "Колонна на углу плиты";
+        default:
+            return "Колонна на углу плиты (асимметричный случай)";
+    }
+}
+
 DialogTemplate InterfaceTemplate(CAppInterfaceDlg& d) {
     return {
         .title = "Интерфейс приложения",
@@ -109,6 +125,37 @@ void CAppInterfaceDlg::OnHelp() {
     note.exec();
 }
 
+void CAppInterfaceDlg::accept() {
+    const auto checked = [this](const char* name) {
+        return Widget<QRadioButton>(name).isChecked();
+    };
+    const ColumnPosition chosen =
+        PyramidPosition(checked("radioNone"), checked("radioMiddle"), checked("radioEdge"),
+                        checked("radioCorner"), position);
+    if (completeJob && position >= kPositionMiddle && position <= kPositionAsymCorner &&
+        chosen != position) {
+        const char* radio = chosen == kPositionMiddle ? "radioMiddle"
+                            : chosen == kPositionEdge ? "radioEdge"
+                                                      : "radioCorner";
+        const QString text = QString::fromUtf8(kMovePyramidQuestion)
+                                 .arg(Widget<QRadioButton>(radio).text(),
+                                      QString::fromUtf8(PositionName(position)),
+                                      QString::fromUtf8(PositionName(chosen)));
+        if (!AskYesNo(this, QString::fromLatin1(kApplicationCaption), text)) return;
+    }
+    TemplateDialog::accept();
+}
+
+ColumnPosition PyramidPosition(bool none, bool middle, bool edge, bool corner,
+                               ColumnPosition current) {
+    if (none) return current;
+    if (middle) return kPositionMiddle;
+    if (edge) return kPositionEdge;
+    if (corner && current != kPositionAsymCorner)
+        return kPositionCorner;  // the asymmetric corner is a corner already
+    return current;
+}
+
 void LoadInterfaceFields(const JobRecord& job, CAppInterfaceDlg& dialog) {
     dialog.pyramidNone = !job.pyramidView;
     if (job.pyramidView) {
@@ -118,19 +165,19 @@ void LoadInterfaceFields(const JobRecord& job, CAppInterfaceDlg& dialog) {
     }
     dialog.title = QString::fromStdString(job.title);
     dialog.detailedOutput = job.detailedOutput;
+    dialog.position = job.position;
+    dialog.completeJob = IsInputComplete(job);
 }
 
 void StoreInterfaceFields(const CAppInterfaceDlg& dialog, JobRecord& job) {
     job.resultsValid = false;
     job.pyramidView = !dialog.pyramidNone;
-    if (job.pyramidView) {
-        if (dialog.pyramidMiddle) {
-            job.position = kPositionMiddle;
-        } else if (dialog.pyramidEdge) {
-            job.position = kPositionEdge;
-        } else if (dialog.pyramidCorner && job.position != kPositionAsymCorner) {
-            job.position = kPositionCorner;  // the asymmetric corner is a corner already
-        }
+    const ColumnPosition chosen =
+        PyramidPosition(dialog.pyramidNone, dialog.pyramidMiddle, dialog.pyramidEdge,
+                        dialog.pyramidCorner, job.position);
+    if (chosen != job.position) {
+        job.position = chosen;
+        job.positionFromPyramid = true;
     }
     job.title = dialog.title.toStdString();
     job.detailedOutput = dialog.detailedOutput;

@@ -34,6 +34,14 @@ public:
     QString title;
     bool detailedOutput = false;
 
+    // The job's position when the dialog opened, and whether its inputs were complete then: OK
+    // with a pyramid that would give a complete job of one of the four positions another one
+    // asks first (kMovePyramidQuestion); "Нет" leaves the dialog open with the choice as it is.
+    ColumnPosition position = kPositionNone;
+    bool completeJob = false;
+
+    void accept() override;
+
 protected:
     void OnOpen() override;
 
@@ -43,13 +51,28 @@ private:
     TitleLengthValidator* titleLimit_ = nullptr;
 };
 
+// The position a choice of the pyramid gives a job at `current`: with the pyramid shown,
+// position 1 or 2 from their radios, 3 from "На углу" except that an asymmetric corner (4)
+// stays 4; "Нет" or no radio keeps it.
+ColumnPosition PyramidPosition(bool none, bool middle, bool edge, bool corner,
+                               ColumnPosition current);
+
+// Asked before OK changes the position of a complete job of one of the four positions through
+// the pyramid: %1 is the radio's text, %2 and %3 the geometry dialogs' names of the old and the
+// new position.
+inline constexpr const char* kMovePyramidQuestion =
+    "Пирамида «%1» изменит положение колонны: вместо «%2» будет «%3», и результаты расчета "
+    "изменятся. Размеры колонны потом нужно проверить в меню «Геометрия».\n\n"
+    "Изменить положение колонны?";
+
 // Fills the dialog's fields from the job: "Нет" unless pyramidView; with the pyramid shown,
-// the radio of position 1, 2 or 3 (none for 4 or 0); the title and the detailed output.
+// the radio of position 1, 2 or 3 (none for 4 or 0); the title and the detailed output; the
+// position and whether the inputs are complete.
 void LoadInterfaceFields(const JobRecord& job, CAppInterfaceDlg& dialog);
 
-// What OK does to the job: clears resultsValid; pyramidView unless "Нет" is selected; with the
-// pyramid shown, position 1 or 2 from their radios, 3 from "На углу" except that an
-// asymmetric corner (4) stays 4; no radio keeps the position. Then title and detailedOutput.
+// What OK does to the job: clears resultsValid; pyramidView unless "Нет" is selected; the
+// position PyramidPosition gives, and positionFromPyramid when it is another. Then title and
+// detailedOutput.
 void StoreInterfaceFields(const CAppInterfaceDlg& dialog, JobRecord& job);
 
 // The "Интерфейс" command: runs the dialog modally over `parent` on the job's values and stores

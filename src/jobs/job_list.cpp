@@ -34,6 +34,7 @@ JobEntry EntryFromJob(const JobRecord& job) {
 void CopyEntryIntoJob(const JobEntry& entry, JobRecord& job) {
     static_cast<JobInputs&>(job) = entry;
     job.resultsValid = false;
+    job.positionFromPyramid = false;
 }
 
 void LoadEntryIntoJob(const JobEntry& entry, JobRecord& job) {

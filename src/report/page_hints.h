@@ -23,6 +23,11 @@ std::string ListHintLine(std::size_t entries);
 // The results were cleared by a change of the inputs, which are complete.
 inline constexpr const char* kInputsChangedText = "Исходные данные изменены — нажмите «Расчет».";
 
+// The position came from the pyramid chosen in "Интерфейс" and the section is still to be
+// checked.
+inline constexpr const char* kPositionFromPyramidText =
+    "Положение колонны изменено выбором пирамиды: проверьте размеры в меню «Геометрия»";
+
 // The loaded entry's place in the list: "№k из N".
 std::string EntryNumberLine(std::size_t entry, std::size_t entries);
 

@@ -204,6 +204,8 @@ std::vector<PageLineId> HintLineIds(const JobRecord& job, const ListContext& lis
     if (list.loadedEntry > 0 && list.loadedEntry <= list.size)
         ids.push_back(PageLineId::EntryNumber);
     if (!InvalidInputs(job).empty()) ids.push_back(PageLineId::InvalidInputs);
+    if (job.positionFromPyramid && !job.resultsValid)
+        ids.push_back(PageLineId::PositionFromPyramid);
     return ids;
 }
 
@@ -251,6 +253,8 @@ PageLine MakePageLine(const JobRecord& job, PageLineId id, const ListContext& li
             return {id, EntryNumberLine(list.loadedEntry, list.size), kEntryNumberGrey, 820, 7};
         case PageLineId::InvalidInputs:
             return {id, InvalidInputsLine(job), kHintGrey, 7, m + 605};
+        case PageLineId::PositionFromPyramid:
+            return {id, kPositionFromPyramidText, kHintGrey, 7, m + 530};
     }
     return {id, {}, kBlack, 0, 0};
 }

@@ -31,6 +31,7 @@ enum class PageLineId {
     InputsChanged,
     EntryNumber,
     InvalidInputs,
+    PositionFromPyramid,
 };
 
 // One line of the page, placed in logical page units (screen pixels, y down, the text's
@@ -93,8 +94,9 @@ std::vector<PageLineId> PageLineIds(const JobRecord& job);
 // them), to press Calculate (350, m + 440, the incomplete-input line's place); and, while the
 // job is a loaded entry of the list, its number there, lighter, at the top right beyond the
 // page's 800 units (820, 7); and, for an input that InvalidInputs finds, which it is and that
-// no verdict is given (7, m + 605, the verdict's place, which it then leaves free). The
-// printout shows none of them.
+// no verdict is given (7, m + 605, the verdict's place, which it then leaves free); and, while
+// the results are not valid after the pyramid chosen gave the job its position, to check the
+// section (7, m + 530, below the other hints). The printout shows none of them.
 std::vector<PageLineId> HintLineIds(const JobRecord& job, const ListContext& list);
 std::vector<PageLine> HintLines(const JobRecord& job, const ListContext& list);
 

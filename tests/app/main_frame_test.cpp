@@ -194,6 +194,24 @@ TEST_F(MainFrameTest, PageHintsFollowTheCommands) {
     EXPECT_TRUE(hints().empty());
     EXPECT_EQ(PageLineIds(job).back(), H::Verdict);
     EXPECT_TRUE(messages.messages.empty());
+
+    // A pyramid that moves the column: asked, then told on the page until the geometry is seen.
+    messages.replies = {Reply::Yes};
+    testing::DriveModal([&] { Action("actionInterface")->trigger(); },
+                        [](QWidget* d) {
+                            Click(d, "radioMiddle");
+                            Click(d, "ok");
+                        });
+    ASSERT_EQ(messages.questions.size(), 1u);
+    EXPECT_EQ(job.position, kPositionMiddle);
+    EXPECT_EQ(hints(), (std::vector<PageLineId>{H::InputsChanged, H::PositionFromPyramid}));
+    const PageLine told = HintLines(job, app.View().CurrentListContext()).back();
+    EXPECT_EQ(told.text, "Положение колонны изменено выбором пирамиды: проверьте размеры в "
+                         "меню «Геометрия»");
+    EXPECT_EQ(told.y, TitleOffset(job) + 530);
+    testing::DriveModal([&] { Action("actionGeometryMiddle")->trigger(); },
+                        [](QWidget* d) { Click(d, "ok"); });
+    EXPECT_EQ(hints(), (std::vector<PageLineId>{H::InputsChanged}));
 }
 
 // The button of a dialog that reads `text`; a test failure (and null) when there is none.

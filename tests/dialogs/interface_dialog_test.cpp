@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <vector>
 
 #include "dialog_test_support.h"
 #include "dialogs/help_notes.h"
@@ -81,7 +82,67 @@ TEST(InterfaceDialogTest, RadiosOpenFromTheJobAndOkStoresTheChoice) {
         EXPECT_EQ(opened, c.selectedAtOpening);
         EXPECT_EQ(job.pyramidView, c.pyramidAfter);
         EXPECT_EQ(job.position, c.positionAfter);
+        EXPECT_EQ(job.positionFromPyramid, c.position != c.positionAfter);
         EXPECT_FALSE(job.resultsValid);
+    }
+}
+
+// A pyramid that would move a complete job's column is asked about; "Нет" keeps the dialog
+// open, the choice as it is, and the job as it was after Cancel.
+TEST(InterfaceDialogTest, MovingACompleteJobsColumnIsAskedFirst) {
+    JobRecord complete = SomeJob(false, kPositionMiddle);
+    complete.a = complete.b = 40;
+    complete.h0 = 20;
+    complete.F = 50000;
+    complete.Rbt = 10.7;
+    complete.Rsw = 2900;
+    struct Case {
+        const char* name;
+        JobRecord job;
+        const char* click;
+        std::vector<Reply> replies;
+        bool asked;
+        ColumnPosition positionAfter;
+    };
+    JobRecord asym = complete;
+    asym.position = kPositionAsymCorner;
+    JobRecord incomplete = complete;
+    incomplete.F = 0;
+    const Case cases[] = {
+        {"Да moves it", complete, "radioEdge", {Reply::Yes}, true, kPositionEdge},
+        {"Нет keeps the dialog open", complete, "radioEdge", {Reply::No}, true, kPositionMiddle},
+        {"its own pyramid", complete, "radioMiddle", {}, false, kPositionMiddle},
+        {"the asymmetric corner is a corner", asym, "radioCorner", {}, false,
+         kPositionAsymCorner},
+        {"an incomplete job", incomplete, "radioCorner", {}, false, kPositionCorner},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageCapture capture;
+        capture.replies.assign(c.replies.begin(), c.replies.end());
+        JobRecord job = c.job;
+        DriveModal([&] { RunInterfaceDialog(nullptr, job); },
+                   [&](QWidget* dialog) {
+                       Click(dialog, c.click);
+                       Click(dialog, "ok");
+                       const bool refused = !c.replies.empty() && c.replies[0] == Reply::No;
+                       EXPECT_EQ(dialog->isVisible(), refused);
+                       if (refused) {
+                           EXPECT_EQ(SelectedRadios(dialog), c.click);
+                           Click(dialog, "cancel");
+                       }
+                   });
+        ASSERT_EQ(capture.questions.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(capture.questions[0].text,
+                      QStringLiteral("Пирамида «На ребре» изменит положение колонны: вместо "
+                                     "«Колонна внутри плана плиты» будет «Колонна на ребре "
+                                     "плиты», и результаты расчета изменятся. Размеры колонны "
+                                     "потом нужно проверить в меню «Геометрия».\n\nИзменить "
+                                     "положение колонны?"));
+            EXPECT_EQ(capture.questions[0].defaultButton, QStringLiteral("Нет"));
+        }
+        EXPECT_EQ(job.position, c.positionAfter);
     }
 }
 
