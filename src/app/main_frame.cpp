@@ -49,6 +49,8 @@ const CMainFrame::MenuEntry CMainFrame::kMenu[] = {
         nullptr, nullptr},
     {1, Item,        "&Новый",                       "actionNew",                57600, "Ctrl+N",
         nullptr, [](CMainFrame& f) { f.doc_.OnFileNew(); }},
+    {1, Item,        "Новое задание",                "actionNewJob",             32800, "Ctrl+Shift+N",
+        nullptr, [](CMainFrame& f) { f.doc_.OnNewJob(); }},
     {1, Item,        "&Открыть...",                  "actionOpen",               57601, "Ctrl+O",
         nullptr, [](CMainFrame& f) { f.doc_.OnFileOpen(); }},
     {1, Item,        "&Сохранить",                   "actionSave",               57603, "Ctrl+S",

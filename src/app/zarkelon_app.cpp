@@ -33,6 +33,10 @@ bool CZarkelon1App::InitInstance(const QString& file) {
     QObject::connect(doc_.get(), &CZarkelon1Doc::recentFilesChanged, frame_.get(),
                      &CMainFrame::UpdateRecentFilesMenu);
     QObject::connect(doc_.get(), &CZarkelon1Doc::jobAdded, view_, &CZarkelon1View::SetLoadedEntry);
+    QObject::connect(doc_.get(), &CZarkelon1Doc::jobReset, view_, [this] {
+        view_->SetLoadedEntry(0);
+        view_->Repaint();
+    });
     // The page tells the list's size, which an import changes.
     QObject::connect(doc_.get(), &CZarkelon1Doc::jobsImported, view_, &CZarkelon1View::Repaint);
     // The input commands tell the view; the document keeps whether the job is unsaved.

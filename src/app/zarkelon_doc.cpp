@@ -64,6 +64,14 @@ bool CZarkelon1Doc::OnFileNew() {
     return OnNewDocument();
 }
 
+bool CZarkelon1Doc::OnNewJob() {
+    if (!KeepUnsavedJob(DialogParent())) return false;
+    ResetJobInputs(job_);
+    jobUnsaved_ = false;
+    emit jobReset();
+    return true;
+}
+
 bool CZarkelon1Doc::OnFileOpen() {
     const QString path = ChooseFileToOpen(DialogParent());
     return !path.isEmpty() && OpenDocumentFile(path);

@@ -76,6 +76,11 @@ public:
     // as it is (its inputs, and whether it is unsaved), "Нет" changes nothing and gives false.
     bool OpenDocumentFile(const QString& path);
 
+    // "Новое задание": after the unsaved-job question (as New asks it; "Отмена" changes
+    // nothing and gives false) resets the job's inputs as ResetJobInputs does and tells that
+    // the job is no entry of the list any more (jobReset). The list stays as it is.
+    bool OnNewJob();
+
     // Asks about the work that New, Open or closing would throw away: first, when the job is
     // unsaved, whether to add it to the list ("Да" adds it, which modifies the list; "Нет"
     // goes on), then, when the list is modified, whether to save it. True to go on, false
@@ -112,6 +117,8 @@ signals:
     // The question before New, Open or closing added the job to the list as its last entry,
     // numbered `number` from 1.
     void jobAdded(std::size_t number);
+    // "Новое задание" reset the job, which stands for no entry now.
+    void jobReset();
     // A file was opened or saved and went to the top of the recent files.
     void recentFilesChanged();
     // The modified mark was set or cleared.

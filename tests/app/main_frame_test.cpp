@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -90,7 +91,7 @@ TEST_F(MainFrameTest, MenuBarReadsAsDesigned) {
         items << text;
     }
     EXPECT_EQ(items,
-              (QStringList{"&Новый\tCtrl+N", "&Открыть...\tCtrl+O", "&Сохранить\tCtrl+S",
+              (QStringList{"&Новый\tCtrl+N", "Новое задание\tCtrl+Shift+N", "&Открыть...\tCtrl+O", "&Сохранить\tCtrl+S",
                            "Сохранить &Как...", "Импорт из CSV...", "Экспорт результатов в CSV...",
                            "О файловых операциях", "-", "Печать\tCtrl+P", "Предв. просмотр", "-",
                            "Последние файлы", "-", "&Выход"}));
@@ -99,6 +100,7 @@ TEST_F(MainFrameTest, MenuBarReadsAsDesigned) {
     // Each command carries its number.
     const std::pair<const char*, int> commands[] = {
         {"actionNew", 57600},
+        {"actionNewJob", 32800},
         {"actionOpen", 57601},
         {"actionSave", 57603},
         {"actionSaveAs", 57604},
@@ -588,6 +590,55 @@ TEST_F(MainFrameTest, AddingOrLoadingTheJobInTheListDialogStoresIt) {
             EXPECT_EQ(messages.questions[0].text, kJobQuestion);
         }
     }
+}
+
+// "Новое задание" resets the job and keeps the list: the job stands for no entry any more, so
+// that no "Заменить" can put it over the entry it came from. An unsaved job is asked about.
+TEST_F(MainFrameTest, NewJobKeepsTheListAndLeavesNoEntryLoaded) {
+    const struct {
+        const char* name;
+        bool edited;
+        std::vector<Reply> replies;
+        bool reset;
+        std::size_t listAfter;
+    } cases[] = {
+        {"a stored job", false, {}, true, 2},
+        {"an edited job, Нет", true, {Reply::No}, true, 2},
+        {"an edited job, Да adds it", true, {Reply::Yes}, true, 3},
+        {"an edited job, Отмена", true, {Reply::Cancel}, false, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.Doc().OnNewDocument();
+        app.List().Append(EntryFromJob(testing::CornerJob()));
+        app.List().Append(EntryFromJob(testing::EdgeJob()));
+        app.View().LoadEntry(2);
+        app.Doc().OnJobStored();
+        if (c.edited) {
+            app.Job().F = 12345;
+            app.Doc().OnJobEdited();
+        }
+        messages.questions.clear();
+        messages.replies.assign(c.replies.begin(), c.replies.end());
+        Action("actionNewJob")->trigger();
+        EXPECT_EQ(messages.questions.size(), c.edited ? 1u : 0u);
+        EXPECT_EQ(app.List().Size(), c.listAfter);
+        EXPECT_EQ(app.Job().a == 0 && app.Job().F == 0, c.reset);
+        EXPECT_EQ(app.Job().position, kPositionEdge);  // kept, as the reset keeps it
+        const auto hints = HintLineIds(app.Job(), app.View().CurrentListContext());
+        const bool numbered =
+            std::find(hints.begin(), hints.end(), PageLineId::EntryNumber) != hints.end();
+        EXPECT_EQ(numbered, !c.reset);
+        if (!c.reset) continue;
+        EXPECT_EQ(app.View().LoadedEntry(), 0u);
+        EXPECT_FALSE(app.Doc().IsJobUnsaved());
+        testing::DriveModal([&] { Action("actionList")->trigger(); },
+                            [&](QWidget* d) {
+                                EXPECT_FALSE(Button(d, "Заменить")->isEnabled());
+                                Press(d, "Спрятать");
+                            });
+    }
+    EXPECT_EQ(Action("actionNewJob")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+N")));
 }
 
 // "Заменить" stores the edited job in its entry, so that walking on asks nothing: the job is
