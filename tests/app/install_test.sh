@@ -26,7 +26,7 @@ for picture in floor,middle256 mat,middle256 floor,edge256 mat,edge256 floor,cor
     mat,corner256; do
     [ -s "$program_dir/BMP/$picture.bmp" ] || fail "BMP/$picture.bmp missing"
 done
-for page in index method inputs results menu jobs import examples; do
+for page in index method sp63 inputs results menu jobs import examples; do
     [ -s "$program_dir/Help/$page.html" ] || fail "Help/$page.html missing"
 done
 [ -s "$program_dir/Help/style.css" ] || fail "Help/style.css missing"

@@ -28,7 +28,8 @@ for path in usr/bin/zarkelon $program/zarkelon \
     $program/BMP/floor,middle256.bmp $program/BMP/mat,middle256.bmp \
     $program/BMP/floor,edge256.bmp $program/BMP/mat,edge256.bmp \
     $program/BMP/floor,corner256.bmp $program/BMP/mat,corner256.bmp \
-    $program/Help/index.html $program/Help/method.html $program/Help/inputs.html \
+    $program/Help/index.html $program/Help/method.html $program/Help/sp63.html \
+    $program/Help/inputs.html \
     $program/Help/results.html $program/Help/menu.html $program/Help/jobs.html \
     $program/Help/examples.html $program/Help/import.html $program/Help/style.css \
     $program/examples/worked-examples.zrk $program/examples/floor-columns.csv \
