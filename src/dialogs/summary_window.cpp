@@ -56,6 +56,7 @@ SummaryWindow::SummaryWindow(const JobList& list, QWidget* parent)
 
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("summaryTable"));
+    table_->setAccessibleName(QStringLiteral("Сводная таблица"));
     // Rows of one height, never measured: a million of them cost nothing until shown. Set
     // before the model comes, as each is a walk over every row once the rows are there.
     table_->verticalHeader()->hide();

@@ -168,6 +168,29 @@ QWidget* BuildControl(const Builder& b, const ControlRow& row) {
     return nullptr;
 }
 
+bool IsLabel(const ControlRow& row) {
+    return (row.kind == K::Label || row.kind == K::CentredLabel || row.kind == K::RightLabel ||
+            row.kind == K::WrappedLabel) &&
+           row.text && *row.text;
+}
+
+bool IsNamedByLabels(const ControlRow& row) {
+    return row.kind == K::Edit || row.kind == K::ReadOnlyNumber || row.kind == K::List;
+}
+
+// The label's centre line passes through the control's rectangle.
+bool OnTheSameLine(const UnitRect& label, const UnitRect& control) {
+    const int middle = label.y + label.height / 2;
+    return middle >= control.y - 2 && middle <= control.y + control.height + 2;
+}
+
+QString WithoutClosingSign(QString text) {
+    text = text.trimmed();
+    while (text.endsWith(QLatin1Char('=')) || text.endsWith(QLatin1Char(':')))
+        text = text.chopped(1).trimmed();
+    return text;
+}
+
 // The fields named in `order` come first, in that order; the others keep the template's.
 void PutInCheckOrder(std::vector<BoundField>& fields, const std::vector<const char*>& order) {
     const auto rank = [&order](const BoundField& field) {
@@ -183,6 +206,33 @@ void PutInCheckOrder(std::vector<BoundField>& fields, const std::vector<const ch
 
 }  // namespace
 
+QString AccessibleNameOf(const DialogTemplate& form, const ControlRow& row) {
+    if (row.accessible) return QString::fromUtf8(row.accessible);
+    if (!IsNamedByLabels(row)) return {};
+    const UnitRect& r = row.rect;
+    const ControlRow* left = nullptr;
+    const ControlRow* above = nullptr;
+    const ControlRow* unit = nullptr;
+    for (const ControlRow& label : form.rows) {
+        if (!IsLabel(label)) continue;
+        const UnitRect& l = label.rect;
+        if (OnTheSameLine(l, r) && l.x + l.width <= r.x + 2) {
+            if (!left || l.x + l.width > left->rect.x + left->rect.width) left = &label;
+        } else if (OnTheSameLine(l, r) && l.x >= r.x + r.width - 2 &&
+                   l.x <= r.x + r.width + 8) {
+            if (!unit || l.x < unit->rect.x) unit = &label;
+        } else if (l.y + l.height <= r.y + 2 && l.y + l.height >= r.y - 16 &&
+                   l.x < r.x + r.width && l.x + l.width > r.x - 16) {
+            if (!above || l.y > above->rect.y) above = &label;
+        }
+    }
+    const ControlRow* named = left ? left : above;
+    if (!named) return {};
+    QString name = WithoutClosingSign(QString::fromUtf8(named->text));
+    if (unit) name += QStringLiteral(", ") + WithoutClosingSign(QString::fromUtf8(unit->text));
+    return name;
+}
+
 void TemplateDialog::Build(const DialogTemplate& form) {
     const DialogUnits units = SetUpTemplate(*this, form.font(), form.width, form.height);
     setWindowTitle(QString::fromUtf8(form.title));
@@ -190,6 +240,8 @@ void TemplateDialog::Build(const DialogTemplate& form) {
     for (const ControlRow& row : form.rows) {
         QWidget* control = BuildControl(builder, row);
         if (row.name && *row.name) control->setObjectName(QLatin1String(row.name));
+        if (const QString name = AccessibleNameOf(form, row); !name.isEmpty())
+            control->setAccessibleName(name);
         Bind(*control, row.binding);
     }
     PutInCheckOrder(fields_, form.checkOrder);

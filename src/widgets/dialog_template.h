@@ -44,13 +44,15 @@ struct UnitRect {
 
 // One control of a template: its kind, object name (empty for none), text (UTF-8), rectangle
 // and what it is bound to: the field an edit, check box or radio button edits, or how a button
-// ends the dialog. Buttons bound to nothing get their handlers from the dialog.
+// ends the dialog. Buttons bound to nothing get their handlers from the dialog. `accessible`
+// names the control for screen readers where its labels do not (see AccessibleNameOf).
 struct ControlRow {
     ControlKind kind;
     const char* name;
     const char* text;
     UnitRect rect;
     Binding binding = {};
+    const char* accessible = nullptr;
 };
 
 struct DialogTemplate {
@@ -70,6 +72,13 @@ struct DialogTemplate {
     QIcon (*icon)() = nullptr;  // the icon of the IconButton rows
     QFont (*font)() = DialogFont;
 };
+
+// What a screen reader calls the edit, read-only number or list box `row` of `form`: its own
+// `accessible` text when it has one; else the label on its left on the same line, or else the
+// one just above it, without its closing "=" or ":", and the unit label that follows it on its
+// right, after a comma: "h0, см", "Бетон". Empty for other kinds and where no label is found
+// (buttons, check boxes and radio buttons are named by their texts).
+QString AccessibleNameOf(const DialogTemplate& form, const ControlRow& row);
 
 // A dialog made from a template. The bound fields go into their controls the first time the
 // dialog is shown, and the template's first-focus edit then takes the focus; OK reads them all
