@@ -10,6 +10,11 @@ void JobList::Remove(std::size_t index) {
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+void JobList::Insert(std::size_t index, JobEntry entry) {
+    if (index > entries_.size()) throw std::out_of_range("JobList::Insert");
+    entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(index), std::move(entry));
+}
+
 void JobList::AppendAll(JobList&& other) {
     const std::size_t before = entries_.size();
     // Each entry leaves `other` as it comes in here, so that its blocks are freed on the way

@@ -36,7 +36,7 @@ JobRecord CalculatedJob(const JobEntry& entry, bool detailedOutput = false);
 
 // Owns its entries, in the order in which they were appended or read from a file. Entries
 // are indexed from 0 here; the list dialog numbers them from 1. An entry may be removed or
-// replaced in its place; there is no insertion and no reordering.
+// replaced in its place, and a removed one put back where it was; there is no reordering.
 class JobList {
 public:
     using const_iterator = std::deque<JobEntry>::const_iterator;
@@ -55,6 +55,9 @@ public:
     // The entries after `index` move up by one. An index at or past Size() throws
     // std::out_of_range and changes nothing.
     void Remove(std::size_t index);
+    // Puts `entry` at `index` (at most Size()), the entries from there on moving down by one:
+    // what undoes a Remove. A larger index throws std::out_of_range and changes nothing.
+    void Insert(std::size_t index, JobEntry entry);
     // Puts `entry` in the place of the one at `index`; an index at or past Size() throws
     // std::out_of_range and changes nothing.
     void Replace(std::size_t index, JobEntry entry) { entries_.at(index) = std::move(entry); }

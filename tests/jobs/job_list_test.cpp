@@ -93,13 +93,15 @@ TEST(JobListTest, RemoveClosesTheGapAndReplaceKeepsThePlace) {
     const struct {
         const char* name;
         int size;
-        char edit;  // 'R' removes, 'P' replaces (by "x")
+        char edit;  // 'R' removes, 'P' replaces, 'I' inserts (by "x")
         std::size_t index;
         const char* titles;
     } cases[] = {
         {"remove the first", 4, 'R', 0, "234"},  {"remove one in the middle", 4, 'R', 2, "124"},
         {"remove the last", 4, 'R', 3, "123"},   {"remove the only one", 1, 'R', 0, ""},
         {"replace the first", 3, 'P', 0, "x23"}, {"replace the last", 3, 'P', 2, "12x"},
+        {"insert at the top", 3, 'I', 0, "x123"}, {"insert in the middle", 3, 'I', 1, "1x23"},
+        {"insert after the last", 3, 'I', 3, "123x"}, {"insert into none", 0, 'I', 0, "x"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,6 +111,9 @@ TEST(JobListTest, RemoveClosesTheGapAndReplaceKeepsThePlace) {
         replacement.F = 5;
         if (c.edit == 'R') {
             list.Remove(c.index);
+        } else if (c.edit == 'I') {
+            list.Insert(c.index, replacement);
+            EXPECT_EQ(list.At(c.index), replacement);
         } else {
             list.Replace(c.index, replacement);
             EXPECT_EQ(list.At(c.index), replacement);  // the whole entry, not the title alone
@@ -125,6 +130,7 @@ TEST(JobListTest, RemoveAndReplacePastTheEndThrowAndChangeNothing) {
         const auto past = static_cast<std::size_t>(size);
         EXPECT_THROW(list.Remove(past), std::out_of_range);
         EXPECT_THROW(list.Replace(past, JobEntry{}), std::out_of_range);
+        EXPECT_THROW(list.Insert(past + 1, JobEntry{}), std::out_of_range);
         EXPECT_THROW(list.Remove(static_cast<std::size_t>(-1)), std::out_of_range);
         EXPECT_EQ(Titles(list), before);
         EXPECT_EQ(list.Size(), past);
