@@ -1,0 +1,90 @@
+// The list's undo and redo: each step puts back exactly what it changed and tells where.
+#include "widgets/list_history.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <string>
+
+namespace zarkelon {
+namespace {
+
+JobList Numbered(int count) {
+    JobList list;
+    for (int i = 1; i <= count; ++i) {
+        JobEntry e;
+        e.title = std::to_string(i);
+        e.h0 = i;
+        list.Append(e);
+    }
+    return list;
+}
+
+std::string Titles(const JobList& list) {
+    std::string titles;
+    for (const JobEntry& e : list) titles += e.title;
+    return titles;
+}
+
+JobEntry Titled(const char* title) {
+    JobEntry e;
+    e.title = title;
+    return e;
+}
+
+TEST(ListHistoryTest, StepsUndoAndRedoInTheirOrder) {
+    JobList list = Numbered(4);
+    ListHistory history(list);
+    QSignalSpy replaced(&history, &ListHistory::entriesReplaced);
+    QSignalSpy removed(&history, &ListHistory::entryRemoved);
+    QSignalSpy inserted(&history, &ListHistory::entryInserted);
+
+    EXPECT_TRUE(history.Replace(QStringLiteral("h0"), {{3, Titled("d")}, {0, Titled("a")}}));
+    EXPECT_EQ(Titles(list), "a23d");
+    ASSERT_EQ(replaced.count(), 1);
+    EXPECT_EQ(replaced.takeFirst()[0].value<std::vector<std::size_t>>(),
+              (std::vector<std::size_t>{0, 3}));
+    history.Remove(QStringLiteral("Удалить"), 1);
+    EXPECT_EQ(Titles(list), "a3d");
+    EXPECT_EQ(removed.takeFirst()[0].value<std::size_t>(), 1u);
+    EXPECT_EQ(history.Stack().undoText(), QStringLiteral("Удалить"));
+
+    history.Stack().undo();
+    EXPECT_EQ(Titles(list), "a23d");
+    EXPECT_EQ(inserted.takeFirst()[0].value<std::size_t>(), 1u);
+    EXPECT_EQ(list.At(1).h0, 2);  // the whole entry came back
+    history.Stack().undo();
+    EXPECT_EQ(Titles(list), "1234");
+    EXPECT_EQ(list.At(3).h0, 4);
+    EXPECT_FALSE(history.Stack().canUndo());
+    history.Stack().redo();
+    history.Stack().redo();
+    EXPECT_EQ(Titles(list), "a3d");
+    EXPECT_EQ(replaced.count(), 2);  // the undo and the redo of the first step
+}
+
+TEST(ListHistoryTest, AStepThatChangesNothingIsNoStep) {
+    JobList list = Numbered(3);
+    ListHistory history(list);
+    JobEntry same = list.At(1);
+    EXPECT_FALSE(history.Replace(QStringLiteral("h0"), {{1, same}}));
+    EXPECT_FALSE(history.Stack().canUndo());
+    // Of a place named twice the last counts, also when it is what was there.
+    EXPECT_FALSE(history.Replace(QStringLiteral("h0"), {{1, Titled("x")}, {1, same}}));
+    EXPECT_TRUE(history.Replace(QStringLiteral("h0"), {{1, same}, {1, Titled("x")}}));
+    EXPECT_EQ(Titles(list), "1x3");
+    history.Stack().undo();
+    EXPECT_EQ(Titles(list), "123");
+}
+
+TEST(ListHistoryTest, ForgetLeavesTheListAndDropsTheSteps) {
+    JobList list = Numbered(2);
+    ListHistory history(list);
+    history.Remove(QStringLiteral("Удалить"), 0);
+    history.Forget();
+    EXPECT_FALSE(history.Stack().canUndo());
+    EXPECT_EQ(Titles(list), "2");
+}
+
+}  // namespace
+}  // namespace zarkelon
