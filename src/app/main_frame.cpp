@@ -3,9 +3,15 @@
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolButton>
 
 #include "app/recent_files.h"
 #include "app/summary_commands.h"
@@ -24,6 +30,13 @@ enum class EntryKind : char {
     RecentItems,  // the recent files and the line after them, rebuilt whenever they change
 };
 using enum EntryKind;
+
+// Where the window's placement is kept between runs.
+constexpr const char* kGeometryKey = "MainWindow/geometry";
+constexpr const char* kStateKey = "MainWindow/state";
+constexpr const char* kFitKey = "MainWindow/fitToWindow";
+// What the first placement leaves for the window manager's caption and borders.
+constexpr int kFrameAllowance = 16;
 
 }  // namespace
 
@@ -112,15 +125,69 @@ const CMainFrame::MenuEntry CMainFrame::kMenu[] = {
 
 CMainFrame::CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& recent)
     : view_(view), doc_(doc), recent_(recent) {
-    // A caption with the system menu and the close box; no resizing, no minimise or
-    // maximise button; the title never follows the document.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // The title never follows the document.
     setWindowTitle(QStringLiteral("Zarkelon"));
     setWindowIcon(ProgramIcon());
-    setFixedSize(kWidth, kHeight);
     setCentralWidget(view_);
     BuildMenu();
+    BuildStatusBar();
+    setMinimumSize(kLeastWidth, kLeastHeight);
+    PlaceOnFirstShow();
+}
+
+void CMainFrame::BuildStatusBar() {
+    fitToWindow_ = new QToolButton(this);
+    fitToWindow_->setObjectName(QStringLiteral("fitToWindow"));
+    fitToWindow_->setText(QStringLiteral("По размеру окна"));
+    fitToWindow_->setAccessibleName(fitToWindow_->text());
+    fitToWindow_->setToolTip(QStringLiteral("Показать страницу целиком в окне"));
+    fitToWindow_->setCheckable(true);
+    fitToWindow_->setAutoRaise(true);
+    zoomText_ = new QLabel(this);
+    zoomText_->setObjectName(QStringLiteral("zoomText"));
+    zoomText_->setAccessibleName(QStringLiteral("Масштаб страницы"));
+    statusBar()->addPermanentWidget(zoomText_);
+    statusBar()->addPermanentWidget(fitToWindow_);
+    statusBar()->setSizeGripEnabled(true);
+    connect(fitToWindow_, &QToolButton::toggled, view_, &CZarkelon1View::SetFitToWindow);
+    connect(view_, &CZarkelon1View::zoomChanged, this, &CMainFrame::ShowZoom);
+    ShowZoom(view_->Zoom());
+}
+
+void CMainFrame::ShowZoom(double zoom) {
+    zoomText_->setText(QStringLiteral("%1 %").arg(qRound(zoom * 100)));
+}
+
+// The size and place of the last run, with its docks and the fit; the first run gives the
+// page its own size, 950 × 713 pixels, where the screen has room for it, and else as much of
+// the screen's free area as there is.
+void CMainFrame::PlaceOnFirstShow() {
+    QSettings settings(QString::fromLatin1(kSettingsOrganisation),
+                       QString::fromLatin1(kSettingsApplication));
+    fitToWindow_->setChecked(settings.value(QLatin1String(kFitKey), false).toBool());
+    if (restoreGeometry(settings.value(QLatin1String(kGeometryKey)).toByteArray())) {
+        restoreState(settings.value(QLatin1String(kStateKey)).toByteArray());
+        return;
+    }
+    QSize size(kWidth, kHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // The window manager's frame is not there yet: room is left for a caption and borders.
+        const QSize room =
+            screen->availableGeometry().size() - QSize(kFrameAllowance, 2 * kFrameAllowance);
+        size = size.boundedTo(room).expandedTo(minimumSize());
+        QRect placed(QPoint(0, 0), size);
+        placed.moveCenter(screen->availableGeometry().center());
+        move(placed.topLeft());
+    }
+    resize(size);
+}
+
+void CMainFrame::SavePlacement() const {
+    QSettings settings(QString::fromLatin1(kSettingsOrganisation),
+                       QString::fromLatin1(kSettingsApplication));
+    settings.setValue(QLatin1String(kGeometryKey), saveGeometry());
+    settings.setValue(QLatin1String(kStateKey), saveState());
+    settings.setValue(QLatin1String(kFitKey), fitToWindow_->isChecked());
 }
 
 void CMainFrame::BuildMenu() {
@@ -204,6 +271,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    SavePlacement();
     // The document closes with the program: its reset frees the list.
     doc_.DeleteContents();
     event->accept();

@@ -1,5 +1,5 @@
-// The main window: fixed size, title "Zarkelon", the menu that reaches every command, and the
-// result view as its client area.
+// The main window: title "Zarkelon", the menu that reaches every command, the result view as
+// its client area and a status bar with the page's zoom.
 #pragma once
 
 #include <QList>
@@ -8,7 +8,9 @@
 #include "report/page_layout.h"
 
 class QAction;
+class QLabel;
 class QMenu;
+class QToolButton;
 
 namespace zarkelon {
 
@@ -17,7 +19,10 @@ class CZarkelon1View;
 class RecentFiles;
 
 // The frame takes the view as its central widget and borrows the document and the recent
-// files. Closing it asks to save a modified list first; a cancel keeps the program running.
+// files. It can be resized down to kLeastWidth × kLeastHeight, the page scrolling in it; the
+// status bar's "По размеру окна" ("fitToWindow") zooms the page to fit, and "zoomText" tells
+// the zoom. Its size, place and docks and the fit are kept between runs; closing it asks to
+// save a modified list first, and a cancel keeps the program running.
 // Menu actions carry object names ("actionNew", "actionCalculate", …) for tests and their
 // command numbers as data (57600 New, 32772 Calculate, …; the recent files 57616 onwards).
 class CMainFrame : public QMainWindow {
@@ -27,6 +32,8 @@ public:
     static constexpr int kWidth = kPageWindowWidth;
     static constexpr int kHeight = kPageWindowHeight;
     static constexpr int kRecentFileCommand = 57616;
+    static constexpr int kLeastWidth = 320;
+    static constexpr int kLeastHeight = 240;
 
     CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& recent);
 
@@ -34,6 +41,8 @@ public slots:
     // Rebuilds the recent-file items of the "Файл" menu; a greyed "Последние файлы" while
     // the list is empty.
     void UpdateRecentFilesMenu();
+    // Writes the zoom into the status bar.
+    void ShowZoom(double zoom);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -44,6 +53,9 @@ private:
     static const MenuEntry kMenu[];
 
     void BuildMenu();
+    void BuildStatusBar();
+    void PlaceOnFirstShow();
+    void SavePlacement() const;
     // A command in `menu`, or on the menu bar when there is none.
     void AddCommand(QMenu* menu, const MenuEntry& entry);
 
@@ -53,6 +65,8 @@ private:
     QMenu* fileMenu_ = nullptr;
     QAction* recentAnchor_ = nullptr;  // the separator after the recent files
     QList<QAction*> recentItems_;
+    QToolButton* fitToWindow_ = nullptr;
+    QLabel* zoomText_ = nullptr;
 };
 
 }  // namespace zarkelon

@@ -209,8 +209,9 @@ CGeometryDlg3::CGeometryDlg3(const JobRecord& start, QWidget* parent)
     auto& b = Widget<QLineEdit>("editB");
     b.setEnabled(false);
     b.setFocusPolicy(Qt::NoFocus);
-    b.setToolTip(QStringLiteral("Колонна на углу квадратная, a × a: сторона b в расчете не "
-                                "участвует и сохраняется, как была задана"));
+    b.setToolTip(
+        QStringLiteral("Колонна на углу квадратная, a × a: сторона b в расчете не "
+                       "участвует и сохраняется, как была задана"));
 }
 
 void CGeometryDlg3::OnCapitalClicked() {

@@ -21,28 +21,33 @@ using K = ControlKind;
 // The loaded entry's title and the two buttons that act on it lie in a row of their own below
 // the two groups, the buttons under "Назад" and "Вперед".
 DialogTemplate ListTemplate(CListDlg& d) {
-    return {.title = "Управление списком",
-            .width = 326,
-            .height = 97,
-            .rows = {{K::DefaultButton, "hide", "Спрятать", {237, 3, 50, 28}, DialogEnd::Reject},
-                     {K::Button, "clear", "Очистить список", {237, 47, 67, 14}},
-                     {K::Button, "add", "Добавить", {28, 15, 61, 17}},
-                     {K::ReadOnlyNumber, "editCount", "", {45, 38, 23, 16}, &d.entryCount,
-                      "Всего пунктов"},
-                     {K::Label, "", "пунктов", {71, 40, 31, 13}},
-                     {K::Group, "", "Добавить в список", {15, 6, 89, 55}},
-                     {K::Label, "", "Всего:", {19, 40, 20, 13}},
-                     {K::ReadOnlyNumber, "editNumber", "", {175, 39, 23, 16}, &d.entryNumber,
-                      "Номер задания"},
-                     {K::Group, "", "Показать список", {113, 6, 119, 55}},
-                     {K::RightLabel, "", "№", {151, 39, 15, 14}},
-                     {K::Button, "back", "Назад", {125, 15, 45, 18}},
-                     {K::Button, "forward", "Вперед", {176, 15, 45, 18}},
-                     {K::IconButton, "help", "Help", {291, 3, 28, 28}},
-                     {K::Label, "entryTitle", "", {116, 64, 203, 10}},
-                     {K::Button, "remove", "Удалить", {125, 77, 45, 14}},
-                     {K::Button, "replace", "Заменить", {176, 77, 45, 14}}},
-            .icon = HelpIcon};
+    return {
+        .title = "Управление списком",
+        .width = 326,
+        .height = 97,
+        .rows =
+            {{K::DefaultButton, "hide", "Спрятать", {237, 3, 50, 28}, DialogEnd::Reject},
+             {K::Button, "clear", "Очистить список", {237, 47, 67, 14}},
+             {K::Button, "add", "Добавить", {28, 15, 61, 17}},
+             {K::ReadOnlyNumber, "editCount", "", {45, 38, 23, 16}, &d.entryCount, "Всего пунктов"},
+             {K::Label, "", "пунктов", {71, 40, 31, 13}},
+             {K::Group, "", "Добавить в список", {15, 6, 89, 55}},
+             {K::Label, "", "Всего:", {19, 40, 20, 13}},
+             {K::ReadOnlyNumber,
+              "editNumber",
+              "",
+              {175, 39, 23, 16},
+              &d.entryNumber,
+              "Номер задания"},
+             {K::Group, "", "Показать список", {113, 6, 119, 55}},
+             {K::RightLabel, "", "№", {151, 39, 15, 14}},
+             {K::Button, "back", "Назад", {125, 15, 45, 18}},
+             {K::Button, "forward", "Вперед", {176, 15, 45, 18}},
+             {K::IconButton, "help", "Help", {291, 3, 28, 28}},
+             {K::Label, "entryTitle", "", {116, 64, 203, 10}},
+             {K::Button, "remove", "Удалить", {125, 77, 45, 14}},
+             {K::Button, "replace", "Заменить", {176, 77, 45, 14}}},
+        .icon = HelpIcon};
 }
 
 const QString kQuestionCaption = QStringLiteral("Управление списком");

@@ -12,7 +12,9 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 #include "core/job_record.h"
 #include "gfx/page_pdf.h"
@@ -29,6 +31,10 @@ namespace {
 int OrDefault(int value, int fallback) {
     return value != 0 ? value : fallback;
 }
+
+// The fit to the window scales the page between these.
+constexpr double kLeastZoom = 0.2;
+constexpr double kGreatestZoom = 4;
 
 // The share of the screen's free area, across and down, that the print preview opens over.
 constexpr double kPreviewShareOfScreen = 0.85;
@@ -115,21 +121,58 @@ void CZarkelon1View::SetScrollSizes(const ScrollExtent& extent) {
     ApplyExtent();
 }
 
+double CZarkelon1View::Zoom() const {
+    if (!fitToWindow_) return 1;
+    const QSize client = viewport()->size();
+    const double zoom = std::min(static_cast<double>(client.width()) / kPageWindowWidth,
+                                 static_cast<double>(client.height()) / kPageWindowHeight);
+    return std::clamp(zoom, kLeastZoom, kGreatestZoom);
+}
+
+void CZarkelon1View::SetFitToWindow(bool fit) {
+    if (fit == fitToWindow_) return;
+    fitToWindow_ = fit;
+    ApplyExtent();
+    Repaint();
+}
+
 void CZarkelon1View::ApplyExtent() {
     const QSize client = viewport()->size();
+    const double zoom = Zoom();
+    // The design's extent, but never less than the page, all at the zoom. The page's right
+    // edge, a scroll bar wide, is where the bar of the listing stands in a window of the
+    // page's width: it scrolls into view with nothing on it, and is left out.
+    const auto scaled = [zoom](int units) { return static_cast<int>(std::ceil(units * zoom)); };
+    const int pageWidth = kPageWindowWidth - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize total(scaled(std::max(extent_.total.width(), pageWidth)),
+                      scaled(std::max(extent_.total.height(), kPageWindowHeight)));
     QScrollBar* h = horizontalScrollBar();
     QScrollBar* v = verticalScrollBar();
-    h->setRange(0, std::max(0, extent_.total.width() - client.width()));
-    v->setRange(0, std::max(0, extent_.total.height() - client.height()));
-    h->setPageStep(extent_.page.width());
-    v->setPageStep(extent_.page.height());
-    h->setSingleStep(extent_.line.width());
-    v->setSingleStep(extent_.line.height());
+    h->setRange(0, std::max(0, total.width() - client.width()));
+    v->setRange(0, std::max(0, total.height() - client.height()));
+    h->setPageStep(std::max(
+        1, extent_.page.width() == client.width() ? client.width() : scaled(extent_.page.width())));
+    v->setPageStep(std::max(1, extent_.page.height() == client.height()
+                                   ? client.height()
+                                   : scaled(extent_.page.height())));
+    h->setSingleStep(std::max(1, scaled(extent_.line.width())));
+    v->setSingleStep(std::max(1, scaled(extent_.line.height())));
+    if (zoom != shownZoom_) {
+        shownZoom_ = zoom;
+        emit zoomChanged(zoom);
+    }
 }
 
 void CZarkelon1View::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     ApplyExtent();
+    if (fitToWindow_) Repaint();
+}
+
+// A scroll bar that comes or goes resizes the client area alone: the ranges follow it.
+bool CZarkelon1View::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Resize) ApplyExtent();
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void CZarkelon1View::paintEvent(QPaintEvent*) {
@@ -139,6 +182,11 @@ void CZarkelon1View::paintEvent(QPaintEvent*) {
 
 void CZarkelon1View::OnDraw(QPainter& painter) {
     painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    const double zoom = Zoom();
+    if (zoom != 1) {
+        painter.scale(zoom, zoom);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
     QPainterSurface surface(painter, &pictureImages_);
     const ScrollSizes sizes = DrawScreenPage(surface, job_, pictures_, CurrentListContext());
     ScrollExtent extent;

@@ -60,7 +60,18 @@ public:
     // the file and the cause, or the printer that could not start; false then.
     bool PrintChosenPages(QPrinter& printer, QWidget* messageParent = nullptr);
 
+    // The extent the page asked for last, in page units (the design's extent: 100 × 100, or
+    // the listing's). The scroll bars cover at least the whole page (kPageWindowWidth ×
+    // kPageWindowHeight) besides, at the zoom, so that a window smaller than the page scrolls
+    // to every part of it.
     const ScrollExtent& Extent() const { return extent_; }
+
+    // The page's scale on the screen: 1, one screen pixel per page unit, as the page is laid
+    // out; with FitToWindow, the scale at which the whole page fits the client area (the
+    // listing below it still scrolls). The page is drawn from the same coordinates, scaled.
+    double Zoom() const;
+    bool FitsToWindow() const { return fitToWindow_; }
+    void SetFitToWindow(bool fit);
 
     // The list entry the job was loaded from (1-based), 0 for none; the page may show it. The
     // setter repaints when the number changes.
@@ -97,10 +108,13 @@ public slots:
 signals:
     // An input dialog's OK changed the job's inputs or title (not only its display options).
     void jobEdited();
+    // The zoom changed: the fit was turned on or off, or the window was resized while on.
+    void zoomChanged(double zoom);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void SetScrollSizes(const ScrollExtent& extent);
@@ -112,6 +126,8 @@ private:
     PictureImageCache pictureImages_;
     ScrollExtent extent_;
     std::size_t loadedEntry_ = 0;
+    bool fitToWindow_ = false;
+    double shownZoom_ = 1;  // the zoom last told by zoomChanged
 };
 
 }  // namespace zarkelon

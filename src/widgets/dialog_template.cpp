@@ -218,11 +218,10 @@ QString AccessibleNameOf(const DialogTemplate& form, const ControlRow& row) {
         const UnitRect& l = label.rect;
         if (OnTheSameLine(l, r) && l.x + l.width <= r.x + 2) {
             if (!left || l.x + l.width > left->rect.x + left->rect.width) left = &label;
-        } else if (OnTheSameLine(l, r) && l.x >= r.x + r.width - 2 &&
-                   l.x <= r.x + r.width + 8) {
+        } else if (OnTheSameLine(l, r) && l.x >= r.x + r.width - 2 && l.x <= r.x + r.width + 8) {
             if (!unit || l.x < unit->rect.x) unit = &label;
-        } else if (l.y + l.height <= r.y + 2 && l.y + l.height >= r.y - 16 &&
-                   l.x < r.x + r.width && l.x + l.width > r.x - 16) {
+        } else if (l.y + l.height <= r.y + 2 && l.y + l.height >= r.y - 16 && l.x < r.x + r.width &&
+                   l.x + l.width > r.x - 16) {
             if (!above || l.y > above->rect.y) above = &label;
         }
     }

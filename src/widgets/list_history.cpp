@@ -37,8 +37,7 @@ private:
 class RemoveEntry : public QUndoCommand {
 public:
     RemoveEntry(ListHistory& history, const QString& text, std::size_t index)
-        : QUndoCommand(text), history_(history), index_(index),
-          entry_(history.list_.At(index)) {}
+        : QUndoCommand(text), history_(history), index_(index), entry_(history.list_.At(index)) {}
 
     void redo() override {
         history_.list_.Remove(index_);

@@ -13,8 +13,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -62,17 +65,28 @@ protected:
     CZarkelon1App app;
 };
 
-TEST_F(MainFrameTest, FixedWindowTitledZarkelon) {
+// The window opens with the page at its own size where the screen has room, within the
+// screen's free area where it has not, and can be resized; the page then scrolls.
+TEST_F(MainFrameTest, ResizableWindowTitledZarkelonOpensWithinTheScreen) {
     CMainFrame& frame = app.Frame();
     EXPECT_TRUE(frame.isVisible());
-    EXPECT_EQ(frame.size(), QSize(950, 713));
-    EXPECT_EQ(frame.minimumSize(), frame.maximumSize());
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Zarkelon"));
-    const Qt::WindowFlags flags = frame.windowFlags();
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(frame.centralWidget(), &app.View());
+    EXPECT_EQ(frame.minimumSize(), QSize(CMainFrame::kLeastWidth, CMainFrame::kLeastHeight));
+    EXPECT_GT(frame.maximumWidth(), 4000);
+    EXPECT_TRUE(frame.windowFlags() & Qt::WindowMaximizeButtonHint);
+    const QRect free = frame.screen()->availableGeometry();
+    EXPECT_TRUE(free.contains(frame.geometry())) << free.width() << " " << free.height();
+    const QSize client = app.View().size();
+    if (free.width() >= 1000 && free.height() >= 800) {
+        EXPECT_EQ(client, QSize(950, 713));
+    }
+    // Wherever it ends, every part of the page scrolls into view.
+    QCoreApplication::processEvents();
+    const QSize seen = app.View().viewport()->size();
+    EXPECT_GE(app.View().horizontalScrollBar()->maximum() + seen.width(),
+              950 - app.View().style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    EXPECT_GE(app.View().verticalScrollBar()->maximum() + seen.height(), 713);
 }
 
 TEST_F(MainFrameTest, MenuBarReadsAsDesigned) {
@@ -90,11 +104,11 @@ TEST_F(MainFrameTest, MenuBarReadsAsDesigned) {
             text += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::PortableText);
         items << text;
     }
-    EXPECT_EQ(items,
-              (QStringList{"&Новый\tCtrl+N", "Новое задание\tCtrl+Shift+N", "&Открыть...\tCtrl+O", "&Сохранить\tCtrl+S",
-                           "Сохранить &Как...", "Импорт из CSV...", "Экспорт результатов в CSV...",
-                           "О файловых операциях", "-", "Печать\tCtrl+P", "Предв. просмотр", "-",
-                           "Последние файлы", "-", "&Выход"}));
+    EXPECT_EQ(items, (QStringList{"&Новый\tCtrl+N", "Новое задание\tCtrl+Shift+N",
+                                  "&Открыть...\tCtrl+O", "&Сохранить\tCtrl+S", "Сохранить &Как...",
+                                  "Импорт из CSV...", "Экспорт результатов в CSV...",
+                                  "О файловых операциях", "-", "Печать\tCtrl+P", "Предв. просмотр",
+                                  "-", "Последние файлы", "-", "&Выход"}));
     EXPECT_FALSE(Action("actionRecentPlaceholder")->isEnabled());
 
     // Each command carries its number.
@@ -208,8 +222,9 @@ TEST_F(MainFrameTest, PageHintsFollowTheCommands) {
     EXPECT_EQ(job.position, kPositionMiddle);
     EXPECT_EQ(hints(), (std::vector<PageLineId>{H::InputsChanged, H::PositionFromPyramid}));
     const PageLine told = HintLines(job, app.View().CurrentListContext()).back();
-    EXPECT_EQ(told.text, "Положение колонны изменено выбором пирамиды: проверьте размеры в "
-                         "меню «Геометрия»");
+    EXPECT_EQ(told.text,
+              "Положение колонны изменено выбором пирамиды: проверьте размеры в "
+              "меню «Геометрия»");
     EXPECT_EQ(told.y, TitleOffset(job) + 530);
     testing::DriveModal([&] { Action("actionGeometryMiddle")->trigger(); },
                         [](QWidget* d) { Click(d, "ok"); });

@@ -185,15 +185,15 @@ TEST(GeometryDialogsTest, ANewPositionClearsWhatItDoesNotUse) {
         int hasCapital;
     };
     const Transition kTransitions[] = {
-        {"edge to asymmetric corner", kPositionEdge, RunAsymCornerGeometryDialog, 0, 0.125,
-         30.5, 0},
-        {"asymmetric corner to edge", kPositionAsymCorner, RunEdgeGeometryDialog, 33.25, 0,
-         30.5, 1},
+        {"edge to asymmetric corner", kPositionEdge, RunAsymCornerGeometryDialog, 0, 0.125, 30.5,
+         0},
+        {"asymmetric corner to edge", kPositionAsymCorner, RunEdgeGeometryDialog, 33.25, 0, 30.5,
+         1},
         {"asymmetric corner to corner", kPositionAsymCorner, RunCornerGeometryDialog, 33.25, 0,
          30.5, 1},
         {"edge to middle", kPositionEdge, RunMiddleGeometryDialog, 0, 0, 30.5, 0},
-        {"asymmetric corner kept", kPositionAsymCorner, RunAsymCornerGeometryDialog, 33.25,
-         0.125, 30.5, 1},
+        {"asymmetric corner kept", kPositionAsymCorner, RunAsymCornerGeometryDialog, 33.25, 0.125,
+         30.5, 1},
         {"edge kept", kPositionEdge, RunEdgeGeometryDialog, 33.25, 0.125, 30.5, 1},
     };
     for (const Transition& t : kTransitions) {

@@ -112,8 +112,7 @@ TEST(InterfaceDialogTest, MovingACompleteJobsColumnIsAskedFirst) {
         {"Да moves it", complete, "radioEdge", {Reply::Yes}, true, kPositionEdge},
         {"Нет keeps the dialog open", complete, "radioEdge", {Reply::No}, true, kPositionMiddle},
         {"its own pyramid", complete, "radioMiddle", {}, false, kPositionMiddle},
-        {"the asymmetric corner is a corner", asym, "radioCorner", {}, false,
-         kPositionAsymCorner},
+        {"the asymmetric corner is a corner", asym, "radioCorner", {}, false, kPositionAsymCorner},
         {"an incomplete job", incomplete, "radioCorner", {}, false, kPositionCorner},
     };
     for (const Case& c : cases) {

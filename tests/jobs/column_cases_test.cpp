@@ -46,9 +46,9 @@ TEST(ColumnCasesTest, TheColumnsInputsAreAllButTheLoadsAndTheTitle) {
     EXPECT_TRUE(SameColumnInputs(from, to));
 
     // Each shared input on its own makes the columns differ; a load or the title does not.
-    for (double JobInputs::*f : {&JobInputs::a, &JobInputs::b, &JobInputs::h0, &JobInputs::x0,
-                                 &JobInputs::x1, &JobInputs::y0, &JobInputs::Rbt,
-                                 &JobInputs::Rsw}) {
+    for (double JobInputs::*f :
+         {&JobInputs::a, &JobInputs::b, &JobInputs::h0, &JobInputs::x0, &JobInputs::x1,
+          &JobInputs::y0, &JobInputs::Rbt, &JobInputs::Rsw}) {
         JobEntry other = to;
         other.*f += 1;
         EXPECT_FALSE(SameColumnInputs(from, other));

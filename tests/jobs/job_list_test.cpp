@@ -97,11 +97,16 @@ TEST(JobListTest, RemoveClosesTheGapAndReplaceKeepsThePlace) {
         std::size_t index;
         const char* titles;
     } cases[] = {
-        {"remove the first", 4, 'R', 0, "234"},  {"remove one in the middle", 4, 'R', 2, "124"},
-        {"remove the last", 4, 'R', 3, "123"},   {"remove the only one", 1, 'R', 0, ""},
-        {"replace the first", 3, 'P', 0, "x23"}, {"replace the last", 3, 'P', 2, "12x"},
-        {"insert at the top", 3, 'I', 0, "x123"}, {"insert in the middle", 3, 'I', 1, "1x23"},
-        {"insert after the last", 3, 'I', 3, "123x"}, {"insert into none", 0, 'I', 0, "x"},
+        {"remove the first", 4, 'R', 0, "234"},
+        {"remove one in the middle", 4, 'R', 2, "124"},
+        {"remove the last", 4, 'R', 3, "123"},
+        {"remove the only one", 1, 'R', 0, ""},
+        {"replace the first", 3, 'P', 0, "x23"},
+        {"replace the last", 3, 'P', 2, "12x"},
+        {"insert at the top", 3, 'I', 0, "x123"},
+        {"insert in the middle", 3, 'I', 1, "1x23"},
+        {"insert after the last", 3, 'I', 3, "123x"},
+        {"insert into none", 0, 'I', 0, "x"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

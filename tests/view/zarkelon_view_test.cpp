@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <set>
 
@@ -65,6 +67,7 @@ TEST(ViewConstructionTest, ResetsTheInputsButNotTheDisplayChoices) {
 
 TEST_F(ViewTest, ScrollExtentFollowsTheListing) {
     view.resize(950, 713);
+    view.show();
     view.OnInitialUpdate();
     EXPECT_EQ(view.Extent().total, QSize(100, 100));
 
@@ -95,6 +98,7 @@ TEST_F(ViewTest, ScrollExtentFollowsTheListing) {
     // Without the listing the extent goes back to 100 × 100.
     job.detailedOutput = false;
     Paint();
+    QCoreApplication::processEvents();  // the scroll bars come and go queued
     EXPECT_EQ(view.Extent().total, QSize(100, 100));
     EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
 }
@@ -109,6 +113,59 @@ TEST_F(ViewTest, TallClientAreaNeedsNoScrollBar) {
     Paint();
     EXPECT_EQ(view.Extent().total.height(), 840);
     EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
+}
+
+// A client area smaller than the page scrolls to every part of it; "По размеру окна" draws the
+// same page scaled to the client area instead, with nothing left to scroll.
+TEST_F(ViewTest, ASmallWindowScrollsThePageAndTheFitScalesIt) {
+    job = testing::EdgeJob();
+    ASSERT_TRUE(Calculate(job));
+    view.resize(500, 400);
+    view.show();
+    view.OnInitialUpdate();
+    const QSize client = view.viewport()->size();
+    const int pageWidth = 950 - view.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_EQ(view.horizontalScrollBar()->maximum() + client.width(), pageWidth);
+    EXPECT_EQ(view.verticalScrollBar()->maximum() + client.height(), 713);
+
+    // What the page paints, as the bounding box of its ink, at 1 and at the fit.
+    const auto ink = [this](QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            view.OnDraw(painter);
+        }
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    const QRect whole = ink(QSize(950, 713));
+
+    QSignalSpy zoomed(&view, &CZarkelon1View::zoomChanged);
+    view.SetFitToWindow(true);
+    const double zoom = view.Zoom();
+    EXPECT_DOUBLE_EQ(zoom, std::min(client.width() / 950.0, client.height() / 713.0));
+    ASSERT_EQ(zoomed.count(), 1);
+    EXPECT_DOUBLE_EQ(zoomed[0][0].toDouble(), zoom);
+    EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(view.verticalScrollBar()->maximum(), 0);
+    // Text scaled down keeps its place but not quite its width: within a hundredth.
+    const QRect fitted = ink(client);
+    const double slack = 2 + 0.01 * client.width();
+    EXPECT_NEAR(fitted.left(), whole.left() * zoom, slack);
+    EXPECT_NEAR(fitted.top(), whole.top() * zoom, slack);
+    EXPECT_NEAR(fitted.right(), whole.right() * zoom, slack);
+    EXPECT_NEAR(fitted.bottom(), whole.bottom() * zoom, slack);
+
+    // The fit follows the window, and off again the page is at its own size.
+    view.resize(1000, 800);
+    EXPECT_GT(view.Zoom(), zoom);
+    view.SetFitToWindow(false);
+    EXPECT_EQ(view.Zoom(), 1);
+    EXPECT_EQ(ink(QSize(950, 713)), whole);
 }
 
 // Calculate repaints only what it calculated, and tells incomplete inputs in a message; an
