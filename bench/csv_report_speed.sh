@@ -1,7 +1,8 @@
 #!/bin/sh
 # The CSV report of a million jobs beside cat of the same file, in one run: the real program's
-# `--report --csv FILE > /dev/null` on every core and on one core (taskset), and `cat FILE >
-# /dev/null`, each ROUNDS times with the file in the page cache; the medians and their ratio.
+# `--report --csv FILE > /dev/null` and `--report --csv --code FILE > /dev/null` (the current
+# code's columns added) on every core and on one core (taskset), and `cat FILE > /dev/null`,
+# each ROUNDS times with the file in the page cache; the medians and their ratios.
 # usage: bench/csv_report_speed.sh PROGRAM MAKE_BENCH_JOBS [COUNT [ROUNDS]]
 # MAKE_BENCH_JOBS is build/bench/bench/make_bench_jobs; build PROGRAM with -DCMAKE_BUILD_TYPE=Release.
 set -eu
@@ -33,4 +34,8 @@ median() {
 cat_ms=$(median cat "$jobs")
 csv_ms=$(median "$program" --report --csv "$jobs")
 one_ms=$(median taskset -c 0 "$program" --report --csv "$jobs")
-echo "$count jobs: cat ${cat_ms} ms; --report --csv ${csv_ms} ms ($(echo "$csv_ms $cat_ms" | awk '{ printf "%.1f", $1 / $2 }') x cat) on every core, ${one_ms} ms on one core"
+code_ms=$(median "$program" --report --csv --code "$jobs")
+code_one_ms=$(median taskset -c 0 "$program" --report --csv --code "$jobs")
+ratio() { echo "$1 $2" | awk '{ printf "%.2f", $1 / $2 }'; }
+echo "$count jobs: cat ${cat_ms} ms; --report --csv ${csv_ms} ms ($(ratio "$csv_ms" "$cat_ms") x cat) on every core, ${one_ms} ms on one core"
+echo "$count jobs: --report --csv --code ${code_ms} ms ($(ratio "$code_ms" "$csv_ms") x --report --csv) on every core, ${code_one_ms} ms ($(ratio "$code_one_ms" "$one_ms") x) on one core"

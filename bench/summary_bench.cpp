@@ -1,6 +1,7 @@
 // The summary table over a 1,000,000-entry list: opening it to its first paint, a page of it
-// far down, sorting by usage and by title, grouping by title (every title its own column, and
-// ten load cases a column), and the export of all of it as CSV; and the window as the user
+// far down, sorting by usage (the design's and the current code's) and by title, grouping by
+// title (every title its own column, and ten load cases a column, by either method's usage),
+// and the export of all of it as CSV; and the window as the user
 // works it, over 1,000,000 and 10,000,000 entries: opening, a click on a header, the title
 // order kept through a change of the list, and both exports into a file.
 #include <benchmark/benchmark.h>
@@ -20,6 +21,7 @@
 #include "generated_jobs.h"
 #include "jobs/job_list.h"
 #include "report/csv_report.h"
+#include "widgets/check_settings.h"
 #include "widgets/file_dialogs.h"
 
 namespace {
@@ -27,6 +29,12 @@ namespace {
 using namespace zarkelon;
 
 constexpr int kEntries = 1'000'000;
+
+// The γb1 the windows follow, as the application keeps it.
+const CheckSettings& Checks() {
+    static const CheckSettings checks;
+    return checks;
+}
 
 // The generated mix, each title its own ("Колонна 1", "Колонна 2", …).
 const JobList& DistinctTitles() {
@@ -70,7 +78,7 @@ const JobList& TenCasesAColumn() {
 void BM_OpenSummary(benchmark::State& state) {
     const JobList& list = ListOf(state.range(0));
     for (auto _ : state) {
-        SummaryWindow window(list, nullptr);
+        SummaryWindow window(list, Checks(), nullptr);
         window.show();
         const QImage shot = window.grab().toImage();
         benchmark::DoNotOptimize(shot.constBits());
@@ -90,7 +98,7 @@ BENCHMARK(BM_OpenSummary)
 // The header's indicator is set as a click sets it (QTableView::sortByColumn would sort twice).
 void BM_ClickToSort(benchmark::State& state) {
     const auto column = static_cast<int>(state.range(1));
-    SummaryWindow window(ListOf(state.range(0)), nullptr);
+    SummaryWindow window(ListOf(state.range(0)), Checks(), nullptr);
     window.show();
     QTableView& table = window.Table();
     QHeaderView* header = table.horizontalHeader();
@@ -118,7 +126,7 @@ BENCHMARK(BM_ClickToSort)
 // A change of the list while the rows are sorted by title: the window follows at once, in
 // the title order.
 void BM_ListChangeSortedByTitle(benchmark::State& state) {
-    SummaryWindow window(DistinctTitles(), nullptr);
+    SummaryWindow window(DistinctTitles(), Checks(), nullptr);
     window.show();
     window.Table().horizontalHeader()->setSortIndicator(static_cast<int>(SummaryColumn::Title),
                                                         Qt::AscendingOrder);
@@ -139,7 +147,7 @@ BENCHMARK(BM_ListChangeSortedByTitle)
 void BM_ExportIntoFile(benchmark::State& state) {
     const bool fromWindow = state.range(0) != 0;
     const auto path = std::filesystem::temp_directory_path() / "zarkelon-bench-summary.csv";
-    SummaryWindow window(DistinctTitles(), nullptr);
+    SummaryWindow window(DistinctTitles(), Checks(), nullptr);
     window.show();
     FileDialogScript files;
     for (auto _ : state) {
@@ -164,7 +172,7 @@ BENCHMARK(BM_ExportIntoFile)
 
 // A jump half-way down the list and the paint of the rows there: each a fresh calculation.
 void BM_PaintFarDown(benchmark::State& state) {
-    SummaryWindow window(DistinctTitles(), nullptr);
+    SummaryWindow window(DistinctTitles(), Checks(), nullptr);
     window.show();
     QScrollBar* bar = window.Table().verticalScrollBar();
     int step = 0;
@@ -177,20 +185,36 @@ void BM_PaintFarDown(benchmark::State& state) {
 BENCHMARK(BM_PaintFarDown)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 // The first sort by a result column calculates every entry for its keys; later ones reuse them.
-void BM_SortByUsage(benchmark::State& state) {
+void SortByResult(benchmark::State& state, SummaryColumn column) {
     const bool keysKept = state.range(0) != 0;
     SummaryModel model(DistinctTitles());
-    if (keysKept) model.sort(static_cast<int>(SummaryColumn::Usage), Qt::DescendingOrder);
+    if (keysKept) model.sort(static_cast<int>(column), Qt::DescendingOrder);
     for (auto _ : state) {
         state.PauseTiming();
         model.sort(0, Qt::AscendingOrder);
         if (!keysKept) model.Refresh();
         state.ResumeTiming();
-        model.sort(static_cast<int>(SummaryColumn::Usage), Qt::DescendingOrder);
+        model.sort(static_cast<int>(column), Qt::DescendingOrder);
         benchmark::DoNotOptimize(model.Entries().data());
     }
 }
+
+void BM_SortByUsage(benchmark::State& state) {
+    SortByResult(state, SummaryColumn::Usage);
+}
 BENCHMARK(BM_SortByUsage)
+    ->ArgName("keysKept")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// The same by the current code's usage ("СП 63, %"), its check worked for every entry.
+void BM_SortBySp63Usage(benchmark::State& state) {
+    SortByResult(state, SummaryColumn::Sp63Usage);
+}
+BENCHMARK(BM_SortBySp63Usage)
     ->ArgName("keysKept")
     ->Arg(0)
     ->Arg(1)
@@ -210,10 +234,12 @@ void BM_SortByTitle(benchmark::State& state) {
 }
 BENCHMARK(BM_SortByTitle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
-// Grouping with the usages still to calculate, as the check box does after the list changed.
+// Grouping with the usages still to calculate, as the check box does after the list changed,
+// the governing cases by the design's usage (method 0) or the code's (1).
 void BM_GroupByTitle(benchmark::State& state) {
     const JobList& list = state.range(0) == 1 ? DistinctTitles() : TenCasesAColumn();
     SummaryModel model(list);
+    if (state.range(1) != 0) model.SetGoverningMethod(CheckMethod::Sp63);
     for (auto _ : state) {
         state.PauseTiming();
         model.SetGrouped(false);
@@ -225,9 +251,10 @@ void BM_GroupByTitle(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(model.Entries().size());
 }
 BENCHMARK(BM_GroupByTitle)
-    ->ArgName("casesPerColumn")
-    ->Arg(1)
-    ->Arg(10)
+    ->ArgNames({"casesPerColumn", "method"})
+    ->Args({1, 0})
+    ->Args({10, 0})
+    ->Args({10, 1})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();

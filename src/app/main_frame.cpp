@@ -119,12 +119,13 @@ const CMainFrame::MenuEntry CMainFrame::kMenu[] = {
     {0, Item,        "Список",                       "actionList",               32779, "",
         nullptr, [](CMainFrame& f) { OnList(*f.view_, f.doc_); }},
     {0, Item,        "Сводка",                       "actionSummary",            32792, "",
-        nullptr, [](CMainFrame& f) { OnSummary(*f.view_, f.doc_); }},
+        nullptr, [](CMainFrame& f) { OnSummary(*f.view_, f.doc_, f.checks_); }},
 };
 // clang-format on
 
-CMainFrame::CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& recent)
-    : view_(view), doc_(doc), recent_(recent) {
+CMainFrame::CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& recent,
+                       const CheckSettings& checks)
+    : view_(view), doc_(doc), recent_(recent), checks_(checks) {
     // The title never follows the document.
     setWindowTitle(QStringLiteral("Zarkelon"));
     setWindowIcon(ProgramIcon());

@@ -14,17 +14,19 @@ class QToolButton;
 
 namespace zarkelon {
 
+class CheckSettings;
 class CZarkelon1Doc;
 class CZarkelon1View;
 class RecentFiles;
 
-// The frame takes the view as its central widget and borrows the document and the recent
-// files. It can be resized down to kLeastWidth × kLeastHeight, the page scrolling in it; the
-// status bar's "По размеру окна" ("fitToWindow") zooms the page to fit, and "zoomText" tells
-// the zoom. Its size, place and docks and the fit are kept between runs; closing it asks to
-// save a modified list first, and a cancel keeps the program running.
-// Menu actions carry object names ("actionNew", "actionCalculate", …) for tests and their
-// command numbers as data (57600 New, 32772 Calculate, …; the recent files 57616 onwards).
+// The frame takes the view as its central widget and borrows the document, the recent files
+// and the settings of the current code's check. It can be resized down to kLeastWidth ×
+// kLeastHeight, the page scrolling in it; the status bar's "По размеру окна" ("fitToWindow")
+// zooms the page to fit, and "zoomText" tells the zoom. Its size, place and docks and the fit
+// are kept between runs; closing it asks to save a modified list first, and a cancel keeps the
+// program running. Menu actions carry object names ("actionNew", "actionCalculate", …) for
+// tests and their command numbers as data (57600 New, 32772 Calculate, …; the recent files
+// 57616 onwards).
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
@@ -35,7 +37,8 @@ public:
     static constexpr int kLeastWidth = 320;
     static constexpr int kLeastHeight = 240;
 
-    CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& recent);
+    CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& recent,
+               const CheckSettings& checks);
 
 public slots:
     // Rebuilds the recent-file items of the "Файл" menu; a greyed "Последние файлы" while
@@ -62,6 +65,7 @@ private:
     CZarkelon1View* view_;
     CZarkelon1Doc& doc_;
     RecentFiles& recent_;
+    const CheckSettings& checks_;
     QMenu* fileMenu_ = nullptr;
     QAction* recentAnchor_ = nullptr;  // the separator after the recent files
     QList<QAction*> recentItems_;

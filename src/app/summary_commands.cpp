@@ -9,11 +9,11 @@
 
 namespace zarkelon {
 
-void OnSummary(CZarkelon1View& view, CZarkelon1Doc& doc) {
+void OnSummary(CZarkelon1View& view, CZarkelon1Doc& doc, const CheckSettings& checks) {
     QWidget* frame = view.window();
     auto* window = frame->findChild<SummaryWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!window) {
-        window = new SummaryWindow(view.List(), frame);
+        window = new SummaryWindow(view.List(), checks, frame);
         QObject::connect(&doc, &CZarkelon1Doc::listChanged, window, &SummaryWindow::OnListChanged);
         QObject::connect(window, &SummaryWindow::entryChosen, window,
                          [&view, &doc, window](std::size_t number) {

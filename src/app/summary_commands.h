@@ -8,6 +8,7 @@ class QWidget;
 
 namespace zarkelon {
 
+class CheckSettings;
 class CZarkelon1Doc;
 class CZarkelon1View;
 
@@ -15,7 +16,8 @@ class CZarkelon1View;
 // main window and shown, raised and activated at every call; it stays open beside the main
 // window, opening over the main window's lower edge. It follows the document's listChanged, and a
 // row chosen in it loads its entry (LoadListEntry, the question asked over the summary window).
-void OnSummary(CZarkelon1View& view, CZarkelon1Doc& doc);
+// The current code's columns follow the γb1 of `checks`, the application's.
+void OnSummary(CZarkelon1View& view, CZarkelon1Doc& doc, const CheckSettings& checks);
 
 // Loads the list's entry `number` (from 1) into the view's job as the list dialog's "Вперед"
 // does: over a job with unsaved typed work, first the document's question whether to add it

@@ -25,7 +25,7 @@ CZarkelon1App::~CZarkelon1App() = default;
 bool CZarkelon1App::InitInstance(const QString& file) {
     view_ = new CZarkelon1View(job_, list_, PagePictures{});
     doc_ = std::make_unique<CZarkelon1Doc>(list_, job_, recent_);
-    frame_ = std::make_unique<CMainFrame>(view_, *doc_, recent_);
+    frame_ = std::make_unique<CMainFrame>(view_, *doc_, recent_, checks_);
     // The document tells what changed; the page and the menu follow.
     doc_->SetDialogParent(frame_.get());
     QObject::connect(doc_.get(), &CZarkelon1Doc::contentReplaced, view_,

@@ -41,8 +41,13 @@ struct Batch {
 // part of one piece of the file, so that a read that fails takes the jobs of its piece alone.
 class BatchMaker {
 public:
-    BatchMaker(const JobFileRecords& file, bool detailed, bool csv)
-        : file_(file), detailed_(detailed), csv_(csv), cores_(UsableCores()) {}
+    BatchMaker(const JobFileRecords& file, bool detailed, bool csv,
+               std::optional<double> sp63GammaB1)
+        : file_(file),
+          detailed_(detailed),
+          csv_(csv),
+          sp63GammaB1_(sp63GammaB1),
+          cores_(UsableCores()) {}
 
     // The records of a later batch: a piece for each core, but no more than about kBatchText
     // of text, in whole pieces.
@@ -110,20 +115,26 @@ public:
     }
 
 private:
-    // The text a job's report takes, about: a CSV row, a page of text, one with the listing.
-    std::size_t TextPerJob() const { return csv_ ? 200 : detailed_ ? 2600 : 1400; }
+    // The text a job's report takes, about: a CSV row, a page of text, one with the listing;
+    // the code's check adds its columns or its lines.
+    std::size_t TextPerJob() const {
+        const std::size_t design = csv_ ? 200 : detailed_ ? 2600 : 1400;
+        if (!sp63GammaB1_) return design;
+        return design + (csv_ ? 80 : 2000);
+    }
 
     void Append(std::string& out, const JobEntry& entry, std::size_t number) const {
         if (csv_) {
-            AppendCsvRow(out, entry, number);
+            AppendCsvRow(out, entry, number, sp63GammaB1_);
         } else {
-            AppendTextReport(out, CalculatedJob(entry, detailed_), number);
+            AppendTextReport(out, CalculatedJob(entry, detailed_), number, sp63GammaB1_);
         }
     }
 
     const JobFileRecords& file_;
     bool detailed_;
     bool csv_;
+    std::optional<double> sp63GammaB1_;
     std::size_t cores_;
 };
 
@@ -204,8 +215,8 @@ bool WriteRecords(JobFileRecords& file, const BatchMaker& maker, Output& output)
 
 }  // namespace
 
-int RunBatchReport(const std::string& path, bool detailed, bool csv, std::ostream& out,
-                   std::ostream& err) {
+int RunBatchReport(const std::string& path, bool detailed, bool csv,
+                   std::optional<double> sp63GammaB1, std::ostream& out, std::ostream& err) {
     JobFileRecords file(path);
     // A file refused before its entries writes nothing but the reason.
     if (file.Refusal()) {
@@ -214,10 +225,10 @@ int RunBatchReport(const std::string& path, bool detailed, bool csv, std::ostrea
     }
     Output output(out);
     std::string header;
-    if (csv) AppendCsvHeader(header);
+    if (csv) AppendCsvHeader(header, sp63GammaB1.has_value());
     bool written = output.Write(header);
     if (written && file.Count() > 0)
-        written = WriteRecords(file, BatchMaker(file, detailed, csv), output);
+        written = WriteRecords(file, BatchMaker(file, detailed, csv, sp63GammaB1), output);
     // What was read before a failed read is still reported. Of a read and a write that both
     // fail, the read came first: a failed write stops the reading.
     if (file.Refusal()) {

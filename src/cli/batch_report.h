@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace zarkelon {
@@ -18,7 +19,16 @@ namespace zarkelon {
 // one such line goes to `err` and the result is 1 as well. `out` is the standard output: when
 // writing to it fails, the reading stops and the one line on `err` says so, with the system's
 // cause where the stream left one in errno ("...: на диске нет места"); the result is 1.
-int RunBatchReport(const std::string& path, bool detailed, bool csv, std::ostream& out,
-                   std::ostream& err);
+//
+// With `sp63GammaB1` each job's report adds the current code's check by that γb1: its lines
+// after the design's (TextReport), or its columns after the design's (CsvReport).
+int RunBatchReport(const std::string& path, bool detailed, bool csv,
+                   std::optional<double> sp63GammaB1, std::ostream& out, std::ostream& err);
+
+// The report of the design's method alone.
+inline int RunBatchReport(const std::string& path, bool detailed, bool csv, std::ostream& out,
+                          std::ostream& err) {
+    return RunBatchReport(path, detailed, csv, std::nullopt, out, err);
+}
 
 }  // namespace zarkelon

@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "core/methods/sp63_method.h"
 #include "core/program_identity.h"
 
 namespace zarkelon {
@@ -17,6 +18,11 @@ std::string UsageText() {
            "  zarkelon --report --csv ФАЙЛ\n"
            "      вывести задания и результаты таблицей CSV: строка заголовка и строка на\n"
            "      задание; нагрузки в т и т*м, интенсивности в см2/м2, числа с точкой\n"
+           "  zarkelon --report [--detailed | --csv] --code [--gamma-b1 0.9|1.0] ФАЙЛ\n"
+           "      добавить к каждому заданию проверку на продавливание по СП 63.13330.2018:\n"
+           "      ее строки после результатов или, с --csv, столбцы sp63_... после verdict\n"
+           "      --gamma-b1  коэффициент условий работы бетона γb1: 0.9 (по умолчанию,\n"
+           "                  длительные нагрузки) или 1.0 (кратковременные)\n"
            "  zarkelon --png ВЫХОД.png [--entry N] [--detailed] [--pyramid] ФАЙЛ\n"
            "      нарисовать страницу результатов задания N (по умолчанию 1) в картинку\n"
            "      950 x 713; --pyramid добавляет рисунки пирамиды продавливания\n"
@@ -38,11 +44,21 @@ std::string VersionText() {
 
 namespace {
 
+// The value of --gamma-b1: one of the code's two factors, read as a number under every locale.
+std::optional<double> ReadGammaB1(const std::string& value) {
+    double gamma = 0;
+    const auto r = std::from_chars(value.data(), value.data() + value.size(), gamma);
+    if (r.ec != std::errc() || r.ptr != value.data() + value.size()) return std::nullopt;
+    if (gamma != 0.9 && gamma != 1.0) return std::nullopt;
+    return gamma;
+}
+
 // The import takes the table and the one job file it writes, and no other option.
 std::optional<Command> ImportCommand(Command command, const std::string& table,
                                      const std::vector<std::string>& files, bool otherCommand,
                                      std::string& error) {
-    if (otherCommand || command.detailed || command.csv || command.pyramid || command.entry != 1) {
+    if (otherCommand || command.detailed || command.csv || command.pyramid || command.entry != 1 ||
+        command.sp63GammaB1) {
         error = "--import не сочетается с другими параметрами";
         return std::nullopt;
     }
@@ -64,6 +80,8 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
     bool report = false;
     const char* exportOption = nullptr;  // "--png" or "--pdf"
     std::optional<std::string> table;    // the value of --import
+    bool code = false;
+    std::optional<double> gammaB1;  // the value of --gamma-b1
     std::vector<std::string> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -101,6 +119,19 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
                 }
                 command.entry = entry;
             }
+        } else if (arg == "--gamma-b1") {
+            if (!hasValue) {
+                error = arg + " требует значения";
+                return std::nullopt;
+            }
+            const std::string& value = args[++i];
+            gammaB1 = ReadGammaB1(value);
+            if (!gammaB1) {
+                error = "коэффициент γb1 задается числом 0.9 или 1.0: " + value;
+                return std::nullopt;
+            }
+        } else if (arg == "--code") {
+            code = true;
         } else if (arg == "--pyramid") {
             command.pyramid = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -122,6 +153,11 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
             files.push_back(arg);
         }
     }
+    if (gammaB1 && !code) {
+        error = "--gamma-b1 действует только вместе с --code";
+        return std::nullopt;
+    }
+    if (code) command.sp63GammaB1 = gammaB1.value_or(kDefaultGammaB1);
     if (table) return ImportCommand(command, *table, files, report || exportOption, error);
     if (files.size() > 1) {
         error = "указано больше одного файла";
@@ -131,6 +167,10 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
     if (exportOption) {
         if (report || command.csv) {
             error = std::string(exportOption) + " не сочетается с --report и --csv";
+            return std::nullopt;
+        }
+        if (code) {
+            error = std::string(exportOption) + " не сочетается с --code";
             return std::nullopt;
         }
         if (command.file.empty()) {
@@ -145,6 +185,10 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
     }
     if ((command.detailed || command.csv) && !report) {
         error = "--detailed и --csv действуют только вместе с --report";
+        return std::nullopt;
+    }
+    if (code && !report) {
+        error = "--code действует только вместе с --report";
         return std::nullopt;
     }
     if (command.detailed && command.csv) {

@@ -22,7 +22,10 @@ struct Command {
     bool detailed = false;
     bool csv = false;
     bool pyramid = false;
-    int entry = 1;       // 1-based, for the page export
+    int entry = 1;  // 1-based, for the page export
+    // --code: the report adds the current code's check by this γb1 (--gamma-b1, 0.9 unless
+    // given); none: the design's method alone.
+    std::optional<double> sp63GammaB1;
     std::string output;  // the image or PDF the page export writes, the job file the import
     std::string file;    // the job file read; for the import, the table
 };

@@ -9,6 +9,7 @@
 
 #include "core/units.h"
 #include "jobs/title_text.h"
+#include "report/number_format.h"
 #include "report/parallel_work.h"
 #include "report/summary_order.h"
 
@@ -42,6 +43,9 @@ const ColumnHeader kHeaders[kSummaryColumnCount] = {
      "Несущая способность использована с поперечной арматурой максимальной площади"},
     {"AswRec,\n", Quantity::Area, "Рекомендуемая площадь поперечной арматуры"},
     {"Прочность", {}, "Вывод о прочности на продавливание"},
+    {"СП 63, ", Quantity::Share,
+     "Несущая способность использована без поперечной арматуры по СП 63.13330.2018"},
+    {"Прочность\nпо СП 63", {}, "Вывод о прочности на продавливание по СП 63.13330.2018"},
 };
 
 QString HeaderText(const ColumnHeader& header) {
@@ -51,7 +55,8 @@ QString HeaderText(const ColumnHeader& header) {
 }
 
 bool IsTextColumn(C column) {
-    return column == C::Title || column == C::Position || column == C::Verdict;
+    return column == C::Title || column == C::Position || column == C::Verdict ||
+           column == C::Sp63Verdict;
 }
 
 // The columns whose first click puts the largest first: the usages, the recommendation, the
@@ -63,10 +68,17 @@ bool SortsDownFirst(C column) {
         case C::UsageMax:
         case C::AswRec:
         case C::Verdict:
+        case C::Sp63Usage:
+        case C::Sp63Verdict:
             return true;
         default:
             return false;
     }
+}
+
+// The column whose keys choose a title's governing case by `method`.
+C UsageColumnOf(CheckMethod method) {
+    return method == CheckMethod::Sp63 ? C::Sp63Usage : C::Usage;
 }
 
 }  // namespace
@@ -75,10 +87,10 @@ bool SortsDownFirst(C column) {
 const QColor SummaryModel::kFailColour{255, 190, 190};
 const QColor SummaryModel::kReinforceColour{255, 240, 150};
 
-SummaryModel::SummaryModel(const JobList& list, QObject* parent)
-    : QAbstractTableModel(parent), list_(list) {
+SummaryModel::SummaryModel(const JobList& list, double gammaB1, QObject* parent)
+    : QAbstractTableModel(parent), list_(list), gammaB1_(gammaB1) {
     Order order;
-    MakeOrder(false, 0, false, order, WorkProgress());
+    MakeOrder(false, governedBy_, 0, false, order, WorkProgress());
     rows_ = std::move(order.rows);
 }
 
@@ -125,7 +137,11 @@ QVariant SummaryModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || section < 0 || section >= kSummaryColumnCount) return {};
     const ColumnHeader& header = kHeaders[section];
     if (role == Qt::DisplayRole) return HeaderText(header);
-    if (role == Qt::ToolTipRole && *header.tip) return QString::fromUtf8(header.tip);
+    if (role == Qt::ToolTipRole && *header.tip) {
+        std::string tip = header.tip;
+        if (IsSp63Column(static_cast<C>(section))) tip += ", γb1 = " + FormatGeneral(gammaB1_);
+        return QString::fromStdString(tip);
+    }
     if (role == Qt::InitialSortOrderRole)
         return static_cast<int>(SortsDownFirst(static_cast<C>(section)) ? Qt::DescendingOrder
                                                                         : Qt::AscendingOrder);
@@ -136,17 +152,26 @@ void SummaryModel::sort(int column, Qt::SortOrder order) {
     Sort(column, order, WorkProgress());
 }
 
-bool SummaryModel::Arrange(bool grouped, int column, Qt::SortOrder order,
+bool SummaryModel::Arrange(bool grouped, CheckMethod governedBy, int column, Qt::SortOrder order,
                            const WorkProgress& progress) {
     if (column < 0 || column >= kSummaryColumnCount) return true;
     const bool descending = order == Qt::DescendingOrder;
     // The rows are always in the order set: the same order again needs no work (a view's
-    // sortByColumn asks for it twice).
-    if (grouped == grouped_ && column == sortColumn_ && descending == descending_) return true;
+    // sortByColumn asks for it twice). Ungrouped, the governing method changes no row.
+    if (grouped == grouped_ && (!grouped || governedBy == governedBy_) && column == sortColumn_ &&
+        descending == descending_) {
+        governedBy_ = governedBy;
+        return true;
+    }
     Order made;
-    if (!MakeOrder(grouped, column, descending, made, progress)) return false;
-    Show(std::move(made), grouped, column, descending);
+    if (!MakeOrder(grouped, governedBy, column, descending, made, progress)) return false;
+    Show(std::move(made), grouped, governedBy, column, descending);
     return true;
+}
+
+bool SummaryModel::Arrange(bool grouped, int column, Qt::SortOrder order,
+                           const WorkProgress& progress) {
+    return Arrange(grouped, governedBy_, column, order, progress);
 }
 
 bool SummaryModel::Sort(int column, Qt::SortOrder order, const WorkProgress& progress) {
@@ -157,20 +182,50 @@ void SummaryModel::SetGrouped(bool grouped) {
     Arrange(grouped, sortColumn_, SortedOrder(), WorkProgress());
 }
 
+bool SummaryModel::SetGoverningMethod(CheckMethod method, const WorkProgress& progress) {
+    return Arrange(grouped_, method, sortColumn_, SortedOrder(), progress);
+}
+
+bool SummaryModel::SetGammaB1(double gammaB1, const WorkProgress& progress) {
+    if (gammaB1 == gammaB1_) return true;
+    gammaB1_ = gammaB1;
+    keys_.erase(C::Sp63Usage);
+    keys_.erase(C::Sp63Verdict);
+    ForgetRows();
+    const bool ordered =
+        IsSp63Column(static_cast<C>(sortColumn_)) || (grouped_ && governedBy_ == CheckMethod::Sp63);
+    if (ordered) return Rearrange(progress);
+    const int first = static_cast<int>(C::Sp63Usage);
+    const int last = static_cast<int>(C::Sp63Verdict);
+    emit headerDataChanged(Qt::Horizontal, first, last);
+    if (rowCount() > 0) emit dataChanged(index(0, first), index(rowCount() - 1, last));
+    return true;
+}
+
 void SummaryModel::Refresh() {
     Refresh(WorkProgress());
 }
 
 bool SummaryModel::Refresh(const WorkProgress& progress) {
     ForgetComputed();
+    return Rearrange(progress);
+}
+
+bool SummaryModel::Refresh(double gammaB1, const WorkProgress& progress) {
+    gammaB1_ = gammaB1;
+    return Refresh(progress);
+}
+
+bool SummaryModel::Rearrange(const WorkProgress& progress) {
     Order made;
-    if (MakeOrder(grouped_, sortColumn_, descending_, made, progress)) {
-        Show(std::move(made), grouped_, sortColumn_, descending_);
+    if (MakeOrder(grouped_, governedBy_, sortColumn_, descending_, made, progress)) {
+        Show(std::move(made), grouped_, governedBy_, sortColumn_, descending_);
         return true;
     }
-    // The old rows are of the old list: the list's own order takes their place, at once.
-    MakeOrder(false, 0, false, made, WorkProgress());
-    Show(std::move(made), false, 0, false);
+    // The old rows are of the old list, or the old factor: the list's own order takes their
+    // place, at once.
+    MakeOrder(false, governedBy_, 0, false, made, WorkProgress());
+    Show(std::move(made), false, governedBy_, 0, false);
     return false;
 }
 
@@ -188,7 +243,7 @@ std::size_t SummaryModel::CasesAt(int row) const {
 const SummaryRow& SummaryModel::RowOfEntry(std::size_t entry) const {
     CachedRow& cached = cache_[entry % kCachedRows];
     if (cached.entry != entry) {
-        cached.row = MakeSummaryRow(list_.At(entry), entry + 1);
+        cached.row = MakeSummaryRow(list_.At(entry), entry + 1, gammaB1_);
         cached.entry = entry;
     }
     return cached.row;
@@ -198,15 +253,16 @@ const std::vector<double>* SummaryModel::Keys(SummaryColumn column,
                                               const WorkProgress& progress) const {
     auto place = keys_.find(column);
     if (place == keys_.end()) {
-        std::optional<std::vector<double>> keys = SummaryColumnKeys(list_, column, progress);
+        std::optional<std::vector<double>> keys =
+            SummaryColumnKeys(list_, column, progress, gammaB1_);
         if (!keys) return nullptr;
         place = keys_.emplace(column, std::move(*keys)).first;
     }
     return &place->second;
 }
 
-bool SummaryModel::MakeOrder(bool grouped, int column, bool descending, Order& order,
-                             const WorkProgress& progress) const {
+bool SummaryModel::MakeOrder(bool grouped, CheckMethod governedBy, int column, bool descending,
+                             Order& order, const WorkProgress& progress) const {
     if (!grouped) {
         order.rows.resize(list_.Size());
         std::iota(order.rows.begin(), order.rows.end(), std::size_t{0});
@@ -214,7 +270,8 @@ bool SummaryModel::MakeOrder(bool grouped, int column, bool descending, Order& o
         return SortRows(order, grouped, column, descending, progress);
     }
     // The usages and the groups take the first half of the bar, the sort the other.
-    const std::vector<double>* usage = Keys(C::Usage, ProgressPart(progress, 0, 0.25));
+    const std::vector<double>* usage =
+        Keys(UsageColumnOf(governedBy), ProgressPart(progress, 0, 0.25));
     if (!usage) return false;
     std::optional<TitleGroups> groups =
         GroupByTitle(list_, *usage, ProgressPart(progress, 0.25, 0.5));
@@ -249,11 +306,13 @@ bool SummaryModel::SortRows(Order& order, bool grouped, int column, bool descend
            SortRowsByKey(order.rows, *keys, descending, ProgressPart(progress, known ? 0 : 0.6, 1));
 }
 
-void SummaryModel::Show(Order&& order, bool grouped, int column, bool descending) {
+void SummaryModel::Show(Order&& order, bool grouped, CheckMethod governedBy, int column,
+                        bool descending) {
     beginResetModel();
     rows_ = std::move(order.rows);
     cases_ = std::move(order.cases);
     grouped_ = grouped;
+    governedBy_ = governedBy;
     sortColumn_ = column;
     descending_ = descending;
     endResetModel();
@@ -261,6 +320,10 @@ void SummaryModel::Show(Order&& order, bool grouped, int column, bool descending
 
 void SummaryModel::ForgetComputed() {
     keys_.clear();
+    ForgetRows();
+}
+
+void SummaryModel::ForgetRows() {
     for (CachedRow& cached : cache_) cached.entry = static_cast<std::size_t>(-1);
 }
 

@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+#include "core/methods/method.h"
+#include "core/methods/sp63_method.h"
 #include "jobs/job_list.h"
 #include "jobs/read_progress.h"
 #include "report/summary_row.h"
@@ -15,7 +17,8 @@
 namespace zarkelon {
 
 // One row per entry of the list, or, grouped, one per title: the title's governing load case
-// with the number of its cases (GroupByTitle). It borrows the list, which outlives it, and
+// with the number of its cases (GroupByTitle), the case of the highest usage by the design's
+// method or by the current code's check, as chosen. It borrows the list, which outlives it, and
 // reads it only: whoever changes the list calls Refresh before the view paints again (a row
 // past the list's end shows nothing in between).
 //
@@ -28,7 +31,11 @@ namespace zarkelon {
 // new rows are made beside the old ones and only then put in their place with one reset, so
 // that a stopped step leaves the model as it was. The list must not change meanwhile.
 //
-// Headers: the names with their units under them, a tool tip telling each in full, and the
+// The code's columns are of its check by the factor γb1 the model is given: a new factor
+// makes them again, and the order too where it depends on them.
+//
+// Headers: the names with their units under them, a tool tip telling each in full (the
+// code's with its γb1), and the
 // first sort order of a click (InitialSortOrderRole): downwards for the usages, the
 // recommendation, the verdict and the cases, upwards for the rest.
 // Cells: DisplayRole the row's texts (a title's control characters as U+FFFD; Cases empty
@@ -42,7 +49,8 @@ public:
     static const QColor kFailColour;
     static const QColor kReinforceColour;
 
-    explicit SummaryModel(const JobList& list, QObject* parent = nullptr);
+    explicit SummaryModel(const JobList& list, double gammaB1 = kDefaultGammaB1,
+                          QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -52,9 +60,13 @@ public:
     // Resets the model with the rows in their new order (Sort without a progress).
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-    // Groups the rows or not, and sorts them by `column` in `order`, telling `progress`; one
-    // reset once done. False when progress stopped it: nothing has changed. Rows already
-    // grouped and sorted so are left as they are.
+    // Groups the rows or not, each title under its governing case by `governedBy`'s usage,
+    // and sorts them by `column` in `order`, telling `progress`; one reset once done. False
+    // when progress stopped it: nothing has changed. Rows already grouped and sorted so are
+    // left as they are (ungrouped rows do not depend on the governing method, which is kept).
+    bool Arrange(bool grouped, CheckMethod governedBy, int column, Qt::SortOrder order,
+                 const WorkProgress& progress);
+    // Arrange with the governing method as it is.
     bool Arrange(bool grouped, int column, Qt::SortOrder order, const WorkProgress& progress);
     // Arrange with the grouping as it is.
     bool Sort(int column, Qt::SortOrder order, const WorkProgress& progress);
@@ -67,11 +79,25 @@ public:
     void SetGrouped(bool grouped);
     bool Grouped() const { return grouped_; }
 
+    // The method whose highest usage chooses each title's governing case (Arrange with the
+    // grouping and the sort as they are). Design by default.
+    bool SetGoverningMethod(CheckMethod method, const WorkProgress& progress = {});
+    CheckMethod GoverningMethod() const { return governedBy_; }
+
+    // The factor γb1 of the code's check. A new one forgets the code's rows and keys; where
+    // the rows are sorted by a code's column, or grouped by the code's usage, they are
+    // arranged again telling `progress`, and when it stops that they show the list in its
+    // order, ungrouped, sorted by Number upwards (false), as their old order is the old
+    // factor's. Otherwise the code's cells and headers are told changed, without a reset.
+    bool SetGammaB1(double gammaB1, const WorkProgress& progress = {});
+    double GammaB1() const { return gammaB1_; }
     // The list changed: rows, keys and groups are made again, grouped and sorted as before.
     void Refresh();
     // The same telling `progress`. False when it stopped the grouping or the sort: the rows
     // then show the list in its order, ungrouped, sorted by Number upwards.
     bool Refresh(const WorkProgress& progress);
+    // The list changed and the code's check goes by `gammaB1` from now on: one refresh.
+    bool Refresh(double gammaB1, const WorkProgress& progress);
 
     // The 0-based list index of the entry shown in `row`.
     std::size_t EntryAt(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
@@ -100,17 +126,23 @@ private:
     const SummaryRow& RowOfEntry(std::size_t entry) const;
     // The column's keys, calculated when not yet known; null when progress stopped that.
     const std::vector<double>* Keys(SummaryColumn column, const WorkProgress& progress) const;
-    // The rows grouped or not and sorted by `column`; false when progress stopped it.
-    bool MakeOrder(bool grouped, int column, bool descending, Order& order,
+    // The rows grouped or not (by `governedBy`) and sorted by `column`; false when progress
+    // stopped it.
+    bool MakeOrder(bool grouped, CheckMethod governedBy, int column, bool descending, Order& order,
                    const WorkProgress& progress) const;
     bool SortRows(Order& order, bool grouped, int column, bool descending,
                   const WorkProgress& progress) const;
     // The order made shown, with one reset.
-    void Show(Order&& order, bool grouped, int column, bool descending);
+    void Show(Order&& order, bool grouped, CheckMethod governedBy, int column, bool descending);
+    // The rows made again as they are arranged; when progress stops that, the list's order.
+    bool Rearrange(const WorkProgress& progress);
     void ForgetComputed();
+    void ForgetRows();
 
     const JobList& list_;
+    double gammaB1_;
     bool grouped_ = false;
+    CheckMethod governedBy_ = CheckMethod::Design;
     int sortColumn_ = 0;
     bool descending_ = false;
     std::vector<std::size_t> rows_;

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -15,6 +16,7 @@
 #include <algorithm>
 
 #include "dialogs/results_export.h"
+#include "widgets/check_settings.h"
 #include "widgets/read_progress_dialog.h"
 
 namespace zarkelon {
@@ -32,14 +34,15 @@ constexpr const char* kWidestTexts[kSummaryColumnCount] = {
     "-100.25",   "1000.0",
     "1000.0",    "1000.0",
     "100.0",     "не обеспечена",
+    "1000.0",    "не обеспечена",
 };
 
 constexpr int kWindowHeight = 440;
 
 }  // namespace
 
-SummaryWindow::SummaryWindow(const JobList& list, QWidget* parent)
-    : QWidget(parent, Qt::Window), list_(list), model_(list) {
+SummaryWindow::SummaryWindow(const JobList& list, const CheckSettings& checks, QWidget* parent)
+    : QWidget(parent, Qt::Window), list_(list), checks_(checks), model_(list, checks.GammaB1()) {
     setObjectName(QStringLiteral("summaryWindow"));
     setWindowTitle(QStringLiteral("Сводная таблица"));
 
@@ -48,6 +51,22 @@ SummaryWindow::SummaryWindow(const JobList& list, QWidget* parent)
     byColumns_->setToolTip(
         QStringLiteral("Задания с одинаковым названием - одна колонна: показать для каждой "
                        "колонны случай с наибольшим использованием"));
+    // Which usage chooses a column's governing case: the program's method or the code's.
+    const auto governing = [this](const char* name, const char* text, const char* tip) {
+        auto* button = new QRadioButton(QString::fromUtf8(text), this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAccessibleName(QString::fromUtf8(text));
+        button->setToolTip(QString::fromUtf8(tip));
+        button->setEnabled(false);
+        return button;
+    };
+    byDesign_ = governing("governedByDesign", "по методу программы",
+                          "Для каждой колонны показать случай с наибольшим использованием "
+                          "по методу программы");
+    bySp63_ = governing("governedBySp63", "по СП 63",
+                        "Для каждой колонны показать случай с наибольшим использованием "
+                        "по СП 63.13330.2018");
+    byDesign_->setChecked(true);
     rowCount_ = new QLabel(this);
     rowCount_->setObjectName(QStringLiteral("rowCount"));
     export_ = new QPushButton(QStringLiteral("Экспорт в CSV..."), this);
@@ -86,6 +105,8 @@ SummaryWindow::SummaryWindow(const JobList& list, QWidget* parent)
 
     auto* top = new QHBoxLayout;
     top->addWidget(byColumns_);
+    top->addWidget(byDesign_);
+    top->addWidget(bySp63_);
     top->addStretch();
     top->addWidget(rowCount_);
     top->addSpacing(12);
@@ -97,6 +118,14 @@ SummaryWindow::SummaryWindow(const JobList& list, QWidget* parent)
     connect(header, &QHeaderView::sortIndicatorChanged, this,
             &SummaryWindow::OnSortIndicatorChanged);
     connect(byColumns_, &QCheckBox::toggled, this, &SummaryWindow::OnGroupingToggled);
+    // Only the button switched on tells: the other's switching off is the same choice.
+    connect(byDesign_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) OnGoverningChosen(CheckMethod::Design);
+    });
+    connect(bySp63_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) OnGoverningChosen(CheckMethod::Sp63);
+    });
+    connect(&checks_, &CheckSettings::gammaB1Changed, this, &SummaryWindow::OnGammaB1Changed);
     connect(export_, &QPushButton::clicked, this, &SummaryWindow::OnExport);
     connect(table_, &QTableView::doubleClicked, this, &SummaryWindow::ChooseRow);
     connect(&model_, &QAbstractItemModel::modelAboutToBeReset, this,
@@ -117,16 +146,35 @@ void SummaryWindow::OnListChanged() {
 }
 
 void SummaryWindow::showEvent(QShowEvent* event) {
+    // A change of the list makes everything again, by the factor of now.
     if (stale_) {
         stale_ = false;
+        gammaStale_ = false;
         Refresh();
+    } else if (gammaStale_) {
+        gammaStale_ = false;
+        FollowGammaB1();
     }
     QWidget::showEvent(event);
 }
 
 void SummaryWindow::Refresh() {
     ReadProgressDialog progress(this, QStringLiteral("Обновление сводной таблицы..."));
-    model_.Refresh(progress.Callback());
+    model_.Refresh(checks_.GammaB1(), progress.Callback());
+    ShowArrangement();
+}
+
+void SummaryWindow::OnGammaB1Changed() {
+    if (!isVisible()) {
+        gammaStale_ = true;
+        return;
+    }
+    FollowGammaB1();
+}
+
+void SummaryWindow::FollowGammaB1() {
+    ReadProgressDialog progress(this, QStringLiteral("Обновление сводной таблицы..."));
+    model_.SetGammaB1(checks_.GammaB1(), progress.Callback());
     ShowArrangement();
 }
 
@@ -161,8 +209,14 @@ void SummaryWindow::OnGroupingToggled(bool grouped) {
     ShowArrangement();
 }
 
-// The header's indicator, the check box and the cases column as the model's rows are: after
-// a step that was cancelled, as they were before it.
+void SummaryWindow::OnGoverningChosen(CheckMethod method) {
+    ReadProgressDialog progress(this, QStringLiteral("Группировка заданий по колоннам..."));
+    model_.SetGoverningMethod(method, progress.Callback());
+    ShowArrangement();
+}
+
+// The header's indicator, the check box, the governing method and the cases column as the
+// model's rows are: after a step that was cancelled, as they were before it.
 void SummaryWindow::ShowArrangement() {
     {
         const QSignalBlocker quiet(table_->horizontalHeader());
@@ -171,6 +225,15 @@ void SummaryWindow::ShowArrangement() {
     {
         const QSignalBlocker quiet(byColumns_);
         byColumns_->setChecked(model_.Grouped());
+    }
+    {
+        const QSignalBlocker quietDesign(byDesign_);
+        const QSignalBlocker quietSp63(bySp63_);
+        const bool sp63 = model_.GoverningMethod() == CheckMethod::Sp63;
+        // Exclusive buttons: the one switched on switches the other off.
+        (sp63 ? bySp63_ : byDesign_)->setChecked(true);
+        byDesign_->setEnabled(model_.Grouped());
+        bySp63_->setEnabled(model_.Grouped());
     }
     table_->setColumnHidden(static_cast<int>(C::Cases), !model_.Grouped());
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/methods/method.h"
 #include "core/units.h"
 
 namespace zarkelon {
@@ -18,11 +19,14 @@ struct CsvColumn {
     CsvColumnKind kind;
     // The quantity of a number's column, whose unit's CSV suffix ends the name ("F_t").
     std::optional<Quantity> quantity = std::nullopt;
+    // The method whose result the column holds: the current code's columns are written only
+    // when the report is asked for its check (`--code`), after the design's.
+    CheckMethod method = CheckMethod::Design;
 };
 
 // In the report's order. Loads are in tonnes and tonne-metres, lengths in cm, resistances in
-// kgf/cm², areas in cm² and intensities in cm²/m².
-inline constexpr std::array<CsvColumn, 24> kCsvColumns = {{
+// kgf/cm², areas in cm², intensities in cm²/m² and the code's qsw in kgf/cm.
+inline constexpr std::array<CsvColumn, 32> kCsvColumns = {{
     {"entry", CsvColumnKind::Entry},
     {"title", CsvColumnKind::Input},
     {"position", CsvColumnKind::Input},
@@ -47,7 +51,31 @@ inline constexpr std::array<CsvColumn, 24> kCsvColumns = {{
     {"AswRec_cm2", CsvColumnKind::Result, Quantity::Area},
     {"AswRecIntensity_cm2_m2", CsvColumnKind::Result, Quantity::Intensity},
     {"verdict", CsvColumnKind::Verdict},
+    // The current code's check: the governing contour's shape (closed, open), its usage
+    // without bars, the bars' qsw and ΣAsw on that contour, their rows and spacing, the usage
+    // of the contour beyond the last row, and the code's verdict's word.
+    {"sp63_contour", CsvColumnKind::Result, std::nullopt, CheckMethod::Sp63},
+    {"sp63_usage_pct", CsvColumnKind::Result, Quantity::Share, CheckMethod::Sp63},
+    {"sp63_qsw_kgf_cm", CsvColumnKind::Result, Quantity::LineForce, CheckMethod::Sp63},
+    {"sp63_Asw_cm2", CsvColumnKind::Result, Quantity::Area, CheckMethod::Sp63},
+    {"sp63_rows", CsvColumnKind::Result, std::nullopt, CheckMethod::Sp63},
+    {"sp63_sw_cm", CsvColumnKind::Result, Quantity::Length, CheckMethod::Sp63},
+    {"sp63_outer_usage_pct", CsvColumnKind::Result, Quantity::Share, CheckMethod::Sp63},
+    {"sp63_verdict", CsvColumnKind::Verdict, std::nullopt, CheckMethod::Sp63},
 }};
+
+// The code's columns follow all of the design's, so that a report without them is the same
+// table cut short.
+static_assert(
+    [] {
+        bool code = false;
+        for (const CsvColumn& column : kCsvColumns) {
+            if (code && column.method == CheckMethod::Design) return false;
+            code = code || column.method == CheckMethod::Sp63;
+        }
+        return true;
+    }(),
+    "the code's columns come after the design's");
 
 // Each number's column is named after its quantity's unit.
 static_assert(

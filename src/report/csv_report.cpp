@@ -2,13 +2,16 @@
 #include "report/csv_report.h"
 
 #include <array>
+#include <variant>
 
 #include "core/job_record.h"
+#include "core/methods/sp63_method.h"
 #include "core/units.h"
 #include "jobs/csv_columns.h"
 #include "jobs/title_text.h"
 #include "report/number_format.h"
 #include "report/shown_results.h"
+#include "report/sp63_text.h"
 #include "report/verdict.h"
 
 namespace zarkelon {
@@ -81,6 +84,40 @@ void AppendCsvNumber(std::string& out, double value) {
     AppendShortest(out, value);
 }
 
+// The current code's eight cells after the design's verdict, each with its comma before it.
+static_assert(
+    [] {
+        int code = 0;
+        for (const CsvColumn& column : kCsvColumns) code += column.method == CheckMethod::Sp63;
+        return code == 8;
+    }(),
+    "AppendSp63Cells writes a cell for each of the code's columns");
+
+void AppendSp63Cells(std::string& out, const JobInputs& job, double gammaB1) {
+    const std::variant<Sp63Result, Sp63Refusal> checked = CheckBySp63(job, gammaB1);
+    const Sp63Result* r = std::get_if<Sp63Result>(&checked);
+    if (!r) {
+        out += ",,,,,,,,";
+        return;
+    }
+    out += ',';
+    out += Sp63ShapeCode(r->governing);
+    AppendCsvNumber(out, r->usage * 100);
+    if (r->reinforced) {
+        AppendCsvNumber(out, r->qsw);
+        AppendCsvNumber(out, r->AswTotal);
+        out += ',';
+        AppendInteger(out, r->rows);
+        AppendCsvNumber(out, r->sw);
+        out += ',';
+        if (r->outer) AppendShortest(out, r->outer->usage * 100);
+    } else {
+        out += ",,,,,";
+    }
+    out += ',';
+    out += Sp63VerdictCode(r->verdict);
+}
+
 // Collects rows and hands them on a block at a time: one write per block keeps the output
 // fast, and one block is all that is ever held.
 class CsvPieces {
@@ -110,15 +147,17 @@ private:
 
 }  // namespace
 
-void AppendCsvHeader(std::string& out) {
+void AppendCsvHeader(std::string& out, bool withSp63) {
     for (const CsvColumn& column : kCsvColumns) {
+        if (column.method == CheckMethod::Sp63 && !withSp63) break;  // they come last
         if (column.kind != CsvColumnKind::Entry) out += ',';
         out += column.name;
     }
     out += '\n';
 }
 
-void AppendCsvRow(std::string& out, const JobEntry& entry, std::size_t number) {
+void AppendCsvRow(std::string& out, const JobEntry& entry, std::size_t number,
+                  std::optional<double> sp63GammaB1) {
     AppendInteger(out, static_cast<long long>(number));
     out += ',';
     AppendCsvTitle(out, entry.title);
@@ -139,14 +178,15 @@ void AppendCsvRow(std::string& out, const JobEntry& entry, std::size_t number) {
     }
     out += ',';
     if (shown.verdict) out += VerdictCode(result->verdict);
+    if (sp63GammaB1) AppendSp63Cells(out, entry, *sp63GammaB1);
     out += '\n';
 }
 
-std::string CsvReport(const JobList& list) {
+std::string CsvReport(const JobList& list, std::optional<double> sp63GammaB1) {
     std::string out;
-    AppendCsvHeader(out);
+    AppendCsvHeader(out, sp63GammaB1.has_value());
     std::size_t number = 0;
-    for (const JobEntry& entry : list) AppendCsvRow(out, entry, ++number);
+    for (const JobEntry& entry : list) AppendCsvRow(out, entry, ++number, sp63GammaB1);
     return out;
 }
 

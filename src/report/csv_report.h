@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,8 +14,9 @@
 
 namespace zarkelon {
 
-// Appends the header row, the names of kCsvColumns, and its line end.
-void AppendCsvHeader(std::string& out);
+// Appends the header row, the names of kCsvColumns, and its line end: the design's columns, and
+// with `withSp63` the current code's after them.
+void AppendCsvHeader(std::string& out, bool withSp63 = false);
 
 // Appends the row of `entry`, the `number`-th of its list, and its line end: the entry
 // calculated as the window loads it, loads in tonnes and tonne-metres, intensities in cm²/m²,
@@ -26,10 +28,17 @@ void AppendCsvHeader(std::string& out);
 // control characters as U+FFFD and an apostrophe before each start of a formula a spreadsheet
 // could find (at the title's start, or after a separator inside it); a field holding a quote,
 // a line break or a separator (',', ';', a tab) is quoted.
-void AppendCsvRow(std::string& out, const JobEntry& entry, std::size_t number);
+//
+// With `sp63GammaB1`, the row goes on with the current code's check of the entry by that γb1
+// (CheckBySp63): the governing contour's shape ("closed", "open"), the usage in per cent, qsw
+// (kgf/cm), ΣAsw (cm²), the rows, their spacing sw (cm), the usage in per cent of the contour
+// beyond the last row, and the verdict's word (Sp63VerdictCode). A refused job has all eight
+// empty; a job that needs no bars, or that no bars can help, leaves the five of the bars empty.
+void AppendCsvRow(std::string& out, const JobEntry& entry, std::size_t number,
+                  std::optional<double> sp63GammaB1 = std::nullopt);
 
-// The header row and one row per entry.
-std::string CsvReport(const JobList& list);
+// The header row and one row per entry, with the code's columns by `sp63GammaB1` when given.
+std::string CsvReport(const JobList& list, std::optional<double> sp63GammaB1 = std::nullopt);
 
 // The bytes of CsvReport(list), handed to `write` (WriteWholeFile's content) in pieces of
 // about 64 KB, so that a list of any size is written with one piece in memory. False as soon

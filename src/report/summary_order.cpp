@@ -122,18 +122,18 @@ std::size_t SharedBeginning(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::vector<double> SummaryColumnKeys(const JobList& list, SummaryColumn column) {
-    return *SummaryColumnKeys(list, column, WorkProgress());
+std::vector<double> SummaryColumnKeys(const JobList& list, SummaryColumn column, double gammaB1) {
+    return *SummaryColumnKeys(list, column, WorkProgress(), gammaB1);
 }
 
 std::optional<std::vector<double>> SummaryColumnKeys(const JobList& list, SummaryColumn column,
-                                                     const WorkProgress& progress) {
+                                                     const WorkProgress& progress, double gammaB1) {
     std::vector<double> keys(list.Size());
     const std::size_t pieces = PieceCount(keys.size(), kSmallestPiece);
     const WorkPiece calculate = [&](std::size_t piece, PieceTicker& ticker) {
         const std::size_t end = PieceStart(keys.size(), pieces, piece + 1);
         for (std::size_t i = PieceStart(keys.size(), pieces, piece); i < end; ++i) {
-            keys[i] = SummarySortKey(list.At(i), column);
+            keys[i] = SummarySortKey(list.At(i), column, gammaB1);
             ticker.Step();
         }
     };

@@ -20,11 +20,14 @@ namespace zarkelon {
 // (the progress dialog that hears them is modal for that). Without a progress they are the
 // same work, unstoppable.
 
-// SummarySortKey of every entry of the list, indexed as the list is. The result columns
-// calculate every entry once: about a third of a second for a million entries on one core.
-std::vector<double> SummaryColumnKeys(const JobList& list, SummaryColumn column);
+// SummarySortKey of every entry of the list, indexed as the list is, the code's columns by
+// `gammaB1`. The result columns calculate every entry once: about a third of a second for a
+// million entries on one core.
+std::vector<double> SummaryColumnKeys(const JobList& list, SummaryColumn column,
+                                      double gammaB1 = kDefaultGammaB1);
 std::optional<std::vector<double>> SummaryColumnKeys(const JobList& list, SummaryColumn column,
-                                                     const WorkProgress& progress);
+                                                     const WorkProgress& progress,
+                                                     double gammaB1 = kDefaultGammaB1);
 
 // Sorts `rows`, indices into the list, by `keys[row]`: ascending, or descending. A NaN key
 // (a value the row does not show) comes before every number ascending and after every number
@@ -61,8 +64,9 @@ struct TitleGroups {
     std::vector<std::size_t> cases;
 };
 
-// `usage` holds every entry's usage without transverse reinforcement, indexed as the list
-// is, NaN where there is none (SummaryColumnKeys of SummaryColumn::Usage).
+// `usage` holds every entry's usage without transverse reinforcement by the method that
+// chooses the governing cases, indexed as the list is, NaN where there is none
+// (SummaryColumnKeys of SummaryColumn::Usage, or of Sp63Usage for the current code's check).
 TitleGroups GroupByTitle(const JobList& list, const std::vector<double>& usage);
 // The same on the calling thread alone, telling `progress` as it goes; nothing when stopped.
 std::optional<TitleGroups> GroupByTitle(const JobList& list, const std::vector<double>& usage,

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <variant>
 #include <vector>
 
 #include "core/units.h"
 #include "report/number_format.h"
 #include "report/shown_results.h"
+#include "report/sp63_text.h"
 
 namespace zarkelon {
 namespace {
@@ -63,9 +65,21 @@ double ResultKey(const JobEntry& entry, SummaryColumn column) {
     return kNone;
 }
 
+// The code's check of the entry; null when it refuses the job.
+const Sp63Result* Sp63Of(const std::variant<Sp63Result, Sp63Refusal>& checked) {
+    return std::get_if<Sp63Result>(&checked);
+}
+
+double Sp63Key(const JobEntry& entry, SummaryColumn column, double gammaB1) {
+    const std::variant<Sp63Result, Sp63Refusal> checked = CheckBySp63(entry, gammaB1);
+    const Sp63Result* r = Sp63Of(checked);
+    if (!r) return kNone;
+    return column == SummaryColumn::Sp63Usage ? r->usage * 100 : VerdictRank(r->verdict);
+}
+
 }  // namespace
 
-SummaryRow MakeSummaryRow(const JobEntry& entry, std::size_t number) {
+SummaryRow MakeSummaryRow(const JobEntry& entry, std::size_t number, double gammaB1) {
     SummaryRow row;
     auto& texts = row.texts;
     texts[At(SummaryColumn::Number)] = std::to_string(number);
@@ -86,6 +100,11 @@ SummaryRow MakeSummaryRow(const JobEntry& entry, std::size_t number) {
     if (shown.verdict) {
         row.verdict = result->verdict;
         texts[At(SummaryColumn::Verdict)] = VerdictShortText(row.verdict);
+    }
+    const std::variant<Sp63Result, Sp63Refusal> checked = CheckBySp63(entry, gammaB1);
+    if (const Sp63Result* r = Sp63Of(checked)) {
+        texts[At(SummaryColumn::Sp63Usage)] = FormatFixed1(r->usage * 100);
+        texts[At(SummaryColumn::Sp63Verdict)] = Sp63VerdictShortText(r->verdict);
     }
     return row;
 }
@@ -120,7 +139,7 @@ const char* PositionShortText(std::int32_t position) {
     return "";
 }
 
-double SummarySortKey(const JobEntry& entry, SummaryColumn column) {
+double SummarySortKey(const JobEntry& entry, SummaryColumn column, double gammaB1) {
     switch (column) {
         case SummaryColumn::Position:
             return entry.position;
@@ -140,6 +159,9 @@ double SummarySortKey(const JobEntry& entry, SummaryColumn column) {
         case SummaryColumn::AswRec:
         case SummaryColumn::Verdict:
             return ResultKey(entry, column);
+        case SummaryColumn::Sp63Usage:
+        case SummaryColumn::Sp63Verdict:
+            return Sp63Key(entry, column, gammaB1);
         case SummaryColumn::Number:
         case SummaryColumn::Title:
         case SummaryColumn::Cases:
@@ -155,10 +177,16 @@ bool IsResultColumn(SummaryColumn column) {
         case SummaryColumn::UsageMax:
         case SummaryColumn::AswRec:
         case SummaryColumn::Verdict:
+        case SummaryColumn::Sp63Usage:
+        case SummaryColumn::Sp63Verdict:
             return true;
         default:
             return false;
     }
+}
+
+bool IsSp63Column(SummaryColumn column) {
+    return column == SummaryColumn::Sp63Usage || column == SummaryColumn::Sp63Verdict;
 }
 
 }  // namespace zarkelon

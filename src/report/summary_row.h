@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/methods/sp63_method.h"
 #include "jobs/job_list.h"
 #include "report/verdict.h"
 
@@ -13,7 +14,8 @@ namespace zarkelon {
 
 // The summary's columns from left to right. Number is the entry's place in the list; Cases,
 // how many entries share the row's title, belongs to the grouping by title and is filled by
-// it (see GroupByTitle).
+// it (see GroupByTitle). The last two are the current code's check beside the design's usage
+// and verdict: its usage without bars and its verdict.
 enum class SummaryColumn {
     Number,
     Title,
@@ -29,17 +31,21 @@ enum class SummaryColumn {
     UsageMax,
     AswRec,
     Verdict,
+    Sp63Usage,
+    Sp63Verdict,
 };
-inline constexpr int kSummaryColumnCount = 14;
+inline constexpr int kSummaryColumnCount = 16;
 
 // The texts of an entry's row in UTF-8, numbers as the page writes them: inputs in the general
 // format (loads in tonnes and tonne-metres), results with one decimal, a point under every
 // locale. A result is empty exactly where the page shows no line for it: all of them for a job
 // whose inputs are incomplete, AswRec where the page gives no recommendation, the verdict
-// where the page gives none. The title is the entry's own, unchanged; Cases is empty.
+// where the page gives none. The title is the entry's own, unchanged; Cases is empty. The
+// code's usage (in per cent, one decimal) and verdict (Sp63VerdictShortText) are empty for a
+// job the code's check refuses.
 struct SummaryRow {
     std::array<std::string, kSummaryColumnCount> texts;
-    Verdict verdict = Verdict::None;
+    Verdict verdict = Verdict::None;  // the design's, which the row's colour follows
 
     const std::string& Text(SummaryColumn column) const {
         return texts[static_cast<std::size_t>(column)];
@@ -47,8 +53,10 @@ struct SummaryRow {
 };
 
 // The row of `entry`, the list's entry `number` (from 1), calculated as the list dialog
-// loads it: the defaults, then the entry's inputs, then Calculate.
-SummaryRow MakeSummaryRow(const JobEntry& entry, std::size_t number);
+// loads it: the defaults, then the entry's inputs, then Calculate; and checked by the code
+// with the factor `gammaB1` (CheckBySp63).
+SummaryRow MakeSummaryRow(const JobEntry& entry, std::size_t number,
+                          double gammaB1 = kDefaultGammaB1);
 
 // The verdict in the summary's words: "обеспечена" (no transverse reinforcement needed),
 // "нужна арматура" (enough with the recommended area), "не обеспечена"; empty for None.
@@ -61,10 +69,15 @@ const char* PositionShortText(std::int32_t position);
 // What the column sorts an entry by: the value the row shows, unrounded and in the row's
 // units (the section by its area a·b, the square corner's a·a; the position by its number;
 // the verdict by its rank, Ok < Reinforce < Fail), NaN where the row shows none or the value
-// is not a number. Number, Title and Cases are no value of the entry alone: NaN.
-double SummarySortKey(const JobEntry& entry, SummaryColumn column);
+// is not a number. Number, Title and Cases are no value of the entry alone: NaN. The code's
+// columns are of its check by `gammaB1`, its verdict ranked as the design's.
+double SummarySortKey(const JobEntry& entry, SummaryColumn column,
+                      double gammaB1 = kDefaultGammaB1);
 
 // The column's value comes from the calculation (the results and the verdict).
 bool IsResultColumn(SummaryColumn column);
+
+// The column's value is of the current code's check, and so of its γb1.
+bool IsSp63Column(SummaryColumn column);
 
 }  // namespace zarkelon

@@ -1,11 +1,13 @@
 // The text report's lines of one job, and the report of a whole list.
 #include "report/text_report.h"
 
+#include "core/methods/sp63_method.h"
 #include "jobs/title_text.h"
 #include "report/listing.h"
 #include "report/number_format.h"
 #include "report/page_hints.h"
 #include "report/page_text.h"
+#include "report/sp63_text.h"
 
 namespace zarkelon {
 namespace {
@@ -17,7 +19,8 @@ void AppendLine(std::string& out, const std::string& text) {
 
 }  // namespace
 
-void AppendTextReport(std::string& out, const JobRecord& job, std::size_t number) {
+void AppendTextReport(std::string& out, const JobRecord& job, std::size_t number,
+                      std::optional<double> sp63GammaB1) {
     out += "Задание №";
     AppendInteger(out, static_cast<long long>(number));
     out += '\n';
@@ -40,14 +43,19 @@ void AppendTextReport(std::string& out, const JobRecord& job, std::size_t number
     if (ShowsListingOnScreen(job)) {
         for (const auto& line : PrepareListing(job)) AppendLine(out, line.text);
     }
+    // The code's check of the same inputs, after all that the design's method says.
+    if (sp63GammaB1) {
+        for (const Sp63Line& line : Sp63Lines(job, CheckBySp63(job, *sp63GammaB1)))
+            AppendLine(out, line.text);
+    }
     out += '\n';
 }
 
-std::string TextReport(const JobList& list, bool detailed) {
+std::string TextReport(const JobList& list, bool detailed, std::optional<double> sp63GammaB1) {
     std::string out;
     std::size_t number = 0;
     for (const JobEntry& entry : list)
-        AppendTextReport(out, CalculatedJob(entry, detailed), ++number);
+        AppendTextReport(out, CalculatedJob(entry, detailed), ++number, sp63GammaB1);
     return out;
 }
 

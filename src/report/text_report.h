@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "core/job_record.h"
@@ -15,11 +16,14 @@ namespace zarkelon {
 // InvalidInputsLine in its place), the listing when the screen would show it (detailed
 // output), then an empty line. In the title line each control character (U+0000 to U+001F,
 // U+007F, U+0080 to U+009F) reads U+FFFD, so that a title keeps to its one line and never
-// reaches the terminal as a command.
-void AppendTextReport(std::string& out, const JobRecord& job, std::size_t number);
+// reaches the terminal as a command. With `sp63GammaB1`, the lines of the current code's check
+// by that γb1 (Sp63Lines of CheckBySp63) follow the design's, before the empty line.
+void AppendTextReport(std::string& out, const JobRecord& job, std::size_t number,
+                      std::optional<double> sp63GammaB1 = std::nullopt);
 
 // The report of every entry, each calculated as CalculatedJob gives it, with detailed output
-// as given.
-std::string TextReport(const JobList& list, bool detailed);
+// as given, and the code's check by `sp63GammaB1` when given.
+std::string TextReport(const JobList& list, bool detailed,
+                       std::optional<double> sp63GammaB1 = std::nullopt);
 
 }  // namespace zarkelon

@@ -34,6 +34,7 @@
 #include "paint_counter.h"
 #include "report/csv_report.h"
 #include "view/zarkelon_view.h"
+#include "widgets/check_settings.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
 #include "widgets/read_progress_dialog.h"
@@ -216,6 +217,28 @@ TEST_F(SummaryCommandTest, DoubleClickOverAnUnsavedJobAsksFirst) {
             EXPECT_TRUE(app.Doc().IsModified());
         }
     }
+}
+
+// The code's columns follow the program's γb1, which the check's settings keep.
+TEST_F(SummaryCommandTest, TheCodesColumnsFollowTheProgramsGammaB1) {
+    SummaryWindow* window = Summary();
+    ASSERT_NE(window, nullptr);
+    const auto usage = [&window] {
+        return window->Model()
+            .index(window->Model().RowOf(0), static_cast<int>(SummaryColumn::Sp63Usage))
+            .data()
+            .toString();
+    };
+    // The first worked example by 0.9: 50 t and 10 t·m on Fb = 10.7·0.9·240·20.
+    EXPECT_EQ(usage(), QStringLiteral("162.3"));
+    app.Checks().SetGammaB1(CheckSettings::kShortTerm);
+    EXPECT_EQ(usage(), QStringLiteral("146.0"));
+    // A window made after the change starts from it.
+    window->close();
+    delete window;
+    window = Summary();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(usage(), QStringLiteral("146.0"));
 }
 
 std::string FileBytes(const QString& path) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -11,14 +12,17 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "cli/command_line.h"
+#include "core/methods/sp63_method.h"
 #include "jobs/job_file.h"
 #include "report/csv_report.h"
+#include "report/sp63_text.h"
 #include "report/text_report.h"
 #include "scratch_folder.h"
 #include "worked.h"
@@ -103,9 +107,10 @@ struct RunResult {
     std::string out, err;
 };
 
-RunResult RunReport(const std::string& path, bool detailed, bool csv) {
+RunResult RunReport(const std::string& path, bool detailed, bool csv,
+                    std::optional<double> sp63GammaB1 = std::nullopt) {
     std::ostringstream out, err;
-    const int status = RunBatchReport(path, detailed, csv, out, err);
+    const int status = RunBatchReport(path, detailed, csv, sp63GammaB1, out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -325,6 +330,154 @@ TEST(BatchReportTest, CsvResultColumnsHoldWhatThePageShows) {
     EXPECT_EQ(lines[lines.size() - 3].rfind("- соответствующая интенсивность арматуры  ", 0), 0u);
 }
 
+// A job as the code's worked cases have it (tests/core/sp63_method_test.cpp): Rbt = 10 kgf/cm²,
+// so that R = 10 with γb1 = 1.0 and 9 with 0.9, Rsw = 2900, h0 = 20.
+JobEntry CodeJob(ColumnPosition position, double a, double x0, double F, double Mz, double My) {
+    JobEntry e;
+    e.position = position;
+    e.slabKind = kSlabFloor;
+    e.a = e.b = a;
+    e.h0 = 20;
+    e.x0 = e.x1 = x0;
+    e.F = F;
+    e.Mz = Mz;
+    e.My = My;
+    e.Rbt = 10;
+    e.Rsw = 2900;
+    return e;
+}
+
+constexpr std::size_t kDesignColumns = 24;
+const char* const kCodeHeader =
+    ",sp63_contour,sp63_usage_pct,sp63_qsw_kgf_cm,sp63_Asw_cm2,sp63_rows,sp63_sw_cm,"
+    "sp63_outer_usage_pct,sp63_verdict";
+
+// The code's eight columns after the design's, as its worked cases give them by hand; the
+// design's columns before them as the report without the code writes them.
+TEST(BatchReportTest, CodeColumnsHoldTheCurrentCodesCheck) {
+    JobEntry beyondTheEdge = CodeJob(kPositionEdge, 40, 15, 30000, 0, 0);  // x0 < b/2
+    JobEntry noPosition = CodeJob(kPositionNone, 40, 0, 30000, 0, 0);
+    JobEntry incomplete = CodeJob(kPositionMiddle, 0, 0, 30000, 0, 0);
+    JobEntry tooDeep = CodeJob(kPositionMiddle, 40, 0, 30000, 0, 0);
+    tooDeep.h0 = 20000;
+    // The cells in order: contour, usage, qsw, ΣAsw, rows, sw, the outer contour's usage and
+    // the verdict; numbers compared to 1e-6 of their value, words exactly, "" for empty.
+    struct Case {
+        const char* name;
+        JobEntry job;
+        double gammaB1;
+        std::vector<std::string> cells;
+    } cases[] = {
+        // 0.625 + 0.104167: the slab holds without bars, which leave their cells empty.
+        {"middle, holds",
+         CodeJob(kPositionMiddle, 40, 0, 30000, 200000, 0),
+         1.0,
+         {"closed", "72.916667", "", "", "", "", "", "ok"}},
+        // R = 9: 30000/43200 + 180000·... = 0.694444 + 0.115741.
+        {"middle, holds by 0.9",
+         CodeJob(kPositionMiddle, 40, 0, 30000, 200000, 0),
+         0.9,
+         {"closed", "81.018519", "", "", "", "", "", "ok"}},
+        // F/Fb = 1.1: bars from a quarter of Fb, k = 1.25, qsw = 0.25·200/0.8 = 62.5,
+        // ΣAsw = 62.5·240/2900; five rows 6 cm apart, the contour beyond them 0.543956 used.
+        {"middle, bars from a quarter of Fb",
+         CodeJob(kPositionMiddle, 40, 0, 52800, 0, 0),
+         1.0,
+         {"closed", "110", "62.5", "5.1724138", "5", "6", "54.3956", "reinforce"}},
+        // The open contour governs: 0.9375 + 0.46875 (capped); qsw = 0.40625·200/0.8.
+        {"edge, the open contour governs",
+         CodeJob(kPositionEdge, 40, 20, 30000, 0, 0),
+         1.0,
+         {"open", "140.625", "101.5625", "5.6034483", "5", "6", "79.59906", "reinforce"}},
+        // R = 9: 30000/28800 = 1.041667 and half of it; qsw = 0.5625·180/0.8 = 126.5625.
+        {"edge by 0.9",
+         CodeJob(kPositionEdge, 40, 20, 30000, 0, 0),
+         0.9,
+         {"open", "156.25", "126.5625", "6.9827586", "5", "6", "88.44340", "reinforce"}},
+        // 100000/48000: beyond twice Fb no bars help, and none are given.
+        {"middle, beyond twice Fb",
+         CodeJob(kPositionMiddle, 40, 0, 100000, 0, 0),
+         1.0,
+         {"closed", "208.33333", "", "", "", "", "", "fail"}},
+        // 1.95·Fb: the bars are worked out, but the contour beyond 19 rows (6·h0) never holds.
+        {"middle, fails with its bars",
+         CodeJob(kPositionMiddle, 400, 0, 655200, 0, 0),
+         1.0,
+         {"closed", "195", "237.5", "137.58621", "19", "6", "126.12936", "fail"}},
+        {"refused: the face beyond the edge", beyondTheEdge, 1.0, std::vector<std::string>(8)},
+        {"refused: no position", noPosition, 1.0, std::vector<std::string>(8)},
+        {"refused: incomplete", incomplete, 0.9, std::vector<std::string>(8)},
+        {"refused: deeper than any slab", tooDeep, 0.9, std::vector<std::string>(8)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobList list;
+        list.Append(c.job);
+        const auto rows = SplitLines(CsvReport(list, c.gammaB1));
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[0], SplitLines(CsvReport(list))[0] + kCodeHeader);
+        const auto design = SplitLines(CsvReport(list))[1];
+        ASSERT_EQ(rows[1].substr(0, design.size()), design);
+        const auto row = SplitCsv(rows[1]);
+        ASSERT_EQ(row.size(), kDesignColumns + 8);
+        for (std::size_t k = 0; k < 8; ++k) {
+            const std::string& cell = row[kDesignColumns + k];
+            const std::string& expected = c.cells[k];
+            if (expected.empty() || !std::isdigit(static_cast<unsigned char>(expected[0]))) {
+                EXPECT_EQ(cell, expected) << k;
+            } else {
+                EXPECT_NEAR(Number(cell), Number(expected), 1e-6 * Number(expected)) << k;
+            }
+        }
+    }
+    // Whole numbers as the other columns write them, and the shortest form.
+    JobList edge;
+    edge.Append(CodeJob(kPositionEdge, 40, 20, 30000, 0, 0));
+    EXPECT_NE(CsvReport(edge, 1.0).find(",open,140.625,101.5625,5.603448275862069,5,6,"),
+              std::string::npos);
+}
+
+// The text report puts the code's lines after each job's own, the listing's too, before the
+// empty line that ends the job; a job the code refuses says why.
+TEST(BatchReportTest, CodeLinesFollowEachJobsOwn) {
+    JobList list;
+    list.Append(MiddleEntry());
+    JobEntry unknown = MiddleEntry();
+    unknown.position = 0;
+    list.Append(unknown);
+    JobEntry incomplete = MiddleEntry();
+    incomplete.F = incomplete.Mz = 0;
+    list.Append(incomplete);
+    for (const bool detailed : {false, true}) {
+        SCOPED_TRACE(detailed);
+        const auto without = SplitLines(TextReport(list, detailed));
+        const auto with = SplitLines(TextReport(list, detailed, 1.0));
+        std::vector<std::string> expected;
+        std::size_t job = 0;
+        for (const std::string& line : without) {
+            if (line.empty()) {
+                const JobEntry& entry = list.At(job++);
+                for (const Sp63Line& code : Sp63Lines(entry, CheckBySp63(entry, 1.0)))
+                    expected.push_back(code.text);
+            }
+            expected.push_back(line);
+        }
+        EXPECT_EQ(with, expected);
+        EXPECT_EQ(job, list.Size());
+    }
+    const auto lines = SplitLines(TextReport(list, false, 0.9));
+    const auto verdict = std::find(lines.begin(), lines.end(), testing::kWorkedMiddleVerdict);
+    ASSERT_LT(verdict + 1, lines.end());
+    EXPECT_EQ(verdict[1],
+              "Проверка на продавливание по СП 63.13330.2018 (пп. 8.1.46–8.1.52), γb1 = 0.9");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "Проверка не выполнена: Положение колонны не задано (меню «Геометрия»)."),
+              1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "Проверка не выполнена: Не задана нагрузка (меню «Нагрузки»)."),
+              1);
+}
+
 // A job file of MiddleEntry jobs whose title fields hold the given Windows-1251 bytes, as a
 // file from elsewhere may: control characters, the undefined byte 0x98.
 void WriteTitleFixture(const std::string& path, const std::vector<std::string>& titles) {
@@ -417,17 +570,31 @@ TEST(BatchReportTest, StreamedFileReadsAsTheWholeListReport) {
     struct Mode {
         bool detailed, csv;
         std::string whole;
+        std::optional<double> sp63GammaB1 = std::nullopt;
     } modes[] = {
         {false, false, TextReport(list, false)},
         {true, false, TextReport(list, true)},
         {false, true, CsvReport(list)},
+        // The code's lines and columns are made by the same shares, row by row.
+        {false, false, TextReport(list, false, 0.9), 0.9},
+        {true, false, TextReport(list, true, 1.0), 1.0},
+        {false, true, CsvReport(list, 0.9), 0.9},
+        {false, true, CsvReport(list, 1.0), 1.0},
     };
     for (const Mode& mode : modes) {
-        const RunResult run = RunReport(path, mode.detailed, mode.csv);
+        const RunResult run = RunReport(path, mode.detailed, mode.csv, mode.sp63GammaB1);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
-        EXPECT_TRUE(run.out == mode.whole) << mode.detailed << mode.csv;
+        EXPECT_TRUE(run.out == mode.whole)
+            << mode.detailed << mode.csv << mode.sp63GammaB1.value_or(0);
     }
+    // The code's check changes nothing of the design's: its report cut short is the report
+    // without it, row by row.
+    const auto plain = SplitLines(CsvReport(list));
+    const auto coded = SplitLines(CsvReport(list, 0.9));
+    ASSERT_EQ(coded.size(), plain.size());
+    for (std::size_t i = 0; i < plain.size(); ++i)
+        EXPECT_EQ(coded[i].rfind(plain[i] + ",", 0), 0u) << i;
     // The worked examples' own file, and an empty file: the CSV is its header alone.
     const std::string empty = folder.File("empty.zrk");
     std::ofstream(empty, std::ios::binary).close();
@@ -437,6 +604,7 @@ TEST(BatchReportTest, StreamedFileReadsAsTheWholeListReport) {
     EXPECT_EQ(RunReport(ZARKELON_EXAMPLE_FILE, false, true).out, CsvReport(worked));
     EXPECT_EQ(RunReport(empty, false, true).out, CsvReport(JobList{}));
     EXPECT_EQ(RunReport(empty, false, false).out, "");
+    EXPECT_EQ(RunReport(empty, false, true, 0.9).out, CsvReport(JobList{}, 0.9));
 }
 
 // The report handed to a file writer in pieces: the whole list is the CSV report's bytes, a
@@ -597,6 +765,61 @@ TEST(CommandLineTest, ValidAndInvalidArguments) {
         EXPECT_EQ(command->detailed, c.detailed);
         EXPECT_EQ(command->csv, c.csv);
         EXPECT_EQ(command->file, c.file);
+    }
+}
+
+// --code adds the code's check by γb1 0.9 unless --gamma-b1 chooses 1.0; other factors, and
+// either option where it means nothing, are refused.
+TEST(CommandLineTest, CodeAndItsFactor) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<double> sp63GammaB1;  // none: refused when `valid` is false
+        bool valid = true;
+        std::string error = {};
+    } cases[] = {
+        {{"--report", "a.zrk"}, std::nullopt},
+        {{"--report", "--code", "a.zrk"}, 0.9},
+        {{"--report", "--csv", "--code", "a.zrk"}, 0.9},
+        {{"--code", "--detailed", "--report", "a.zrk"}, 0.9},
+        {{"--report", "--code", "--gamma-b1", "1.0", "a.zrk"}, 1.0},
+        {{"--gamma-b1", "0.9", "--report", "--csv", "--code", "a.zrk"}, 0.9},
+        {{"--report", "--code", "--gamma-b1", "1", "a.zrk"}, 1.0},
+        {{"--report", "--code", "--gamma-b1", "0.8", "a.zrk"},
+         std::nullopt,
+         false,
+         "коэффициент γb1 задается числом 0.9 или 1.0: 0.8"},
+        // The same under every locale: no decimal comma.
+        {{"--report", "--code", "--gamma-b1", "0,9", "a.zrk"}, std::nullopt, false},
+        {{"--report", "--code", "--gamma-b1", "1.0x", "a.zrk"}, std::nullopt, false},
+        {{"--report", "--code", "--gamma-b1", "", "a.zrk"}, std::nullopt, false},
+        {{"--report", "--code", "--gamma-b1", "nan", "a.zrk"}, std::nullopt, false},
+        {{"--report", "--code", "--gamma-b1"}, std::nullopt, false, "--gamma-b1 требует значения"},
+        {{"--report", "--gamma-b1", "1.0", "a.zrk"},
+         std::nullopt,
+         false,
+         "--gamma-b1 действует только вместе с --code"},
+        {{"--code", "a.zrk"}, std::nullopt, false, "--code действует только вместе с --report"},
+        {{"--csv", "--code", "a.zrk"}, std::nullopt, false},
+        {{"--png", "p.png", "--code", "a.zrk"},
+         std::nullopt,
+         false,
+         "--png не сочетается с --code"},
+        {{"--import", "t.csv", "--code", "o.zrk"}, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        std::string error;
+        const auto command = ParseCommandLine(c.args, error);
+        ASSERT_EQ(command.has_value(), c.valid) << error;
+        if (!command) {
+            EXPECT_FALSE(error.empty());
+            if (!c.error.empty()) {
+                EXPECT_EQ(error, c.error);
+            }
+            continue;
+        }
+        EXPECT_EQ(command->mode, CommandMode::Report);
+        EXPECT_EQ(command->sp63GammaB1, c.sp63GammaB1);
     }
 }
 

@@ -20,8 +20,21 @@ done
 "$program" --report --bogus "$out/short.zrk" > "$out/stdout" 2> "$out/stderr" && fail "bad option: exit 0"
 grep -q -- '--report' "$out/stderr" || fail "bad option: no usage"
 
+# The code's factor is 0.9 or 1.0; any other is a wrong argument, told before any file is read.
+for gamma in 0.8 0,9 1.1; do
+    "$program" --report --code --gamma-b1 "$gamma" "$out/missing.zrk" > "$out/stdout" 2> "$out/stderr"
+    status=$?
+    [ "$status" -eq 2 ] || fail "--gamma-b1 $gamma: exit status $status, not 2"
+    [ -s "$out/stdout" ] && fail "--gamma-b1 $gamma: wrote to standard output"
+    grep -qF "zarkelon: коэффициент γb1 задается числом 0.9 или 1.0: $gamma" "$out/stderr" ||
+        fail "--gamma-b1 $gamma: unexpected error: $(head -n 1 "$out/stderr")"
+    grep -q -- '--gamma-b1' "$out/stderr" || fail "--gamma-b1 $gamma: no usage"
+done
+"$program" --report --gamma-b1 1.0 "$out/missing.zrk" > /dev/null 2>&1
+[ $? -eq 2 ] || fail "--gamma-b1 without --code: not status 2"
+
 "$program" --help > "$out/stdout" 2>&1 || fail "--help: non-zero exit"
-for option in --report --detailed --csv --help --version; do
+for option in --report --detailed --csv --code --gamma-b1 --help --version; do
     grep -q -- "$option" "$out/stdout" || fail "--help does not describe $option"
 done
 

@@ -10,7 +10,7 @@ if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
 fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-for mode in "--detailed" "--csv"; do
+for mode in "--detailed" "--csv" "--code" "--csv --code --gamma-b1 1.0"; do
     LC_ALL=C "$program" --report $mode "$jobs" > "$out/c"
     LC_ALL=ru_RU.UTF-8 "$program" --report $mode "$jobs" > "$out/ru"
     cmp "$out/c" "$out/ru"

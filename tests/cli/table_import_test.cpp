@@ -19,6 +19,7 @@
 
 #include "cli/command_line.h"
 #include "core/units.h"
+#include "jobs/csv_columns.h"
 #include "jobs/csv_import.h"
 #include "jobs/csv_table.h"
 #include "jobs/job_file.h"
@@ -190,6 +191,30 @@ TEST(TableImportTest, ACsvReportImportedGivesTheSameReport) {
         const JobList typed = RandomList(3000, stream, true);
         const JobList typedRead = ThroughTheReport(typed);
         EXPECT_TRUE(CsvReport(typedRead) == CsvReport(typed)) << DifferingRows(typed, typedRead);
+    }
+}
+
+// The current code's columns are results the import passes over: a report with them imports
+// to the very jobs the report without them does, by either γb1; the input columns stay the
+// fifteen they were.
+TEST(TableImportTest, AReportWithTheCodesColumnsImportsToTheSameJobs) {
+    EXPECT_EQ(std::size(kCsvInputColumns), 15u);
+    EXPECT_EQ(kCsvInputColumns.back(), "Rsw_kgf_cm2");
+    for (const bool loadsInTonnes : {false, true}) {
+        SCOPED_TRACE(loadsInTonnes);
+        const JobList list = RandomList(3000, 7, loadsInTonnes);
+        JobList plain;
+        ASSERT_EQ(ParseJobTable(CsvReport(list), plain), std::nullopt);
+        for (const double gammaB1 : {0.9, 1.0}) {
+            const std::string coded = CsvReport(list, gammaB1);
+            ASSERT_NE(coded.find(",verdict,sp63_contour,"), std::string::npos);
+            JobList imported;
+            const std::optional<CsvImportFault> fault = ParseJobTable(coded, imported);
+            ASSERT_EQ(fault, std::nullopt) << DescribeCsvFault(*fault);
+            ASSERT_EQ(imported.Size(), plain.Size());
+            for (std::size_t i = 0; i < plain.Size(); ++i)
+                ASSERT_TRUE(imported.At(i) == plain.At(i)) << i;
+        }
     }
 }
 

@@ -38,6 +38,7 @@ JobInputs Job(ColumnPosition position, double a, double b, double x0, double y0,
     return ::testing::AssertionFailure() << actual << " is not " << expected;
 }
 
+// A reference into `checked`, which must outlive it.
 const Sp63Result& Result(const std::variant<Sp63Result, Sp63Refusal>& checked) {
     static const Sp63Result none;
     if (const auto* result = std::get_if<Sp63Result>(&checked)) return *result;
@@ -150,7 +151,8 @@ std::vector<WorkedCase> WorkedCases() {
 TEST(Sp63MethodTest, CasesWorkedByHand) {
     for (const WorkedCase& c : WorkedCases()) {
         SCOPED_TRACE(c.name);
-        const Sp63Result& r = Result(CheckBySp63(c.job, 1.0));
+        const auto checked = CheckBySp63(c.job, 1.0);
+        const Sp63Result& r = Result(checked);
         EXPECT_EQ(r.method, CheckMethod::Sp63);
         EXPECT_TRUE(Near(r.R, 10));
         EXPECT_TRUE(Near(r.design.u, c.u));
@@ -200,7 +202,8 @@ TEST(Sp63MethodTest, TheBarsFoundAreTheLeastThatHoldEveryContour) {
     };
     for (const WorkedCase& c : WorkedCases()) {
         SCOPED_TRACE(c.name);
-        const Sp63Result& r = Result(CheckBySp63(c.job, 1.0));
+        const auto checked = CheckBySp63(c.job, 1.0);
+        const Sp63Result& r = Result(checked);
         if (!r.reinforced) continue;
         std::vector<Sp63Contour> contours = {r.design};
         if (r.closed) contours.push_back(*r.closed);
@@ -243,7 +246,8 @@ TEST(Sp63MethodTest, ThePublishedFiguresOfACalculatorOfTheCode) {
         job.position = c.position;
         job.x0 = job.x1 = c.x0;
         job.y0 = c.y0;
-        const Sp63Result& r = Result(CheckBySp63(job, 0.9));
+        const auto checked = CheckBySp63(job, 0.9);
+        const Sp63Result& r = Result(checked);
         EXPECT_NEAR(r.usage, c.published, c.tolerance);
         EXPECT_EQ(r.verdict, Verdict::Fail);  // far beyond twice the concrete's capacity
     }
@@ -279,6 +283,22 @@ TEST(Sp63MethodTest, InputsThatMakeNoSenseAreNamedAndGiveNoResult) {
         EXPECT_FALSE(refusal.reason.empty());
         EXPECT_EQ(refusal.reason.back(), '.');
     }
+    // A depth beyond any slab: its rows, every sw of at most 30 cm up to 6·h0, would be
+    // counted one by one into the billions (at h0 = 1e12 cm beyond an int, for ever). Refused
+    // at more than 100 m, with the force that asks for bars as at h0 = 20 cm.
+    for (const double h0 : {10000.5, 1e12}) {
+        SCOPED_TRACE(h0);
+        JobInputs deep = Job(kPositionMiddle, 40, 40, 0, 0, 0, 0, 0);
+        deep.h0 = h0;
+        deep.F = 1.5 * 10 * 4 * (40 + h0) * h0;
+        const auto checked = CheckBySp63(deep, 1.0);
+        ASSERT_TRUE(std::holds_alternative<Sp63Refusal>(checked));
+        EXPECT_EQ(std::get<Sp63Refusal>(checked).input, "h0");
+    }
+    JobInputs deepest = Job(kPositionMiddle, 40, 40, 0, 0, 0, 0, 0);
+    deepest.h0 = 10000;
+    deepest.F = 1.5 * 10 * 4 * (40 + deepest.h0) * deepest.h0;
+    EXPECT_EQ(Result(CheckBySp63(deepest, 1.0)).verdict, Verdict::Reinforce);
     // F = 0 with a moment is a load: the force's share is nil, and so the moments' cap.
     JobInputs moment = sound;
     moment.F = 0;

@@ -1,6 +1,7 @@
-// The summary window: its rows and colours, sorting by the headers, grouping by title,
-// following the list, choosing a row, the export of what it shows, and the progress dialog
-// over the long steps, whose "Отмена" leaves the table or the file as it was.
+// The summary window: its rows and colours, sorting by the headers, grouping by title under
+// the governing case by either method, the current code's columns following γb1, following
+// the list, choosing a row, the export of what it shows, and the progress dialog over the long
+// steps, whose "Отмена" leaves the table or the file as it was.
 #include "dialogs/summary_window.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -24,6 +26,7 @@
 #include "modal_driver.h"
 #include "report/csv_report.h"
 #include "scratch_folder.h"
+#include "widgets/check_settings.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
 #include "widgets/read_progress_dialog.h"
@@ -51,17 +54,18 @@ JobEntry Column(const char* title, double tonnes) {
 }
 
 // Three columns of the building under several load cases, one case that cannot be
-// calculated, and a title whose number sorts apart from its text.
+// calculated, and a title whose number sorts apart from its text. The code's check by
+// γb1 = 0.9 (Fb = 10.7·0.9·240·20 = 46224 kgf) uses each a ninth more; by 1.0 as much.
 JobList Fixture() {
     JobList list;
-    list.Append(Column("К1", 30));   // 1: 58.4 %, enough
-    list.Append(Column("К2", 80));   // 2: 155.8 %, reinforce
-    list.Append(Column("К1", 120));  // 3: 233.6 %, not enough; governs К1
+    list.Append(Column("К1", 30));   // 1: 58.4 %, enough; the code's 64.9 %
+    list.Append(Column("К2", 80));   // 2: 155.8 %, reinforce; 173.1 %
+    list.Append(Column("К1", 120));  // 3: 233.6 %, not enough; governs К1; 259.6 %
     JobEntry incomplete = Column("К3\nнижняя", 90);
     incomplete.b = 0;
     list.Append(incomplete);        // 4: no results
-    list.Append(Column("К2", 60));  // 5: 116.8 %, reinforce
-    list.Append(Column("К10", 9));  // 6: 17.5 %, enough
+    list.Append(Column("К2", 60));  // 5: 116.8 %, reinforce; 129.8 %
+    list.Append(Column("К10", 9));  // 6: 17.5 %, enough; 19.5 %
     return list;
 }
 
@@ -124,8 +128,13 @@ protected:
         cancel->click();
     }
 
+    // Each test starts from the factor the program starts from.
+    struct LongTermFactor {
+        LongTermFactor() { CheckSettings().SetGammaB1(CheckSettings::kLongTerm); }
+    } longTerm;
     JobList list = Fixture();
-    SummaryWindow window{list, nullptr};
+    CheckSettings checks;
+    SummaryWindow window{list, checks, nullptr};
 };
 
 TEST_F(SummaryWindowTest, AWindowOfItsOwnWithARowPerEntry) {
@@ -140,17 +149,20 @@ TEST_F(SummaryWindowTest, AWindowOfItsOwnWithARowPerEntry) {
             headers << Model().headerData(column, Qt::Horizontal).toString();
     EXPECT_EQ(headers, (QStringList{"№", "Название", "Положение", "a × b,\nсм", "h0,\nсм", "F,\nт",
                                     "Mz,\nт*м", "My,\nт*м", "Fult,\nт", "Исп. без\nарм., %",
-                                    "Исп. с макс.\nарм., %", "AswRec,\nсм2", "Прочность"}));
+                                    "Исп. с макс.\nарм., %", "AswRec,\nсм2", "Прочность",
+                                    "СП 63, %", "Прочность\nпо СП 63"}));
     ASSERT_EQ(Model().rowCount(), 6);
     QStringList first;
     for (int column = 0; column < kSummaryColumnCount; ++column)
         first << Model().index(1, column).data().toString();
-    EXPECT_EQ(first, (QStringList{"2", "К2", "", "внутри плана", "40 × 40", "20", "80", "0", "0",
-                                  "51.4", "155.8", "77.9", "12.3", "нужна арматура"}));
+    EXPECT_EQ(first,
+              (QStringList{"2", "К2", "", "внутри плана", "40 × 40", "20", "80", "0", "0", "51.4",
+                           "155.8", "77.9", "12.3", "нужна арматура", "173.1", "нужна арматура"}));
     // The incomplete case shows its inputs only; its title's line break reads as U+FFFD.
     EXPECT_EQ(Cell(3, C::Title), QStringLiteral("К3\uFFFDнижняя"));
     EXPECT_EQ(Cell(3, C::F), QStringLiteral("90"));
-    for (C column : {C::Fult, C::Usage, C::UsageMax, C::AswRec, C::Verdict})
+    for (C column :
+         {C::Fult, C::Usage, C::UsageMax, C::AswRec, C::Verdict, C::Sp63Usage, C::Sp63Verdict})
         EXPECT_EQ(Cell(3, column), QString()) << static_cast<int>(column);
     EXPECT_EQ(Cell(0, C::Verdict), QStringLiteral("обеспечена"));
     EXPECT_EQ(Cell(2, C::Verdict), QStringLiteral("не обеспечена"));
@@ -253,6 +265,120 @@ TEST_F(SummaryWindowTest, ByColumnsShowsTheGoverningCases) {
     EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("rowCount"))->text(),
               QStringLiteral("Заданий: 6"));
+}
+
+// The code's usage and verdict: their tips name the code and its γb1, they sort as the others
+// do (numbers as numbers, the empty cells first upwards, downwards at the first click), and a
+// new γb1 makes them again, sorting the rows again by them.
+TEST_F(SummaryWindowTest, TheCodesColumnsSortAndFollowGammaB1) {
+    const int usage = static_cast<int>(C::Sp63Usage);
+    const int verdict = static_cast<int>(C::Sp63Verdict);
+    for (const int column : {usage, verdict}) {
+        const QString tip = Model().headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString();
+        EXPECT_TRUE(tip.contains(QStringLiteral("СП 63.13330.2018"))) << tip.toStdString();
+        EXPECT_TRUE(tip.endsWith(QStringLiteral("γb1 = 0.9"))) << tip.toStdString();
+    }
+    EXPECT_EQ(Model().index(0, usage).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight,
+              Qt::AlignRight);
+    EXPECT_EQ(Model().index(0, verdict).data(Qt::TextAlignmentRole).toInt() & Qt::AlignLeft,
+              Qt::AlignLeft);
+
+    // 7: 50 t, 97.4 % by 1.0 but 108.2 % by 0.9; 8: 95 t, 185.0 % and 205.5 %.
+    list.Append(Column("К4", 50));
+    list.Append(Column("К4", 95));
+    window.OnListChanged();
+    ClickHeader(C::Sp63Usage);
+    EXPECT_EQ(Table().horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(Numbers(), (std::vector<int>{3, 8, 2, 5, 7, 1, 6, 4}));
+    ClickHeader(C::Sp63Usage);
+    EXPECT_EQ(Numbers(), (std::vector<int>{4, 6, 1, 7, 5, 2, 8, 3}));
+    ClickHeader(C::Sp63Verdict);  // fails, bars, holds, none; ties in the list's order
+    EXPECT_EQ(Numbers(), (std::vector<int>{3, 8, 2, 5, 7, 1, 6, 4}));
+    EXPECT_EQ(Cell(1, C::Sp63Verdict), QStringLiteral("не обеспечена"));
+    EXPECT_EQ(Cell(1, C::Verdict), QStringLiteral("нужна арматура"));
+
+    // Short-term loads: 8 needs bars only, 7 none; the rows sort again by the new verdicts.
+    QSignalSpy tips(&Model(), &QAbstractItemModel::headerDataChanged);
+    checks.SetGammaB1(CheckSettings::kShortTerm);
+    EXPECT_EQ(Numbers(), (std::vector<int>{3, 2, 5, 8, 1, 6, 7, 4}));
+    EXPECT_EQ(Cell(3, C::Sp63Usage), QStringLiteral("185.0"));
+    EXPECT_EQ(Cell(3, C::Sp63Verdict), QStringLiteral("нужна арматура"));
+    EXPECT_TRUE(Model()
+                    .headerData(usage, Qt::Horizontal, Qt::ToolTipRole)
+                    .toString()
+                    .endsWith(QStringLiteral("γb1 = 1")));
+
+    // Sorted by another column, the cells and the tips change in place, the rows stay.
+    ClickHeader(C::F);
+    const std::vector<int> byF = Numbers();
+    QSignalSpy resets(&Model(), &QAbstractItemModel::modelReset);
+    tips.clear();
+    checks.SetGammaB1(CheckSettings::kLongTerm);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_GE(tips.count(), 1);
+    EXPECT_EQ(Numbers(), byF);
+    EXPECT_EQ(
+        Cell(static_cast<int>(std::find(byF.begin(), byF.end(), 8) - byF.begin()), C::Sp63Usage),
+        QStringLiteral("205.5"));
+
+    // Hidden, the window takes the factor when it is shown again.
+    window.hide();
+    checks.SetGammaB1(CheckSettings::kShortTerm);
+    window.show();
+    EXPECT_EQ(
+        Cell(static_cast<int>(std::find(byF.begin(), byF.end(), 8) - byF.begin()), C::Sp63Usage),
+        QStringLiteral("185.0"));
+}
+
+// "По колоннам" takes each column's governing case by the program's method or by the code's,
+// as chosen beside it; the choice is open while the rows are grouped, and cancelled in its
+// progress dialog it leaves the table and the choice as they were.
+TEST_F(SummaryWindowTest, ByColumnsGovernsByEitherMethod) {
+    auto* byDesign = Find<QRadioButton>(&window, "governedByDesign");
+    auto* bySp63 = Find<QRadioButton>(&window, "governedBySp63");
+    ASSERT_NE(byDesign, nullptr);
+    ASSERT_NE(bySp63, nullptr);
+    EXPECT_EQ(byDesign->accessibleName(), QStringLiteral("по методу программы"));
+    EXPECT_EQ(bySp63->accessibleName(), QStringLiteral("по СП 63"));
+    EXPECT_TRUE(byDesign->isChecked());
+    EXPECT_FALSE(byDesign->isEnabled());
+    EXPECT_FALSE(bySp63->isEnabled());
+
+    // 7: К1 under a moment of 60 t·m: the design's 350.5 % governs К1, the code's capped
+    // 97.4 % gives way to case 3's 259.6 %.
+    JobEntry eccentric = Column("К1", 30);
+    eccentric.Mz = 6000000;
+    list.Append(eccentric);
+    window.OnListChanged();
+    Click(&window, "byColumns");
+    EXPECT_TRUE(byDesign->isEnabled());
+    EXPECT_TRUE(bySp63->isEnabled());
+    EXPECT_EQ(Numbers(), (std::vector<int>{2, 4, 6, 7}));
+    Click(&window, "governedBySp63");
+    EXPECT_EQ(Model().GoverningMethod(), CheckMethod::Sp63);
+    EXPECT_EQ(Numbers(), (std::vector<int>{2, 3, 4, 6}));
+    EXPECT_EQ(Cell(1, C::Cases), QStringLiteral("3"));
+    EXPECT_EQ(Cell(1, C::Sp63Usage), QStringLiteral("259.6"));
+    ClickHeader(C::Usage);  // the governing rows sort as ever
+    EXPECT_EQ(Numbers(), (std::vector<int>{3, 2, 6, 4}));
+
+    // Cancelled, the design's choice leaves the code's governing cases and the button.
+    const ProgressDialogDelay atOnce(0);
+    const std::vector<int> before = Numbers();
+    EXPECT_TRUE(testing::DriveModal([this] { Click(&window, "governedByDesign"); }, PressCancel));
+    EXPECT_EQ(Numbers(), before);
+    EXPECT_TRUE(bySp63->isChecked());
+    EXPECT_FALSE(byDesign->isChecked());
+
+    // Ungrouped the choice is kept, closed, and comes back with the groups.
+    Click(&window, "byColumns");
+    EXPECT_FALSE(bySp63->isEnabled());
+    EXPECT_EQ(Model().rowCount(), 7);
+    Click(&window, "byColumns");
+    EXPECT_EQ(Model().GoverningMethod(), CheckMethod::Sp63);
+    EXPECT_EQ(Numbers(), (std::vector<int>{3, 2, 6, 4}));
+    Click(&window, "governedByDesign");
+    EXPECT_EQ(Numbers(), (std::vector<int>{7, 2, 6, 4}));
 }
 
 TEST_F(SummaryWindowTest, FollowsTheListAsItChanges) {
@@ -403,6 +529,17 @@ TEST_F(SummaryWindowTest, CancelledRefreshShowsTheListInItsOrder) {
     // The table goes on as ever.
     ClickHeader(C::Usage);
     EXPECT_EQ(Numbers(), (std::vector<int>{3, 7, 2, 5, 1, 6, 4}));
+
+    // So does the sort again after a new γb1: the old order is the old factor's.
+    Click(&window, "byColumns");
+    ClickHeader(C::Sp63Verdict);
+    ASSERT_EQ(Numbers(), (std::vector<int>{3, 7, 2, 4}));
+    EXPECT_TRUE(
+        testing::DriveModal([this] { checks.SetGammaB1(CheckSettings::kShortTerm); }, PressCancel));
+    EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_FALSE(Now().grouped);
+    EXPECT_EQ(Now().sortSection, static_cast<int>(C::Number));
+    EXPECT_EQ(Cell(1, C::Sp63Usage), QStringLiteral("155.8"));
 }
 
 // An export that takes long shows the progress dialog; its "Отмена" leaves no file, and an old

@@ -54,9 +54,15 @@ JobList ListOf(const std::vector<JobEntry>& entries) {
 
 TEST(SummaryRowTest, TextsAsThePageWritesThem) {
     const SummaryRow row = MakeSummaryRow(Middle(), 7);
-    const std::vector<std::string> expected = {
-        "7",  "К1", "",     "внутри плана", "40 × 40", "20",   "50",
-        "10", "0",  "34.2", "146.0",        "73.0",    "10.2", "нужна арматура"};
+    // The code's usage by γb1 = 0.9: (50000 + 30000·0.5 capped)/(10.7·0.9·240·20) = 1.6225.
+    const std::vector<std::string> expected = {"7",       "К1",
+                                               "",        "внутри плана",
+                                               "40 × 40", "20",
+                                               "50",      "10",
+                                               "0",       "34.2",
+                                               "146.0",   "73.0",
+                                               "10.2",    "нужна арматура",
+                                               "162.3",   "нужна арматура"};
     EXPECT_EQ(std::vector<std::string>(row.texts.begin(), row.texts.end()), expected);
     EXPECT_EQ(row.verdict, Verdict::Reinforce);
 }
@@ -110,6 +116,65 @@ TEST(SummaryRowTest, ResultsOnlyWhereThePageShowsThem) {
             EXPECT_EQ(std::isnan(SummarySortKey(c.entry, column)), row.Text(column).empty())
                 << static_cast<int>(column);
     }
+}
+
+// The code's usage and verdict beside the design's, by the factor given: Fb = 10.7·γb1·240·20,
+// 46224 kgf by 0.9 and 51360 by 1.0; empty where the code refuses the job. The row's colour
+// stays the design's verdict's.
+TEST(SummaryRowTest, TheCodesUsageAndVerdictByItsFactor) {
+    JobEntry noPosition = Plain(30000);
+    noPosition.position = 0;
+    JobEntry incomplete = Plain(30000);
+    incomplete.b = 0;
+    // Mz = 30 t·m: the design's Fult falls with the eccentricity; the code caps the moments
+    // at half the force's share, 1.5·30000/46224.
+    JobEntry eccentric = Plain(30000);
+    eccentric.Mz = 3000000;
+    const struct Case {
+        const char* name;
+        JobEntry entry;
+        double gammaB1;
+        const char* usage;
+        const char* verdict;
+        double key;  // the usage in per cent, unrounded
+        Verdict design;
+    } cases[] = {
+        {"holds", Plain(30000), 0.9, "64.9", "обеспечена", 3e6 / 46224, Verdict::Ok},
+        {"holds by 1.0", Plain(30000), 1.0, "58.4", "обеспечена", 3e6 / 51360, Verdict::Ok},
+        {"bars", Plain(60000), 0.9, "129.8", "нужна арматура", 6e6 / 46224, Verdict::Reinforce},
+        {"beyond twice Fb", Plain(120000), 0.9, "259.6", "не обеспечена", 12e6 / 46224,
+         Verdict::Fail},
+        {"the code holds where the design fails", eccentric, 0.9, "97.4", "обеспечена",
+         4.5e6 / 46224, Verdict::Fail},
+        {"no position", noPosition, 0.9, "", "", NAN, Verdict::None},
+        {"incomplete", incomplete, 1.0, "", "", NAN, Verdict::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SummaryRow row = MakeSummaryRow(c.entry, 1, c.gammaB1);
+        EXPECT_EQ(row.Text(C::Sp63Usage), c.usage);
+        EXPECT_EQ(row.Text(C::Sp63Verdict), c.verdict);
+        EXPECT_EQ(row.verdict, c.design);
+        const double key = SummarySortKey(c.entry, C::Sp63Usage, c.gammaB1);
+        if (std::isnan(c.key)) {
+            EXPECT_TRUE(std::isnan(key));
+            EXPECT_TRUE(std::isnan(SummarySortKey(c.entry, C::Sp63Verdict, c.gammaB1)));
+        } else {
+            EXPECT_NEAR(key, c.key, 1e-9 * c.key);
+        }
+    }
+    // The code's verdicts rank as the design's: holds, bars, fails.
+    const double ok = SummarySortKey(Plain(30000), C::Sp63Verdict, 0.9);
+    const double bars = SummarySortKey(Plain(60000), C::Sp63Verdict, 0.9);
+    const double fails = SummarySortKey(Plain(120000), C::Sp63Verdict, 0.9);
+    EXPECT_LT(ok, bars);
+    EXPECT_LT(bars, fails);
+    // The factor the keys of a whole list are made by.
+    const JobList list = ListOf({Plain(30000), Plain(60000)});
+    EXPECT_EQ(SummaryColumnKeys(list, C::Sp63Usage, 1.0)[1],
+              SummarySortKey(Plain(60000), C::Sp63Usage, 1.0));
+    EXPECT_NE(SummaryColumnKeys(list, C::Sp63Usage, 1.0)[1],
+              SummaryColumnKeys(list, C::Sp63Usage, 0.9)[1]);
 }
 
 TEST(SummaryRowTest, KeysAreTheUnroundedValues) {
@@ -223,6 +288,16 @@ TEST(SummaryOrderTest, GroupsByTitleUnderTheGoverningCase) {
     const TitleGroups groups = GroupByTitle(list, SummaryColumnKeys(list, C::Usage));
     EXPECT_EQ(groups.governing, (std::vector<std::size_t>{2, 1, 6, 8}));
     EXPECT_EQ(groups.cases, (std::vector<std::size_t>{3, 2, 2, 2}));
+
+    // By the code's usage the eccentric case (the design's 204.4 %, the code's 97.4 %) gives
+    // way to the heavier centric one (97.3 % and 108.2 %).
+    JobEntry eccentric = Plain(30000, "К1");
+    eccentric.Mz = 3000000;
+    const JobList cases = ListOf({Plain(30000, "К1"), eccentric, Plain(50000, "К1")});
+    EXPECT_EQ(GroupByTitle(cases, SummaryColumnKeys(cases, C::Usage)).governing,
+              std::vector<std::size_t>{1});
+    EXPECT_EQ(GroupByTitle(cases, SummaryColumnKeys(cases, C::Sp63Usage, 0.9)).governing,
+              std::vector<std::size_t>{2});
 
     JobList none;
     none.Append(incomplete);

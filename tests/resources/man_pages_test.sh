@@ -11,9 +11,9 @@ trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 command -v man > /dev/null || fail "man is missing (package man-db)"
 
-# The options of the usage text, each once: --report, --csv, ... --version.
+# The options of the usage text, each once: --report, --csv, --gamma-b1, ... --version.
 "$program" --help > "$out/usage" || fail "--help failed"
-options=$(grep -o -- '--[a-z][a-z-]*' "$out/usage" | sort -u)
+options=$(grep -o -- '--[a-z][a-z0-9-]*' "$out/usage" | sort -u)
 [ -n "$options" ] || fail "the usage names no option"
 
 for page in "$@"; do

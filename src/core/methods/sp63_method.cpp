@@ -109,6 +109,8 @@ std::optional<Sp63Refusal> Refuse(const JobInputs& job) {
         return Sp63Refusal{name, "Значение " + name + " не является конечным числом."};
     }
     if (!(job.h0 > 0)) return Sp63Refusal{"h0", "Рабочая высота h0 должна быть больше нуля."};
+    if (job.h0 > kSp63MostDepth)
+        return Sp63Refusal{"h0", "Рабочая высота h0 должна быть не больше 10000 см."};
     if (!(job.a > 0)) return Sp63Refusal{"a", "Сторона колонны a должна быть больше нуля."};
     if (!IsCorner(job) && !(job.b > 0))
         return Sp63Refusal{"b", "Сторона колонны b должна быть больше нуля."};

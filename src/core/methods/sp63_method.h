@@ -21,6 +21,10 @@ inline constexpr double kSp63BarFactor = 0.8;
 inline constexpr double kSp63LeastBarShare = 0.25;
 inline constexpr double kSp63MostTotalShare = 2;
 
+// The deepest slab the check lays bars out for, cm: its rows, at most 30 cm apart up to 6·h0,
+// are counted one by one, a few thousand at this depth; no slab is a hundred metres deep.
+inline constexpr double kSp63MostDepth = 10000;
+
 // The design contour of an edge or corner column is open towards the slab's edges; the code
 // asks for the closed contour of a middle column of the same section as well.
 enum class Sp63Shape { Closed, Open };
@@ -101,7 +105,8 @@ struct Sp63Refusal {
 
 // The code's check of complete inputs of positions 1 to 4 with the factor γb1 (0.9 or 1.0;
 // any positive one is taken). Refused: another position, incomplete inputs, an input that is
-// no finite number (InvalidInputs), h0, a or b (the square corner's a only) not above zero, F
+// no finite number (InvalidInputs), h0, a or b (the square corner's a only) not above zero, h0
+// above kSp63MostDepth, F
 // below zero, a column face beyond the slab's edge (x0 below b/2 at an edge, x0 below a/2 at
 // the square corner, x0 below b/2 or y0 below a/2 at the asymmetric one).
 std::variant<Sp63Result, Sp63Refusal> CheckBySp63(const JobInputs& job, double gammaB1);
