@@ -9,6 +9,7 @@
 #include "core/job_record.h"
 #include "jobs/job_list.h"
 #include "widgets/check_settings.h"
+#include "widgets/list_history.h"
 
 namespace zarkelon {
 
@@ -38,6 +39,8 @@ public:
     CMainFrame& Frame() { return *frame_; }
     // The settings of the current code's check, for the windows that show it.
     CheckSettings& Checks() { return checks_; }
+    // The undoable edits of the list, for the windows that edit it.
+    ListHistory& History() { return history_; }
 
     static std::filesystem::path DefaultPictureFolder();
 
@@ -45,6 +48,7 @@ private:
     std::filesystem::path pictureFolder_;
     JobRecord job_;
     JobList list_;
+    ListHistory history_{list_};
     RecentFiles recent_;
     CheckSettings checks_;
     std::unique_ptr<PictureSet> pictures_;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/job_record.h"
+#include "jobs/report_title.h"
 
 namespace zarkelon {
 
@@ -61,7 +62,15 @@ public:
     // Puts `entry` in the place of the one at `index`; an index at or past Size() throws
     // std::out_of_range and changes nothing.
     void Replace(std::size_t index, JobEntry entry) { entries_.at(index) = std::move(entry); }
-    void Clear() { entries_.clear(); }
+    // Empties the list and its report's title block.
+    void Clear() {
+        entries_.clear();
+        title_ = {};
+    }
+
+    // The title block of the list's report, kept with the list in its file.
+    const ReportTitle& Title() const { return title_; }
+    void SetTitle(ReportTitle title) { title_ = std::move(title); }
 
     const_iterator begin() const { return entries_.begin(); }
     const_iterator end() const { return entries_.end(); }
@@ -70,6 +79,7 @@ private:
     // In blocks rather than one array: a long list read from a file grows with what has been
     // read, never needs one huge block, and never holds an old and a new copy at once.
     std::deque<JobEntry> entries_;
+    ReportTitle title_;
 };
 
 }  // namespace zarkelon
