@@ -2,6 +2,7 @@
 #include "app/main_frame.h"
 
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -13,6 +14,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "app/list_docks.h"
 #include "app/recent_files.h"
 #include "app/summary_commands.h"
 #include "app/view_commands.h"
@@ -20,6 +22,7 @@
 #include "dialogs/about_dialog.h"
 #include "gfx/app_icons.h"
 #include "view/zarkelon_view.h"
+#include "widgets/list_history.h"
 
 namespace zarkelon {
 namespace {
@@ -117,21 +120,23 @@ const CMainFrame::MenuEntry CMainFrame::kMenu[] = {
     {0, Item,        "Интерфейс",                    "actionInterface",          32778, "",
         nullptr, [](CMainFrame& f) { OnInterface(*f.view_); }},
     {0, Item,        "Список",                       "actionList",               32779, "",
-        nullptr, [](CMainFrame& f) { OnList(*f.view_, f.doc_); }},
+        nullptr, [](CMainFrame& f) { ShowDock(f, *f.listDock_); }},
     {0, Item,        "Сводка",                       "actionSummary",            32792, "",
-        nullptr, [](CMainFrame& f) { OnSummary(*f.view_, f.doc_, f.checks_); }},
+        nullptr, [](CMainFrame& f) { ShowDock(f, *f.summaryDock_); }},
 };
 // clang-format on
 
 CMainFrame::CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& recent,
-                       const CheckSettings& checks)
-    : view_(view), doc_(doc), recent_(recent), checks_(checks) {
+                       const CheckSettings& checks, ListHistory& history)
+    : view_(view), doc_(doc), recent_(recent), checks_(checks), history_(history) {
     // The title never follows the document.
     setWindowTitle(QStringLiteral("Zarkelon"));
     setWindowIcon(ProgramIcon());
     setCentralWidget(view_);
     BuildMenu();
     BuildStatusBar();
+    // Before the placement, which puts the docks back where the last run left them.
+    BuildDocks();
     setMinimumSize(kLeastWidth, kLeastHeight);
     PlaceOnFirstShow();
 }
@@ -153,6 +158,29 @@ void CMainFrame::BuildStatusBar() {
     connect(fitToWindow_, &QToolButton::toggled, view_, &CZarkelon1View::SetFitToWindow);
     connect(view_, &CZarkelon1View::zoomChanged, this, &CMainFrame::ShowZoom);
     ShowZoom(view_->Zoom());
+}
+
+void CMainFrame::BuildDocks() {
+    summaryDock_ = MakeSummaryDock(*this, *view_, doc_, checks_, history_);
+    listDock_ = MakeListDock(*this, *view_, doc_, history_);
+    // Below the page: the list controls, and the summary under them, each as wide as the page.
+    splitDockWidget(listDock_, summaryDock_, Qt::Vertical);
+    const auto add = [this](QAction* action, const char* name, QKeySequence::StandardKey key) {
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    };
+    add(history_.Stack().createUndoAction(this, QStringLiteral("Отменить")), "actionUndo",
+        QKeySequence::Undo);
+    QAction* redo = history_.Stack().createRedoAction(this, QStringLiteral("Повторить"));
+    add(redo, "actionRedo", QKeySequence::Redo);
+    // Ctrl+Y on every desktop, besides the desktop's own keys; a key named twice would be
+    // ambiguous and do nothing.
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        keys.prepend(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    redo->setShortcuts(keys);
 }
 
 void CMainFrame::ShowZoom(double zoom) {

@@ -1,5 +1,6 @@
 // The main window: title "Zarkelon", the menu that reaches every command, the result view as
-// its client area and a status bar with the page's zoom.
+// its client area, the docks of the summary and the list controls, and a status bar with the
+// page's zoom.
 #pragma once
 
 #include <QList>
@@ -8,6 +9,7 @@
 #include "report/page_layout.h"
 
 class QAction;
+class QDockWidget;
 class QLabel;
 class QMenu;
 class QToolButton;
@@ -17,6 +19,7 @@ namespace zarkelon {
 class CheckSettings;
 class CZarkelon1Doc;
 class CZarkelon1View;
+class ListHistory;
 class RecentFiles;
 
 // The frame takes the view as its central widget and borrows the document, the recent files
@@ -26,7 +29,8 @@ class RecentFiles;
 // are kept between runs; closing it asks to save a modified list first, and a cancel keeps the
 // program running. Menu actions carry object names ("actionNew", "actionCalculate", …) for
 // tests and their command numbers as data (57600 New, 32772 Calculate, …; the recent files
-// 57616 onwards).
+// 57616 onwards). "Список" and "Сводка" show their docks; Ctrl+Z and Ctrl+Y ("actionUndo",
+// "actionRedo") undo and redo the list's edits anywhere in the window and its docks.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
@@ -38,7 +42,7 @@ public:
     static constexpr int kLeastHeight = 240;
 
     CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& recent,
-               const CheckSettings& checks);
+               const CheckSettings& checks, ListHistory& history);
 
 public slots:
     // Rebuilds the recent-file items of the "Файл" menu; a greyed "Последние файлы" while
@@ -57,6 +61,8 @@ private:
 
     void BuildMenu();
     void BuildStatusBar();
+    // The docks of the summary and the list controls, and the list's undo and redo.
+    void BuildDocks();
     void PlaceOnFirstShow();
     void SavePlacement() const;
     // A command in `menu`, or on the menu bar when there is none.
@@ -66,6 +72,9 @@ private:
     CZarkelon1Doc& doc_;
     RecentFiles& recent_;
     const CheckSettings& checks_;
+    ListHistory& history_;
+    QDockWidget* summaryDock_ = nullptr;
+    QDockWidget* listDock_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QAction* recentAnchor_ = nullptr;  // the separator after the recent files
     QList<QAction*> recentItems_;

@@ -1,33 +1,11 @@
-// The summary window's command, the loading of a row's entry, and the results' export.
+// The loading of a summary row's entry, and the results' export.
 #include "app/summary_commands.h"
 
 #include "app/zarkelon_doc.h"
 #include "dialogs/results_export.h"
-#include "dialogs/summary_window.h"
 #include "view/zarkelon_view.h"
-#include "widgets/window_placement.h"
 
 namespace zarkelon {
-
-void OnSummary(CZarkelon1View& view, CZarkelon1Doc& doc, const CheckSettings& checks) {
-    QWidget* frame = view.window();
-    auto* window = frame->findChild<SummaryWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!window) {
-        window = new SummaryWindow(view.List(), checks, frame);
-        QObject::connect(&doc, &CZarkelon1Doc::listChanged, window, &SummaryWindow::OnListChanged);
-        QObject::connect(window, &SummaryWindow::entryChosen, window,
-                         [&view, &doc, window](std::size_t number) {
-                             LoadListEntry(view, doc, number, window);
-                         });
-        // Over the lower part of the main window, as the list dialog opens: the page's
-        // inputs and plan stay in view above it.
-        PlaceAtLowerEdge(*window, frame);
-    }
-    window->SetSuggestedCsvPath(CsvPathBeside(doc.GetPathName()));
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
 
 bool LoadListEntry(CZarkelon1View& view, CZarkelon1Doc& doc, std::size_t number, QWidget* asker) {
     if (number == 0 || number > view.List().Size()) return false;

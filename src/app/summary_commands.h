@@ -1,5 +1,5 @@
-// The commands over the whole list: "Сводка", its window's choice of a row, and the File
-// menu's "Экспорт результатов в CSV...".
+// The commands over the whole list: the summary's choice of a row, and the File menu's
+// "Экспорт результатов в CSV...".
 #pragma once
 
 #include <cstddef>
@@ -8,16 +8,8 @@ class QWidget;
 
 namespace zarkelon {
 
-class CheckSettings;
 class CZarkelon1Doc;
 class CZarkelon1View;
-
-// "Сводка": the summary window of the view's list, made at the first call as a child of the
-// main window and shown, raised and activated at every call; it stays open beside the main
-// window, opening over the main window's lower edge. It follows the document's listChanged, and a
-// row chosen in it loads its entry (LoadListEntry, the question asked over the summary window).
-// The current code's columns follow the γb1 of `checks`, the application's.
-void OnSummary(CZarkelon1View& view, CZarkelon1Doc& doc, const CheckSettings& checks);
 
 // Loads the list's entry `number` (from 1) into the view's job as the list dialog's "Вперед"
 // does: over a job with unsaved typed work, first the document's question whether to add it

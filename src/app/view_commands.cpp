@@ -5,7 +5,6 @@
 #include "dialogs/geometry_dialogs.h"
 #include "dialogs/help_notes.h"
 #include "dialogs/interface_dialog.h"
-#include "dialogs/list_dialog.h"
 #include "dialogs/loads_dialog.h"
 #include "dialogs/materials_dialog.h"
 #include "jobs/job_list.h"
@@ -65,23 +64,6 @@ void OnMaterials(CZarkelon1View& view) {
 
 void OnInterface(CZarkelon1View& view) {
     EditJob(view, [&view] { return RunInterfaceDialog(&view, view.Job()); });
-}
-
-void OnList(CZarkelon1View& view, CZarkelon1Doc& doc) {
-    ListDialogHooks hooks;
-    hooks.loaded = [&view] { view.Repaint(); };
-    hooks.keepUnsavedJob = [&doc](QWidget* asker) { return doc.KeepUnsavedJob(asker); };
-    hooks.jobStored = [&doc] { doc.OnJobStored(); };
-    // A window that shows the list follows each step as well.
-    hooks.listEdited = [&doc] { doc.OnListEdited(); };
-    // The page tells the list's size and the loaded entry, and follows each step at once.
-    hooks.changed = [&view](int jobEntry) {
-        view.SetLoadedEntry(static_cast<std::size_t>(jobEntry));
-        view.Repaint();
-    };
-    const ListCommandResult result =
-        RunListCommand(&view, view.List(), view.Job(), static_cast<int>(view.LoadedEntry()), hooks);
-    if (result.listChanged) doc.OnListChanged();
 }
 
 void OnFileNote(CZarkelon1View& view) {

@@ -1,5 +1,5 @@
-// The menu commands that open the input dialogs, the job list, the file-operations note and
-// the help folder over the result view, and repaint it when they change what it shows.
+// The menu commands that open the input dialogs, the file-operations note and the help folder
+// over the result view, and repaint it when they change what it shows.
 #pragma once
 
 namespace zarkelon {
@@ -16,15 +16,6 @@ void OnGeometryAsymCorner(CZarkelon1View& view);
 void OnLoads(CZarkelon1View& view);
 void OnMaterials(CZarkelon1View& view);
 void OnInterface(CZarkelon1View& view);
-
-// The list dialog over the view's list, starting at the view's loaded entry. Each entry it
-// loads goes to the view, which calculates and repaints it; each step that changes the list or
-// the entry the job stands for sets the view's loaded entry and repaints the page, which tells
-// of both. When the dialog has ended, the document is told once that the list changed (an
-// entry added, removed or replaced, or the list cleared) and that the job was stored (added,
-// loaded or put in place of an entry); each step that changed the list is told to it at once
-// as well (OnListEdited), for the windows that show the list.
-void OnList(CZarkelon1View& view, CZarkelon1Doc& doc);
 
 void OnFileNote(CZarkelon1View& view);
 void OnHelpFolder(CZarkelon1View& view);

@@ -2,6 +2,8 @@
 #include "app/zarkelon_app.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <vector>
 
 #include "app/main_frame.h"
 #include "app/zarkelon_doc.h"
@@ -25,7 +27,7 @@ CZarkelon1App::~CZarkelon1App() = default;
 bool CZarkelon1App::InitInstance(const QString& file) {
     view_ = new CZarkelon1View(job_, list_, PagePictures{});
     doc_ = std::make_unique<CZarkelon1Doc>(list_, job_, recent_);
-    frame_ = std::make_unique<CMainFrame>(view_, *doc_, recent_, checks_);
+    frame_ = std::make_unique<CMainFrame>(view_, *doc_, recent_, checks_, history_);
     // The document tells what changed; the page and the menu follow.
     doc_->SetDialogParent(frame_.get());
     QObject::connect(doc_.get(), &CZarkelon1Doc::contentReplaced, view_,
@@ -41,6 +43,7 @@ bool CZarkelon1App::InitInstance(const QString& file) {
     QObject::connect(doc_.get(), &CZarkelon1Doc::jobsImported, view_, &CZarkelon1View::Repaint);
     // The input commands tell the view; the document keeps whether the job is unsaved.
     QObject::connect(view_, &CZarkelon1View::jobEdited, doc_.get(), &CZarkelon1Doc::OnJobEdited);
+    FollowHistory();
     doc_->OnNewDocument();
     if (!file.isEmpty() && !doc_->OpenDocumentFile(file)) return false;
     frame_->show();
@@ -55,6 +58,44 @@ bool CZarkelon1App::InitInstance(const QString& file) {
     view_->SetPictures(pictures_->Pages());
     view_->Repaint();
     return true;
+}
+
+// The list's undoable steps change the list past the document: it is marked modified, the
+// entry the job stands for moves with the entries, and a job that stands for an entry that
+// changed shows the entry again unless it holds typed work of its own.
+void CZarkelon1App::FollowHistory() {
+    QObject::connect(&history_, &ListHistory::entriesReplaced, view_,
+                     [this](const std::vector<std::size_t>& indices) {
+                         doc_->SetModifiedFlag();
+                         doc_->OnListEdited();
+                         const std::size_t loaded = view_->LoadedEntry();
+                         if (loaded == 0 || doc_->IsJobUnsaved()) return;
+                         if (std::binary_search(indices.begin(), indices.end(), loaded - 1)) {
+                             view_->LoadEntry(loaded);
+                             doc_->OnJobStored();
+                         }
+                     });
+    QObject::connect(&history_, &ListHistory::entryRemoved, view_, [this](std::size_t index) {
+        doc_->SetModifiedFlag();
+        const std::size_t loaded = view_->LoadedEntry();
+        if (loaded == index + 1) {
+            view_->SetLoadedEntry(0);
+        } else if (loaded > index + 1) {
+            view_->SetLoadedEntry(loaded - 1);
+        }
+        view_->Repaint();
+        doc_->OnListEdited();
+    });
+    QObject::connect(&history_, &ListHistory::entryInserted, view_, [this](std::size_t index) {
+        doc_->SetModifiedFlag();
+        const std::size_t loaded = view_->LoadedEntry();
+        if (loaded > index) view_->SetLoadedEntry(loaded + 1);
+        view_->Repaint();
+        doc_->OnListEdited();
+    });
+    // A new list, or the list read again: the steps were of another list.
+    QObject::connect(doc_.get(), &CZarkelon1Doc::contentReplaced, view_,
+                     [this] { history_.Forget(); });
 }
 
 }  // namespace zarkelon

@@ -45,6 +45,8 @@ public:
     static std::filesystem::path DefaultPictureFolder();
 
 private:
+    void FollowHistory();
+
     std::filesystem::path pictureFolder_;
     JobRecord job_;
     JobList list_;

@@ -4,10 +4,12 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <utility>
 
 #include "dialogs/help_icon.h"
 #include "dialogs/help_notes.h"
+#include "jobs/column_cases.h"
 #include "jobs/title_text.h"
 #include "widgets/message_box.h"
 #include "widgets/window_placement.h"
@@ -46,7 +48,8 @@ DialogTemplate ListTemplate(CListDlg& d) {
              {K::IconButton, "help", "Help", {291, 3, 28, 28}},
              {K::Label, "entryTitle", "", {116, 64, 203, 10}},
              {K::Button, "remove", "Удалить", {125, 77, 45, 14}},
-             {K::Button, "replace", "Заменить", {176, 77, 45, 14}}},
+             {K::Button, "replace", "Заменить", {176, 77, 45, 14}},
+             {K::Button, "newJob", "Новое задание", {237, 77, 67, 14}}},
         .icon = HelpIcon};
 }
 
@@ -72,7 +75,23 @@ CListDlg::CListDlg(JobList& list, JobRecord& job, ListDialogHooks hooks, QWidget
     OnClicked("help", [this] { OnHelp(); });
     OnClicked("remove", [this] { OnRemove(); });
     OnClicked("replace", [this] { OnReplace(); });
+    OnClicked("newJob", [this] { OnNewJob(); });
+    Widget<QPushButton>("newJob").setVisible(static_cast<bool>(hooks_.newJob));
     ShowLoadedEntry();
+}
+
+void CListDlg::Follow(int loadedEntry) {
+    if (stepping_) return;
+    const int size = static_cast<int>(list_.Size());
+    if (loadedEntry > size) loadedEntry = 0;
+    if (entryCount != size) {
+        entryCount = size;
+        ShowField("editCount");
+    }
+    if (loadedEntry != jobEntry_)
+        StartAt(loadedEntry);
+    else
+        ShowLoadedEntry();
 }
 
 void CListDlg::StartAt(int number) {
@@ -81,6 +100,7 @@ void CListDlg::StartAt(int number) {
 }
 
 void CListDlg::OnAdd() {
+    const QScopedValueRollback stepping(stepping_, true);
     list_.Append(EntryFromJob(job_));
     StoreJob();
     listChanged_ = true;
@@ -92,6 +112,7 @@ void CListDlg::OnAdd() {
 }
 
 void CListDlg::OnForward() {
+    const QScopedValueRollback stepping(stepping_, true);
     if (list_.Empty()) return ShowListMessage("Список пуст");
     ++entryNumber;
     const int size = static_cast<int>(list_.Size());
@@ -108,6 +129,7 @@ void CListDlg::OnForward() {
 }
 
 void CListDlg::OnBack() {
+    const QScopedValueRollback stepping(stepping_, true);
     if (list_.Empty()) return ShowListMessage("Список пуст");
     --entryNumber;
     if (entryNumber < 1) {
@@ -123,12 +145,17 @@ void CListDlg::OnBack() {
 }
 
 void CListDlg::OnRemove() {
+    const QScopedValueRollback stepping(stepping_, true);
     if (loadedEntry_ == 0) return;
     const int removed = loadedEntry_;
     if (!AskYesNo(this, kQuestionCaption,
                   QStringLiteral("Удалить задание №%1 из списка?").arg(removed)))
         return;
-    list_.Remove(static_cast<std::size_t>(removed - 1));
+    if (hooks_.remove) {
+        hooks_.remove(static_cast<std::size_t>(removed - 1));
+    } else {
+        list_.Remove(static_cast<std::size_t>(removed - 1));
+    }
     listChanged_ = true;
     --entryCount;
     ShowField("editCount");
@@ -140,20 +167,53 @@ void CListDlg::OnRemove() {
     }
     entryNumber = loadedEntry_ = 0;
     ShowLoadedEntry();
-    TellListEdited();
+    if (!hooks_.remove) TellListEdited();
     TellChanged();
 }
 
 void CListDlg::OnReplace() {
+    const QScopedValueRollback stepping(stepping_, true);
     if (loadedEntry_ == 0) return;
     const auto index = static_cast<std::size_t>(loadedEntry_ - 1);
     JobEntry entry = EntryFromJob(job_);
     StoreJob();
-    if (entry == list_.At(index)) return;
-    list_.Replace(index, std::move(entry));
+    const JobEntry& old = list_.At(index);
+    if (entry == old) return;
+    std::vector<std::pair<std::size_t, JobEntry>> entries;
+    // The column's other cases share its section and materials: a change of them is offered
+    // to all of them at once, so that no case keeps the old section.
+    if (entry.title == old.title && !SameColumnInputs(entry, old)) {
+        const std::vector<std::size_t> cases = CasesOfColumn(list_, old.title);
+        if (cases.size() > 1 &&
+            AskYesNo(this, kQuestionCaption,
+                     QString::fromUtf8(kApplyToColumnQuestion)
+                         .arg(cases.size())
+                         .arg(QString::fromStdString(WithoutControls(old.title))))) {
+            for (const std::size_t other : cases) {
+                if (other == index) continue;
+                JobEntry updated = list_.At(other);
+                CopyColumnInputs(entry, updated);
+                entries.emplace_back(other, std::move(updated));
+            }
+        }
+    }
+    entries.emplace_back(index, std::move(entry));
+    if (hooks_.replace) {
+        hooks_.replace(std::move(entries));
+    } else {
+        for (auto& [place, replacement] : entries) list_.Replace(place, std::move(replacement));
+        TellListEdited();
+    }
     listChanged_ = true;
     ShowLoadedEntry();
-    TellListEdited();
+    TellChanged();
+}
+
+void CListDlg::OnNewJob() {
+    const QScopedValueRollback stepping(stepping_, true);
+    if (!hooks_.newJob || !hooks_.newJob()) return;
+    entryNumber = loadedEntry_ = jobEntry_ = 0;
+    ShowLoadedEntry();
     TellChanged();
 }
 

@@ -2,7 +2,10 @@
 // entry, clear the list.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "core/job_record.h"
 #include "jobs/job_list.h"
@@ -28,6 +31,15 @@ struct ListDialogHooks {
     // After each step that changed the list itself: an entry added, removed or replaced by a
     // different one, or (once the dialog has ended) the list cleared; before `changed`.
     std::function<void()> listEdited = nullptr;
+    // Where given, "Удалить" and "Заменить" change the list through these, as steps that can be
+    // undone, rather than on the list directly: the entry at `index` (from 0) removed; each
+    // entry put at its place. Whoever takes the step tells of it: listEdited is not called
+    // after it.
+    std::function<void(std::size_t index)> remove = nullptr;
+    std::function<void(std::vector<std::pair<std::size_t, JobEntry>> entries)> replace = nullptr;
+    // "Новое задание": the document's reset of the job, which keeps the list; false when the
+    // user cancelled its question. Empty: the button is hidden.
+    std::function<bool()> newJob = nullptr;
 };
 
 // "Управление списком". Borrows the list and the job, which outlive it. "Добавить" appends the
@@ -47,7 +59,11 @@ struct ListDialogHooks {
 // Both are disabled while nothing is loaded.
 //
 // Controls: "hide", "clear", "add", "editCount" (the list's size), "editNumber", "back",
-// "forward", "help" (opens the note on the dialog), "entryTitle", "remove", "replace".
+// "forward", "help" (opens the note on the dialog), "entryTitle", "remove", "replace",
+// "newJob".
+//
+// The dialog also stands in the main window as its list controls, not modal: then whoever
+// changes the list or loads an entry past it calls Follow.
 class CListDlg : public TemplateDialog {
     Q_OBJECT
 
@@ -60,6 +76,10 @@ public:
     // Before the dialog is shown: the job was loaded from entry `number` (1-based, 0 for none)
     // before the dialog opened, and the dialog starts on it as if it had just loaded it.
     void StartAt(int number);
+    // The list or the job's entry changed past the dialog (the summary, an undo, a file read):
+    // the count follows the list, and the walk stands on `loadedEntry` (0: none; past the
+    // list's end counts as none) unless it stands there already.
+    void Follow(int loadedEntry);
 
     // The entry the job stands for, 1-based, 0 for none: the one last loaded (or started at),
     // or the last entry after "Добавить"; it follows the removal of an entry before it and
@@ -75,6 +95,7 @@ public:
     void OnBack();
     void OnRemove();
     void OnReplace();
+    void OnNewJob();
 
 private:
     void OnClear();
@@ -97,6 +118,9 @@ private:
     int jobEntry_ = 0;
     bool listChanged_ = false;
     bool jobStored_ = false;
+    // A step of the dialog's own is under way: what it tells comes back through Follow,
+    // which leaves the dialog's own counting alone meanwhile.
+    bool stepping_ = false;
 };
 
 struct ListCommandResult {

@@ -208,6 +208,7 @@ void CZarkelon1View::SetLoadedEntry(std::size_t number) {
     if (number == loadedEntry_) return;
     loadedEntry_ = number;
     Repaint();
+    emit loadedEntryChanged(number);
 }
 
 ListContext CZarkelon1View::CurrentListContext() const {

@@ -110,6 +110,8 @@ signals:
     void jobEdited();
     // The zoom changed: the fit was turned on or off, or the window was resized while on.
     void zoomChanged(double zoom);
+    // The entry the job stands for changed (0: none), after the page was repainted.
+    void loadedEntryChanged(std::size_t number);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,6 +33,7 @@
 #include "app/zarkelon_doc.h"
 #include "core/job_record.h"
 #include "dialog_test_support.h"
+#include "list_controls.h"
 #include "modal_driver.h"
 #include "paint_counter.h"
 #include "pictures/picture_set.h"
@@ -252,16 +254,15 @@ TEST_F(MainFrameTest, ListCommandRepaintsEachStepOnceAndTellsTheDocumentOnce) {
     QSignalSpy modified(&app.Doc(), &CZarkelon1Doc::modifiedChanged);
     std::vector<int> paints;
     std::vector<std::size_t> loaded;
-    testing::DriveModal([&] { Action("actionList")->trigger(); },
-                        [&](QWidget* dialog) {
-                            counter.Paints();
-                            for (const char* button : {"Вперед", "Вперед", "Добавить", "Назад"}) {
-                                Press(dialog, button);
-                                paints.push_back(counter.Paints());
-                                loaded.push_back(app.View().LoadedEntry());
-                            }
-                            Press(dialog, "Спрятать");
-                        });
+    testing::UseListControls(app.Frame(), [&](QWidget* dialog) {
+        counter.Paints();
+        for (const char* button : {"Вперед", "Вперед", "Добавить", "Назад"}) {
+            Press(dialog, button);
+            paints.push_back(counter.Paints());
+            loaded.push_back(app.View().LoadedEntry());
+        }
+        Press(dialog, "Спрятать");
+    });
     EXPECT_EQ(paints, (std::vector<int>{1, 1, 1, 1}));
     EXPECT_EQ(loaded, (std::vector<std::size_t>{1, 2, 3, 1}));  // Add: the job is entry 3
     EXPECT_EQ(counter.Paints(), 0);
@@ -274,8 +275,8 @@ TEST_F(MainFrameTest, ListCommandRepaintsEachStepOnceAndTellsTheDocumentOnce) {
     // Cleared after its question: the list is gone, nothing is loaded, and the document is
     // still modified.
     messages.replies = {Reply::Yes};
-    testing::DriveModal([&] { Action("actionList")->trigger(); },
-                        [](QWidget* dialog) { Press(dialog, "Очистить список"); });
+    testing::UseListControls(app.Frame(),
+                             [](QWidget* dialog) { Press(dialog, "Очистить список"); });
     EXPECT_TRUE(app.List().Empty());
     EXPECT_EQ(app.View().LoadedEntry(), 0u);
     EXPECT_EQ(counter.Paints(), 1);
@@ -284,8 +285,8 @@ TEST_F(MainFrameTest, ListCommandRepaintsEachStepOnceAndTellsTheDocumentOnce) {
     // Nothing done: the document and the page are left as they were.
     app.Doc().SetModifiedFlag(false);
     modified.clear();
-    testing::DriveModal([&] { Action("actionList")->trigger(); },
-                        [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    testing::UseListControls(app.Frame(),
+                             [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     EXPECT_EQ(counter.Paints(), 0);
     EXPECT_EQ(modified.count(), 0);
     EXPECT_FALSE(app.Doc().IsModified());
@@ -298,7 +299,7 @@ TEST_F(MainFrameTest, ListDialogReopensOnTheLoadedEntryAndReplacesIt) {
     app.List().Append(EntryFromJob(testing::CornerJob()));
     app.List().Append(EntryFromJob(testing::MiddleJob()));
     const auto list = [&](std::function<void(QWidget*)> step) {
-        testing::DriveModal([&] { Action("actionList")->trigger(); }, std::move(step));
+        testing::UseListControls(app.Frame(), std::move(step));
     };
     list([](QWidget* d) {
         Press(d, "Вперед");
@@ -331,20 +332,33 @@ TEST_F(MainFrameTest, ListDialogReopensOnTheLoadedEntryAndReplacesIt) {
     EXPECT_EQ(messages.questions[0].text, QStringLiteral("Удалить задание №2 из списка?"));
 }
 
-// The list dialog sits at the window's lower edge, below the page's plan (260 to 475 page
-// units from the view's top), and inside the window.
-TEST_F(MainFrameTest, ListDialogLeavesThePlanInView) {
-    QRect dialogFrame;
-    testing::DriveModal([&] { Action("actionList")->trigger(); },
-                        [&](QWidget* dialog) {
-                            dialogFrame = dialog->frameGeometry();
-                            Press(dialog, "Спрятать");
-                        });
-    const QPoint viewTop = app.View().viewport()->mapToGlobal(QPoint(0, 0));
-    EXPECT_GT(dialogFrame.top(), viewTop.y() + 475);
-    EXPECT_TRUE(app.Frame().geometry().contains(dialogFrame)) << dialogFrame.top();
-    EXPECT_EQ(dialogFrame.bottom(), app.Frame().geometry().bottom());
-    EXPECT_LE(std::abs(dialogFrame.center().x() - app.Frame().geometry().center().x()), 1);
+// "Список" and "Сводка" dock their controls and table below the page, the controls above the
+// table; the window grows by them as far as the screen has room, so that the page keeps its
+// size. "Спрятать" hides the controls' dock only.
+TEST_F(MainFrameTest, ListAndSummaryDockBelowThePageAndTheWindowGrowsByThem) {
+    CMainFrame& frame = app.Frame();
+    const QSize page = app.View().size();
+    const QRect room = frame.screen()->availableGeometry();
+    Action("actionList")->trigger();
+    Action("actionSummary")->trigger();
+    auto* list = frame.findChild<QDockWidget*>(QStringLiteral("listDock"));
+    auto* summary = frame.findChild<QDockWidget*>(QStringLiteral("summaryDock"));
+    for (QDockWidget* dock : {list, summary}) {
+        ASSERT_TRUE(dock);
+        EXPECT_TRUE(dock->isVisible());
+        EXPECT_FALSE(dock->isFloating());
+        EXPECT_EQ(frame.dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+        EXPECT_GT(dock->geometry().top(), app.View().geometry().bottom());
+        EXPECT_FALSE(dock->widget()->isWindow());
+    }
+    EXPECT_LT(list->geometry().top(), summary->geometry().top());
+    EXPECT_TRUE(room.contains(frame.geometry()));
+    // The page keeps its size, or the window grew as far as the screen lets it.
+    EXPECT_TRUE(app.View().size() == page || frame.frameGeometry().height() >= room.height() - 32)
+        << frame.frameGeometry().height() << " of " << room.height();
+    Press(list->widget(), "Спрятать");
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(summary->isVisible());
 }
 
 // What the document tells reaches the window: the recent files' menu follows a save, and New
@@ -425,7 +439,6 @@ TEST_F(MainFrameTest, EachCommandOpensItsDialogAndEscapeChangesNothing) {
         {"actionLoads", "Нагрузки на колонну со стороны плиты"},
         {"actionMaterials", "Расчетные сопротивления материала"},
         {"actionInterface", "Интерфейс приложения"},
-        {"actionList", "Управление списком"},
         {"actionFileNote", "Помощь в файловых операциях"},
         {"actionAbout", "О программе \"Zarkelon\""},
     };
@@ -592,11 +605,10 @@ TEST_F(MainFrameTest, AddingOrLoadingTheJobInTheListDialogStoresIt) {
         app.Doc().OnJobEdited();
         messages.questions.clear();
         messages.replies = {Reply::No};  // "Вперед" over the edited job: load it all the same
-        testing::DriveModal([&] { Action("actionList")->trigger(); },
-                            [&](QWidget* d) {
-                                if (c.press) Press(d, c.press);
-                                Press(d, "Спрятать");
-                            });
+        testing::UseListControls(app.Frame(), [&](QWidget* d) {
+            if (c.press) Press(d, c.press);
+            Press(d, "Спрятать");
+        });
         messages.questions.clear();
         messages.replies = {Reply::Cancel};
         Action("actionNew")->trigger();
@@ -647,11 +659,10 @@ TEST_F(MainFrameTest, NewJobKeepsTheListAndLeavesNoEntryLoaded) {
         if (!c.reset) continue;
         EXPECT_EQ(app.View().LoadedEntry(), 0u);
         EXPECT_FALSE(app.Doc().IsJobUnsaved());
-        testing::DriveModal([&] { Action("actionList")->trigger(); },
-                            [&](QWidget* d) {
-                                EXPECT_FALSE(Button(d, "Заменить")->isEnabled());
-                                Press(d, "Спрятать");
-                            });
+        testing::UseListControls(app.Frame(), [&](QWidget* d) {
+            EXPECT_FALSE(Button(d, "Заменить")->isEnabled());
+            Press(d, "Спрятать");
+        });
     }
     EXPECT_EQ(Action("actionNewJob")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+N")));
 }
@@ -666,17 +677,91 @@ TEST_F(MainFrameTest, AfterReplacingTheWalkAsksNoQuestionAboutTheJob) {
     app.Job().F = 12345;
     app.Doc().OnJobEdited();
     messages.questions.clear();
-    testing::DriveModal([&] { Action("actionList")->trigger(); },
-                        [&](QWidget* d) {
-                            Press(d, "Заменить");
-                            Press(d, "Вперед");
-                            Press(d, "Спрятать");
-                        });
+    testing::UseListControls(app.Frame(), [&](QWidget* d) {
+        Press(d, "Заменить");
+        Press(d, "Вперед");
+        Press(d, "Спрятать");
+    });
     EXPECT_TRUE(messages.questions.empty());
     EXPECT_EQ(app.List().At(0).F, 12345);
     EXPECT_EQ(app.View().LoadedEntry(), 2u);
     EXPECT_EQ(EntryFromJob(app.Job()), app.List().At(1));
     EXPECT_FALSE(app.Doc().IsJobUnsaved());
+}
+
+// "Заменить" and "Удалить" in the list controls are steps that Ctrl+Z undoes and Ctrl+Y redoes
+// from anywhere in the window: the entries come back exactly, the job that stands for a changed
+// entry shows it again, the entry the job stands for moves with the entries, and each step
+// marks the list modified. New forgets the steps.
+TEST_F(MainFrameTest, UndoAndRedoOfTheListsStepsFromAnywhereInTheWindow) {
+    app.List().Append(EntryFromJob(testing::CornerJob()));
+    app.List().Append(EntryFromJob(testing::EdgeJob()));
+    app.List().Append(EntryFromJob(testing::MiddleJob()));
+    const JobList before = app.List();
+    app.View().LoadEntry(2);
+    app.Doc().OnJobStored();
+    QAction* undo = Action("actionUndo");
+    QAction* redo = Action("actionRedo");
+    ASSERT_TRUE(undo && redo);
+    EXPECT_EQ(undo->shortcut(), QKeySequence(QKeySequence::Undo));
+    EXPECT_TRUE(redo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    EXPECT_FALSE(undo->isEnabled());
+
+    app.Job().F = 4321;
+    app.Doc().OnJobEdited();
+    testing::UseListControls(app.Frame(), [](QWidget* d) { Press(d, "Заменить"); });
+    EXPECT_EQ(app.List().At(1).F, 4321);
+    EXPECT_TRUE(app.Doc().IsModified());
+    app.Doc().SetModifiedFlag(false);
+    QTest::keyClick(&app.View(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(app.List().At(1), before.At(1));
+    EXPECT_EQ(app.Job().F, before.At(1).F);  // the page shows the entry as it is again
+    EXPECT_TRUE(app.Job().resultsValid);
+    EXPECT_TRUE(app.Doc().IsModified());
+    QTest::keyClick(&app.View(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(app.List().At(1).F, 4321);
+
+    // Удалить of an entry before the job's: the job's entry moves up, and back on an undo.
+    app.View().LoadEntry(3);
+    app.Doc().OnJobStored();
+    messages.replies = {Reply::Yes};
+    testing::UseListControls(app.Frame(), [](QWidget* d) {
+        Press(d, "Назад");
+        Press(d, "Назад");
+        Press(d, "Удалить");
+    });
+    ASSERT_EQ(app.List().Size(), 2u);
+    EXPECT_EQ(app.View().LoadedEntry(), 0u);  // it was entry 1, loaded by the walk
+    app.View().LoadEntry(2);
+    undo->trigger();
+    ASSERT_EQ(app.List().Size(), 3u);
+    EXPECT_EQ(app.List().At(0), before.At(0));
+    EXPECT_EQ(app.View().LoadedEntry(), 3u);
+    auto* controls = testing::ListDock(app.Frame())->widget();
+    EXPECT_EQ(controls->findChild<QLineEdit*>(QStringLiteral("editCount"))->text(), "3");
+    EXPECT_EQ(controls->findChild<QLineEdit*>(QStringLiteral("editNumber"))->text(), "3");
+
+    messages.answer = SaveChoice::Discard;
+    Action("actionNew")->trigger();
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+}
+
+// The list controls' "Новое задание" resets the job as the menu's command does, and the
+// controls stand on no entry.
+TEST_F(MainFrameTest, NewJobInTheListControls) {
+    app.List().Append(EntryFromJob(testing::EdgeJob()));
+    app.View().LoadEntry(1);
+    app.Doc().OnJobStored();
+    testing::UseListControls(app.Frame(), [&](QWidget* d) {
+        ASSERT_TRUE(Button(d, "Новое задание")->isVisible());
+        Press(d, "Новое задание");
+        EXPECT_FALSE(Button(d, "Заменить")->isEnabled());
+        EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("editNumber"))->text(), "0");
+    });
+    EXPECT_EQ(app.View().LoadedEntry(), 0u);
+    EXPECT_EQ(app.Job().F, 0);
+    EXPECT_EQ(app.List().Size(), 1u);
 }
 
 // Open, a recent file and closing the window ask about the unsaved job as New does; "Отмена"

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -30,6 +31,7 @@
 #include "cli/batch_report.h"
 #include "dialog_test_support.h"
 #include "dialogs/summary_window.h"
+#include "list_controls.h"
 #include "modal_driver.h"
 #include "paint_counter.h"
 #include "report/csv_report.h"
@@ -77,7 +79,7 @@ protected:
         QTest::mouseDClick(rows, Qt::LeftButton, Qt::NoModifier, RowOf(window, number));
     }
     void WithListDialog(const std::function<void(QWidget*)>& step) {
-        testing::DriveModal([&] { Action("actionList")->trigger(); }, step);
+        testing::UseListControls(app.Frame(), step);
     }
 
     struct ClearSettings {
@@ -91,21 +93,25 @@ protected:
     CZarkelon1App app;
 };
 
-TEST_F(SummaryCommandTest, OneWindowBesideTheMainWindowNotModal) {
+// "Сводка" shows the table in a dock of the main window, below the page, not modal; the main
+// window's commands go on meanwhile, and "Сводка" shows the same table again once it was
+// closed.
+TEST_F(SummaryCommandTest, OneDockedTableBelowThePageNotModal) {
     SummaryWindow* window = Summary();
     ASSERT_NE(window, nullptr);
+    auto* dock = qobject_cast<QDockWidget*>(window->parentWidget());
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->parentWidget(), &app.Frame());
+    EXPECT_EQ(dock->windowTitle(), QStringLiteral("Сводная таблица"));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->parentWidget(), &app.Frame());
-    EXPECT_TRUE(window->isWindow());
-    EXPECT_EQ(window->windowModality(), Qt::NonModal);
+    EXPECT_FALSE(window->isWindow());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Сводная таблица"));
     EXPECT_EQ(Rows(window), 5);
-    // The main window's commands go on while it is open, and "Сводка" shows the same window.
     Action("actionCalculate")->trigger();
-    window->close();
+    dock->close();
+    EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(Summary(), window);
-    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(dock->isVisible());
     EXPECT_EQ(app.Frame().findChildren<SummaryWindow*>().size(), 1);
 }
 
@@ -233,12 +239,11 @@ TEST_F(SummaryCommandTest, TheCodesColumnsFollowTheProgramsGammaB1) {
     EXPECT_EQ(usage(), QStringLiteral("162.3"));
     app.Checks().SetGammaB1(CheckSettings::kShortTerm);
     EXPECT_EQ(usage(), QStringLiteral("146.0"));
-    // A window made after the change starts from it.
-    window->close();
-    delete window;
-    window = Summary();
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(usage(), QStringLiteral("146.0"));
+    // A change while the table is hidden shows when it is shown again.
+    qobject_cast<QDockWidget*>(window->parentWidget())->close();
+    app.Checks().SetGammaB1(CheckSettings::kLongTerm);
+    ASSERT_EQ(Summary(), window);
+    EXPECT_EQ(usage(), QStringLiteral("162.3"));
 }
 
 std::string FileBytes(const QString& path) {

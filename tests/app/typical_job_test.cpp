@@ -21,6 +21,7 @@
 #include "app/zarkelon_app.h"
 #include "app/zarkelon_doc.h"
 #include "dialog_test_support.h"
+#include "list_controls.h"
 #include "modal_driver.h"
 #include "print_steps.h"
 #include "view/zarkelon_view.h"
@@ -99,11 +100,10 @@ TEST_F(TypicalJobTest, EdgeColumnFromInputToPaper) {
     ASSERT_TRUE(job.resultsValid);
 
     // 6: into the list, then saved.
-    testing::DriveModal([&] { Trigger("actionList"); },
-                        [](QWidget* d) {
-                            Click(d, "add");
-                            Click(d, "hide");
-                        });
+    testing::UseListControls(app->Frame(), [](QWidget* d) {
+        Click(d, "add");
+        Click(d, "hide");
+    });
     ASSERT_EQ(app->List().Size(), 1u);
     EXPECT_TRUE(app->Doc().IsModified());
     const QString path = dir.filePath(QStringLiteral("edge"));
@@ -123,11 +123,10 @@ TEST_F(TypicalJobTest, EdgeColumnFromInputToPaper) {
     files.answers.push_back(path + ".zrk");
     Trigger("actionOpen");
     ASSERT_EQ(app->List().Size(), 1u);
-    testing::DriveModal([&] { Trigger("actionList"); },
-                        [](QWidget* d) {
-                            Click(d, "forward");
-                            Click(d, "hide");
-                        });
+    testing::UseListControls(app->Frame(), [](QWidget* d) {
+        Click(d, "forward");
+        Click(d, "hide");
+    });
     EXPECT_TRUE(job.resultsValid);
     EXPECT_EQ(job.title, "Колонна Б-2");
     EXPECT_EQ(app->Frame().windowTitle(), QStringLiteral("Zarkelon"));  // whatever file is open

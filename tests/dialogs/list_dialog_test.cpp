@@ -287,7 +287,7 @@ TEST(ListDialogTest, TitleAndNewButtonsLieBelowTheGroups) {
     QRect old;
     for (QWidget* w : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (w->objectName() != "entryTitle" && w->objectName() != "remove" &&
-            w->objectName() != "replace")
+            w->objectName() != "replace" && w->objectName() != "newJob")
             old |= w->geometry();
     for (const char* name : {"entryTitle", "remove", "replace"}) {
         SCOPED_TRACE(name);
@@ -298,6 +298,12 @@ TEST(ListDialogTest, TitleAndNewButtonsLieBelowTheGroups) {
     EXPECT_EQ(Find<QPushButton>(&dialog, "remove")->x(), Find<QPushButton>(&dialog, "back")->x());
     EXPECT_EQ(Find<QPushButton>(&dialog, "replace")->x(),
               Find<QPushButton>(&dialog, "forward")->x());
+    // "Новое задание" stands under "Очистить список" in the row of the two, where it is given.
+    const QPushButton* newJob = Find<QPushButton>(&dialog, "newJob");
+    EXPECT_EQ(newJob->geometry().left(), Find<QPushButton>(&dialog, "clear")->x());
+    EXPECT_EQ(newJob->y(), Find<QPushButton>(&dialog, "replace")->y());
+    EXPECT_TRUE(dialog.rect().contains(newJob->geometry()));
+    EXPECT_FALSE(newJob->isVisible());  // no hook: no such command here
 }
 
 // A title read from a file is shown as plain text on one line.
@@ -451,6 +457,103 @@ TEST(ListDialogTest, ReplacingPutsTheWholeJobInPlaceAndAnEqualOneChangesNothing)
     EXPECT_FALSE(again.ListChanged());
     EXPECT_TRUE(again.JobStored());
     EXPECT_EQ(list.At(1), EntryFromJob(job));
+}
+
+// "Заменить" of a column's case whose section or materials changed offers them to the column's
+// other cases (the entries of the same title), once; each case keeps its loads. A change of
+// loads only, of the title, or of a column with no other case asks nothing.
+TEST(ListDialogTest, ReplacingAColumnsCaseOffersItsSectionToTheOtherCases) {
+    const auto column = [] {
+        JobList list;
+        for (int n = 1; n <= 4; ++n) {
+            JobEntry entry = Entry(n);
+            entry.a = 40;
+            entry.title = n == 3 ? "K2" : "K1";  // K1: entries 1, 2 and 4
+            list.Append(entry);
+        }
+        return list;
+    };
+    const struct {
+        const char* name;
+        std::function<void(JobRecord&)> edit;
+        std::vector<Reply> replies;
+        bool asked;
+        bool othersTakeIt;
+    } cases[] = {
+        {"h0 and Rbt, Да", [](JobRecord& j) { j.h0 = 25, j.Rbt = 8.3; }, {Reply::Yes}, true, true},
+        {"h0, Нет", [](JobRecord& j) { j.h0 = 25; }, {Reply::No}, true, false},
+        {"the loads only", [](JobRecord& j) { j.F = 7777, j.Mz = 5; }, {}, false, false},
+        {"another title", [](JobRecord& j) { j.h0 = 25, j.title = "K9"; }, {}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobList list = column();
+        const JobList before = column();
+        JobRecord job;
+        LoadEntryIntoJob(list.At(1), job);
+        c.edit(job);
+        MessageCapture messages;
+        messages.replies.assign(c.replies.begin(), c.replies.end());
+        CListDlg dialog(list, job, {});
+        dialog.entryCount = 4;
+        dialog.StartAt(2);
+        dialog.show();
+        Click(&dialog, "replace");
+        ASSERT_EQ(messages.questions.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(messages.questions[0].text,
+                      QStringLiteral("Применить сечение и материалы ко всем 3 сочетаниям колонны "
+                                     "«K1»?"));
+        }
+        EXPECT_EQ(list.At(1), EntryFromJob(job));
+        EXPECT_EQ(list.At(2), before.At(2));  // another column
+        for (const std::size_t other : {0u, 3u}) {
+            JobEntry expected = before.At(other);
+            if (c.othersTakeIt) {
+                expected.h0 = 25;
+                expected.Rbt = 8.3;
+            }
+            EXPECT_EQ(list.At(other), expected) << other;
+        }
+    }
+}
+
+// Through the hooks, "Удалить" and "Заменить" are one step each for whoever keeps the list's
+// history: the column's cases and the job's entry in one replacement.
+TEST(ListDialogTest, RemoveAndReplaceGoThroughTheirHooksWhereGiven) {
+    JobList list = ListOf(3);
+    list.Replace(2, [&] {
+        JobEntry e = Entry(3);
+        e.title = "e2";
+        return e;
+    }());
+    JobRecord job;
+    LoadEntryIntoJob(list.At(1), job);
+    job.h0 = 30;
+    std::vector<std::vector<std::size_t>> replaced;
+    std::vector<std::size_t> removed;
+    int edited = 0;
+    ListDialogHooks hooks;
+    hooks.replace = [&](std::vector<std::pair<std::size_t, JobEntry>> entries) {
+        std::vector<std::size_t> places;
+        for (const auto& [index, entry] : entries) places.push_back(index);
+        std::sort(places.begin(), places.end());
+        replaced.push_back(places);
+    };
+    hooks.remove = [&](std::size_t index) { removed.push_back(index); };
+    hooks.listEdited = [&] { ++edited; };
+    MessageCapture messages;
+    messages.replies = {Reply::Yes, Reply::Yes};
+    CListDlg dialog(list, job, hooks);
+    dialog.entryCount = 3;
+    dialog.StartAt(2);
+    dialog.show();
+    Click(&dialog, "replace");
+    Click(&dialog, "remove");
+    EXPECT_EQ(replaced, (std::vector<std::vector<std::size_t>>{{1, 2}}));
+    EXPECT_EQ(removed, (std::vector<std::size_t>{1}));
+    EXPECT_EQ(list.At(1), Entry(2));  // the list itself is the hooks' to change
+    EXPECT_EQ(edited, 0);
 }
 
 struct Ending {
