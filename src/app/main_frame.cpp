@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include "app/recent_files.h"
+#include "app/sp63_commands.h"
 #include "app/summary_commands.h"
 #include "app/view_commands.h"
 #include "app/zarkelon_doc.h"
@@ -120,11 +121,13 @@ const CMainFrame::MenuEntry CMainFrame::kMenu[] = {
         nullptr, [](CMainFrame& f) { OnList(*f.view_, f.doc_); }},
     {0, Item,        "Сводка",                       "actionSummary",            32792, "",
         nullptr, [](CMainFrame& f) { OnSummary(*f.view_, f.doc_, f.checks_); }},
+    {0, Item,        "СП 63",                        "actionSp63",               32801, "",
+        nullptr, [](CMainFrame& f) { OnSp63(*f.view_, f.doc_, f.checks_); }},
 };
 // clang-format on
 
 CMainFrame::CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& recent,
-                       const CheckSettings& checks)
+                       CheckSettings& checks)
     : view_(view), doc_(doc), recent_(recent), checks_(checks) {
     // The title never follows the document.
     setWindowTitle(QStringLiteral("Zarkelon"));

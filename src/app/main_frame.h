@@ -38,7 +38,7 @@ public:
     static constexpr int kLeastHeight = 240;
 
     CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& recent,
-               const CheckSettings& checks);
+               CheckSettings& checks);
 
 public slots:
     // Rebuilds the recent-file items of the "Файл" menu; a greyed "Последние файлы" while
@@ -65,7 +65,7 @@ private:
     CZarkelon1View* view_;
     CZarkelon1Doc& doc_;
     RecentFiles& recent_;
-    const CheckSettings& checks_;
+    CheckSettings& checks_;
     QMenu* fileMenu_ = nullptr;
     QAction* recentAnchor_ = nullptr;  // the separator after the recent files
     QList<QAction*> recentItems_;

@@ -27,4 +27,25 @@ void PlaceAtLowerEdge(QWidget& placed, const QWidget* parent) {
     placed.move(place);
 }
 
+void PlaceBeside(QWidget& placed, const QWidget* parent) {
+    if (!parent) return;
+    const QWidget* window = parent->window();
+    const QRect client = window->geometry();
+    const QRect frame = window->frameGeometry();
+    const QSize outer(placed.width() + frame.width() - client.width(),
+                      placed.height() + frame.height() - client.height());
+    QPoint place(frame.right() + 1, frame.top());
+    if (const QScreen* screen = window->screen()) {
+        const QRect room = screen->availableGeometry();
+        if (place.x() + outer.width() > room.right() + 1)
+            place.setX(frame.left() - outer.width() >= room.left()
+                           ? frame.left() - outer.width()
+                           : room.right() + 1 - outer.width());
+        place.setX(std::max(place.x(), room.left()));
+        place.setY(std::clamp(place.y(), room.top(),
+                              std::max(room.top(), room.bottom() + 1 - outer.height())));
+    }
+    placed.move(place);
+}
+
 }  // namespace zarkelon

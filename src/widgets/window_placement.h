@@ -12,4 +12,10 @@ namespace zarkelon {
 // screen's edge leaves `window` on the screen. Nothing without a parent.
 void PlaceAtLowerEdge(QWidget& window, const QWidget* parent);
 
+// Moves `window` (not yet shown) beside `parent`'s window, its top level with the parent's: to
+// its right where the screen has room for it, else to its left, else against the screen's
+// right edge. The frame is taken to be as thick as the parent window's; the window stays on
+// the screen. Nothing without a parent.
+void PlaceBeside(QWidget& window, const QWidget* parent);
+
 }  // namespace zarkelon

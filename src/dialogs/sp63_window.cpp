@@ -1,0 +1,190 @@
+// The window of the current code's check: the page on a sheet, γb1, print, preview and PDF.
+#include "dialogs/sp63_window.h"
+
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "gfx/qpainter_surface.h"
+#include "gfx/sp63_page_print.h"
+#include "report/sp63_page.h"
+#include "view/page_print.h"
+#include "widgets/check_settings.h"
+#include "widgets/file_dialogs.h"
+#include "widgets/message_box.h"
+
+namespace zarkelon {
+
+// A sheet of A4 at the screen's scale, page units being pixels: 210 × 297 mm at 96 dots per
+// inch, the page standing within margins of 15 mm as it prints.
+class Sp63Sheet : public QWidget {
+public:
+    static constexpr int kWidth = 794;
+    static constexpr int kHeight = 1123;
+    static constexpr int kMargin = 57;
+
+    Sp63Sheet(const JobInputs& job, const CheckSettings& checks, QWidget* parent)
+        : QWidget(parent), job_(job), checks_(checks) {
+        setFixedSize(kWidth, kHeight);
+        setAutoFillBackground(true);
+        QPalette ground = palette();
+        ground.setColor(QPalette::Window, Qt::white);
+        setPalette(ground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QPainterSurface surface(painter);
+        DrawSp63Page(surface, DiagramTransform{1, 1, kMargin, kMargin}, job_, checks_.GammaB1());
+    }
+
+private:
+    const JobInputs& job_;
+    const CheckSettings& checks_;
+};
+
+namespace {
+
+QPushButton* AddButton(QHBoxLayout* row, QWidget* owner, const char* name, const char* text) {
+    auto* button = new QPushButton(QString::fromUtf8(text), owner);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(button->text());
+    button->setAutoDefault(false);
+    row->addWidget(button);
+    return button;
+}
+
+QRadioButton* AddFactor(QHBoxLayout* row, QButtonGroup* group, QWidget* owner, const char* name,
+                        const char* text) {
+    auto* button = new QRadioButton(QString::fromUtf8(text), owner);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(button->text());
+    group->addButton(button);
+    row->addWidget(button);
+    return button;
+}
+
+ScreenDpi DpiOf(const QWidget& widget) {
+    return ScreenDpi{widget.logicalDpiX(), widget.logicalDpiY()};
+}
+
+}  // namespace
+
+Sp63Window::Sp63Window(const JobInputs& job, CheckSettings& checks, QWidget* parent)
+    : QWidget(parent, Qt::Window), job_(job), checks_(checks) {
+    setObjectName(QStringLiteral("sp63Window"));
+    setWindowTitle(QStringLiteral("Проверка по СП 63.13330.2018"));
+    setAccessibleName(windowTitle());
+
+    auto* controls = new QHBoxLayout;
+    auto* factor = new QLabel(QStringLiteral("Коэффициент условий работы бетона:"), this);
+    controls->addWidget(factor);
+    auto* group = new QButtonGroup(this);
+    longTerm_ = AddFactor(controls, group, this, "gammaLongTerm",
+                          "γb1 = 0.9 (длительные нагрузки)");
+    shortTerm_ = AddFactor(controls, group, this, "gammaShortTerm",
+                           "γb1 = 1.0 (кратковременные нагрузки)");
+    controls->addStretch(1);
+    QPushButton* print = AddButton(controls, this, "printButton", "Печать...");
+    QPushButton* preview = AddButton(controls, this, "previewButton", "Предв. просмотр");
+    QPushButton* pdf = AddButton(controls, this, "exportPdfButton", "Экспорт в PDF...");
+
+    sheet_ = new Sp63Sheet(job_, checks_, this);
+    sheet_->setObjectName(QStringLiteral("sp63Sheet"));
+    sheet_->setAccessibleName(QStringLiteral("Страница проверки по СП 63"));
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("sp63Scroll"));
+    scroll_->setAccessibleName(QStringLiteral("Страница проверки по СП 63"));
+    scroll_->setBackgroundRole(QPalette::Dark);
+    scroll_->setWidget(sheet_);
+    scroll_->setAlignment(Qt::AlignHCenter);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(scroll_, 1);
+
+    (checks_.GammaB1() == CheckSettings::kShortTerm ? shortTerm_ : longTerm_)->setChecked(true);
+    connect(longTerm_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) checks_.SetGammaB1(CheckSettings::kLongTerm);
+    });
+    connect(shortTerm_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) checks_.SetGammaB1(CheckSettings::kShortTerm);
+    });
+    connect(&checks_, &CheckSettings::gammaB1Changed, this, [this](double gammaB1) {
+        (gammaB1 == CheckSettings::kShortTerm ? shortTerm_ : longTerm_)->setChecked(true);
+        ShowJob();
+    });
+    connect(print, &QPushButton::clicked, this, &Sp63Window::OnPrint);
+    connect(preview, &QPushButton::clicked, this, &Sp63Window::OnPreview);
+    connect(pdf, &QPushButton::clicked, this, &Sp63Window::OnExportPdf);
+
+    // The sheet's width and most of the screen's height.
+    int height = Sp63Sheet::kHeight;
+    if (const QScreen* screen = parent != nullptr ? parent->screen()
+                                                  : QGuiApplication::primaryScreen())
+        height = std::min(height, screen->availableGeometry().height() * 4 / 5);
+    resize(sizeHint().width(), height);
+    resize(std::max(width(), Sp63Sheet::kWidth + 40), height);
+    ShowJob();
+}
+
+QStringList Sp63Window::ShownLines() const {
+    QStringList lines;
+    const Sp63PageLayout page = LayOutSp63Page(job_, CheckBySp63(job_, checks_.GammaB1()));
+    for (const Sp63PageLine& line : page.lines) lines.push_back(QString::fromStdString(line.text));
+    return lines;
+}
+
+void Sp63Window::ShowJob() {
+    sheet_->setAccessibleDescription(ShownLines().join(QLatin1Char('\n')));
+    sheet_->update();
+}
+
+void Sp63Window::OnPrint() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFromTo(1, 1);
+    if (!AcceptPrintDialog(printer, this, 1)) return;
+    PrintPagesOn(printer, Sp63Pages(job_, checks_.GammaB1(), DpiOf(*this)), PageRange{1, 1},
+                 this);
+}
+
+void Sp63Window::OnPreview() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFromTo(1, 1);
+    const std::vector<PagePainter> pages = Sp63Pages(job_, checks_.GammaB1(), DpiOf(*this));
+    RunPrintPreview(
+        printer, this, [&pages](QPrinter& target) { PrintPageList(target, pages, {1, 1}); },
+        [this](QPrinter& target, QWidget* messageParent) {
+            PrintPagesOn(target, Sp63Pages(job_, checks_.GammaB1(), DpiOf(*this)),
+                         PageRange{1, 1}, messageParent);
+        });
+}
+
+bool Sp63Window::WritePdf(const QString& path) {
+    const auto reason = WritePagesPdf(path.toStdString(),
+                                      Sp63Pages(job_, checks_.GammaB1(), DpiOf(*this)),
+                                      Sp63PdfPaper(), PageRange{1, 1});
+    if (!reason) return true;
+    ShowMessage(this, QString::fromLatin1(kApplicationCaption),
+                QStringLiteral("Не удается записать файл «%1»: %2.")
+                    .arg(path, QString::fromStdString(*reason)),
+                MessageIcon::Warning);
+    return false;
+}
+
+void Sp63Window::OnExportPdf() {
+    const QString path = ChoosePdfFileToSave(this, suggestedPdf_);
+    if (!path.isEmpty()) WritePdf(path);
+}
+
+}  // namespace zarkelon
