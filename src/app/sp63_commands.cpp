@@ -28,7 +28,7 @@ void OnSp63(CZarkelon1View& view, CZarkelon1Doc& doc, CheckSettings& checks) {
         window = new Sp63Window(view.Job(), checks, frame);
         QObject::connect(&view, &CZarkelon1View::jobChanged, window, &Sp63Window::ShowJob);
         // Beside the main window, so that the page stays in view.
-        PlaceBeside(*window, frame);
+        PlaceBeside(*window, frame, Sp63Window::kLeastWidth);
     }
     window->SetSuggestedPdfPath(PdfPathBeside(doc.GetPathName()));
     window->ShowJob();

@@ -2,9 +2,9 @@
 #include "dialogs/sp63_window.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "gfx/qpainter_surface.h"
 #include "gfx/sp63_page_print.h"
@@ -24,8 +25,8 @@
 
 namespace zarkelon {
 
-// A sheet of A4 at the screen's scale, page units being pixels: 210 × 297 mm at 96 dots per
-// inch, the page standing within margins of 15 mm as it prints.
+// A sheet of A4, page units being pixels at zoom 1: 210 × 297 mm at 96 dots per inch, the
+// page standing within margins of 15 mm as it prints. The window zooms it to its width.
 class Sp63Sheet : public QWidget {
 public:
     static constexpr int kWidth = 794;
@@ -34,16 +35,22 @@ public:
 
     Sp63Sheet(const JobInputs& job, const CheckSettings& checks, QWidget* parent)
         : QWidget(parent), job_(job), checks_(checks) {
-        setFixedSize(kWidth, kHeight);
-        setAutoFillBackground(true);
-        QPalette ground = palette();
-        ground.setColor(QPalette::Window, Qt::white);
-        setPalette(ground);
+        SetZoom(1);
+    }
+
+    double Zoom() const { return zoom_; }
+    void SetZoom(double zoom) {
+        zoom_ = zoom;
+        setFixedSize(static_cast<int>(std::lround(kWidth * zoom)),
+                     static_cast<int>(std::lround(kHeight * zoom)));
+        update();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.scale(zoom_, zoom_);
         QPainterSurface surface(painter);
         DrawSp63Page(surface, DiagramTransform{1, 1, kMargin, kMargin}, job_, checks_.GammaB1());
     }
@@ -51,6 +58,7 @@ protected:
 private:
     const JobInputs& job_;
     const CheckSettings& checks_;
+    double zoom_ = 1;
 };
 
 namespace {
@@ -65,14 +73,21 @@ QPushButton* AddButton(QHBoxLayout* row, QWidget* owner, const char* name, const
 }
 
 QRadioButton* AddFactor(QHBoxLayout* row, QButtonGroup* group, QWidget* owner, const char* name,
-                        const char* text) {
+                        const char* text, const char* spoken) {
     auto* button = new QRadioButton(QString::fromUtf8(text), owner);
     button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(button->text());
+    button->setAccessibleName(QString::fromUtf8(spoken));
+    button->setToolTip(QString::fromUtf8(spoken));
     group->addButton(button);
     row->addWidget(button);
     return button;
 }
+
+// The sheet's zoom to the window's width stays between these.
+constexpr double kLeastZoom = 0.4;
+constexpr double kGreatestZoom = 2;
+// The window's width beyond the sheet's: its margins and the scroll bar.
+constexpr int kSheetAllowance = 48;
 
 ScreenDpi DpiOf(const QWidget& widget) {
     return ScreenDpi{widget.logicalDpiX(), widget.logicalDpiY()};
@@ -86,18 +101,20 @@ Sp63Window::Sp63Window(const JobInputs& job, CheckSettings& checks, QWidget* par
     setWindowTitle(QStringLiteral("Проверка по СП 63.13330.2018"));
     setAccessibleName(windowTitle());
 
-    auto* controls = new QHBoxLayout;
-    auto* factor = new QLabel(QStringLiteral("Коэффициент условий работы бетона:"), this);
-    controls->addWidget(factor);
+    auto* factors = new QHBoxLayout;
     auto* group = new QButtonGroup(this);
-    longTerm_ = AddFactor(controls, group, this, "gammaLongTerm",
-                          "γb1 = 0.9 (длительные нагрузки)");
-    shortTerm_ = AddFactor(controls, group, this, "gammaShortTerm",
-                           "γb1 = 1.0 (кратковременные нагрузки)");
-    controls->addStretch(1);
-    QPushButton* print = AddButton(controls, this, "printButton", "Печать...");
-    QPushButton* preview = AddButton(controls, this, "previewButton", "Предв. просмотр");
-    QPushButton* pdf = AddButton(controls, this, "exportPdfButton", "Экспорт в PDF...");
+    longTerm_ = AddFactor(factors, group, this, "gammaLongTerm",
+                          "γb1 = 0.9 (длительные)",
+                          "Коэффициент γb1 = 0.9, длительные нагрузки");
+    shortTerm_ = AddFactor(factors, group, this, "gammaShortTerm",
+                           "γb1 = 1.0 (кратковременные)",
+                           "Коэффициент γb1 = 1.0, кратковременные нагрузки");
+    factors->addStretch(1);
+    auto* commands = new QHBoxLayout;
+    QPushButton* print = AddButton(commands, this, "printButton", "Печать...");
+    QPushButton* preview = AddButton(commands, this, "previewButton", "Предв. просмотр");
+    QPushButton* pdf = AddButton(commands, this, "exportPdfButton", "Экспорт в PDF...");
+    commands->addStretch(1);
 
     sheet_ = new Sp63Sheet(job_, checks_, this);
     sheet_->setObjectName(QStringLiteral("sp63Sheet"));
@@ -108,9 +125,13 @@ Sp63Window::Sp63Window(const JobInputs& job, CheckSettings& checks, QWidget* par
     scroll_->setBackgroundRole(QPalette::Dark);
     scroll_->setWidget(sheet_);
     scroll_->setAlignment(Qt::AlignHCenter);
+    // The bar is always there, so that the sheet's zoom never changes with it.
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll_->viewport()->installEventFilter(this);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(controls);
+    layout->addLayout(factors);
+    layout->addLayout(commands);
     layout->addWidget(scroll_, 1);
 
     (checks_.GammaB1() == CheckSettings::kShortTerm ? shortTerm_ : longTerm_)->setChecked(true);
@@ -128,14 +149,26 @@ Sp63Window::Sp63Window(const JobInputs& job, CheckSettings& checks, QWidget* par
     connect(preview, &QPushButton::clicked, this, &Sp63Window::OnPreview);
     connect(pdf, &QPushButton::clicked, this, &Sp63Window::OnExportPdf);
 
-    // The sheet's width and most of the screen's height.
+    // The sheet at its own size, in most of the screen's height.
     int height = Sp63Sheet::kHeight;
     if (const QScreen* screen = parent != nullptr ? parent->screen()
                                                   : QGuiApplication::primaryScreen())
         height = std::min(height, screen->availableGeometry().height() * 4 / 5);
-    resize(sizeHint().width(), height);
-    resize(std::max(width(), Sp63Sheet::kWidth + 40), height);
+    resize(Sp63Sheet::kWidth + kSheetAllowance, height);
     ShowJob();
+}
+
+double Sp63Window::SheetZoom() const {
+    return sheet_->Zoom();
+}
+
+bool Sp63Window::eventFilter(QObject* watched, QEvent* event) {
+    // The sheet is as wide as the scroll area's client, at a zoom within reason.
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize) {
+        const double zoom = static_cast<double>(scroll_->viewport()->width()) / Sp63Sheet::kWidth;
+        sheet_->SetZoom(std::clamp(zoom, kLeastZoom, kGreatestZoom));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QStringList Sp63Window::ShownLines() const {

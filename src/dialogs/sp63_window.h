@@ -18,10 +18,11 @@ class Sp63Sheet;
 
 // "Проверка по СП 63.13330.2018": a window of its own, owned by `parent`, that shows the page of
 // the check (DrawSp63Page) of the job it borrows, on a sheet of A4 at the screen's scale that
-// scrolls. ShowJob draws it afresh for the job as it is now; the window follows the settings'
+// scrolls, zoomed to the window's width. ShowJob draws it afresh for the job as it is now; the window follows the settings'
 // γb1 by itself. Its controls, each with an accessible name:
-// - "gammaLongTerm" "γb1 = 0.9 (длительные нагрузки)" and "gammaShortTerm"
-//   "γb1 = 1.0 (кратковременные нагрузки)": radio buttons that set the settings' γb1;
+// - "gammaLongTerm" "γb1 = 0.9 (длительные)" and "gammaShortTerm" "γb1 = 1.0
+//   (кратковременные)": radio buttons that set the settings' γb1 (read aloud as "Коэффициент
+//   γb1 = 0.9, длительные нагрузки" and "…1.0, кратковременные нагрузки");
 // - "printButton" "Печать...", "previewButton" "Предв. просмотр" and "exportPdfButton"
 //   "Экспорт в PDF...": the page as one A4 page, printed as the main page is (through Qt's
 //   print dialog, the preview opened large, a print to a file through the checked writer), or
@@ -35,6 +36,12 @@ public:
 
     // The page's text lines as they are shown now, top to bottom.
     QStringList ShownLines() const;
+    // The sheet's scale on the screen: the scroll area's width over the sheet's (794 pixels of
+    // A4 at 96 dots per inch), from 0.4 to 2.
+    double SheetZoom() const;
+    // The window's least width beside the main window.
+    static constexpr int kLeastWidth = 420;
+
     // The file the PDF's dialog starts with.
     void SetSuggestedPdfPath(const QString& path) { suggestedPdf_ = path; }
 
@@ -50,6 +57,9 @@ public slots:
     void OnPreview();
     // Asks for a PDF file (ChoosePdfFileToSave) and writes the page into it.
     void OnExportPdf();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     const JobInputs& job_;

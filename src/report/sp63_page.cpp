@@ -35,9 +35,18 @@ std::vector<std::string> WrapText(const std::string& text, std::size_t columns) 
             pieces.push_back(text.substr(start));
             break;
         }
-        // The last space within the limit, or the one the limit falls on.
+        // The last space within the limit, or the one the limit falls on; rather one after a
+        // comma or a semicolon in the line's second half, so that a figure keeps its unit.
         std::size_t cut = text.rfind(' ', limit);
         if (cut == std::string::npos || cut <= start) cut = limit;
+        const std::size_t half = AfterCharacters(text, start, columns / 2);
+        for (std::size_t at = cut; at != std::string::npos && at > half;
+             at = text.rfind(' ', at - 1)) {
+            if (text[at - 1] == ',' || text[at - 1] == ';') {
+                cut = at;
+                break;
+            }
+        }
         pieces.push_back(text.substr(start, cut - start));
         start = cut;
         while (start < text.size() && text[start] == ' ') ++start;

@@ -42,7 +42,8 @@ struct Sp63PageLayout {
 };
 
 // `text` cut at spaces into pieces of at most `columns` characters (a word longer than that
-// stands alone, cut where it must be); the spaces at the cuts are dropped.
+// stands alone, cut where it must be); the spaces at the cuts are dropped. A cut after a comma
+// or a semicolon is taken where one lies in the piece's second half, else the last space.
 std::vector<std::string> WrapText(const std::string& text, std::size_t columns);
 
 // The page of the check: the title at the top in blue when the job has one, 30 units above
