@@ -110,8 +110,7 @@ void DrawSp63Plan(Surface& surface, const DiagramTransform& transform, const Job
     // F acts at x1 from the edges of an edge or square corner column (x1 is x0 without a
     // capital), on the centre lines otherwise.
     double px = column.cx, py = column.cy;
-    if (job.position == kPositionEdge || job.position == kPositionCorner)
-        px = f.X(job.x0 - job.x1);
+    if (job.position == kPositionEdge || job.position == kPositionCorner) px = f.X(job.x0 - job.x1);
     if (job.position == kPositionCorner) py = f.Y(job.x0 - job.x1);
     DrawLoadSymbol(canvas, px, py, job.slabKind);
 

@@ -103,11 +103,9 @@ Sp63Window::Sp63Window(const JobInputs& job, CheckSettings& checks, QWidget* par
 
     auto* factors = new QHBoxLayout;
     auto* group = new QButtonGroup(this);
-    longTerm_ = AddFactor(factors, group, this, "gammaLongTerm",
-                          "γb1 = 0.9 (длительные)",
+    longTerm_ = AddFactor(factors, group, this, "gammaLongTerm", "γb1 = 0.9 (длительные)",
                           "Коэффициент γb1 = 0.9, длительные нагрузки");
-    shortTerm_ = AddFactor(factors, group, this, "gammaShortTerm",
-                           "γb1 = 1.0 (кратковременные)",
+    shortTerm_ = AddFactor(factors, group, this, "gammaShortTerm", "γb1 = 1.0 (кратковременные)",
                            "Коэффициент γb1 = 1.0, кратковременные нагрузки");
     factors->addStretch(1);
     auto* commands = new QHBoxLayout;
@@ -151,8 +149,8 @@ Sp63Window::Sp63Window(const JobInputs& job, CheckSettings& checks, QWidget* par
 
     // The sheet at its own size, in most of the screen's height.
     int height = Sp63Sheet::kHeight;
-    if (const QScreen* screen = parent != nullptr ? parent->screen()
-                                                  : QGuiApplication::primaryScreen())
+    if (const QScreen* screen =
+            parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen())
         height = std::min(height, screen->availableGeometry().height() * 4 / 5);
     resize(Sp63Sheet::kWidth + kSheetAllowance, height);
     ShowJob();
@@ -187,8 +185,7 @@ void Sp63Window::OnPrint() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFromTo(1, 1);
     if (!AcceptPrintDialog(printer, this, 1)) return;
-    PrintPagesOn(printer, Sp63Pages(job_, checks_.GammaB1(), DpiOf(*this)), PageRange{1, 1},
-                 this);
+    PrintPagesOn(printer, Sp63Pages(job_, checks_.GammaB1(), DpiOf(*this)), PageRange{1, 1}, this);
 }
 
 void Sp63Window::OnPreview() {
@@ -196,17 +193,20 @@ void Sp63Window::OnPreview() {
     printer.setFromTo(1, 1);
     const std::vector<PagePainter> pages = Sp63Pages(job_, checks_.GammaB1(), DpiOf(*this));
     RunPrintPreview(
-        printer, this, [&pages](QPrinter& target) { PrintPageList(target, pages, {1, 1}); },
+        printer, this,
+        [&pages](QPrinter& target) {
+            PrintPageList(target, pages, {1, 1});
+        },
         [this](QPrinter& target, QWidget* messageParent) {
-            PrintPagesOn(target, Sp63Pages(job_, checks_.GammaB1(), DpiOf(*this)),
-                         PageRange{1, 1}, messageParent);
+            PrintPagesOn(target, Sp63Pages(job_, checks_.GammaB1(), DpiOf(*this)), PageRange{1, 1},
+                         messageParent);
         });
 }
 
 bool Sp63Window::WritePdf(const QString& path) {
-    const auto reason = WritePagesPdf(path.toStdString(),
-                                      Sp63Pages(job_, checks_.GammaB1(), DpiOf(*this)),
-                                      Sp63PdfPaper(), PageRange{1, 1});
+    const auto reason =
+        WritePagesPdf(path.toStdString(), Sp63Pages(job_, checks_.GammaB1(), DpiOf(*this)),
+                      Sp63PdfPaper(), PageRange{1, 1});
     if (!reason) return true;
     ShowMessage(this, QString::fromLatin1(kApplicationCaption),
                 QStringLiteral("Не удается записать файл «%1»: %2.")

@@ -18,8 +18,8 @@ class Sp63Sheet;
 
 // "Проверка по СП 63.13330.2018": a window of its own, owned by `parent`, that shows the page of
 // the check (DrawSp63Page) of the job it borrows, on a sheet of A4 at the screen's scale that
-// scrolls, zoomed to the window's width. ShowJob draws it afresh for the job as it is now; the window follows the settings'
-// γb1 by itself. Its controls, each with an accessible name:
+// scrolls, zoomed to the window's width. ShowJob draws it afresh for the job as it is now; the
+// window follows the settings' γb1 by itself. Its controls, each with an accessible name:
 // - "gammaLongTerm" "γb1 = 0.9 (длительные)" and "gammaShortTerm" "γb1 = 1.0
 //   (кратковременные)": radio buttons that set the settings' γb1 (read aloud as "Коэффициент
 //   γb1 = 0.9, длительные нагрузки" and "…1.0, кратковременные нагрузки");

@@ -75,8 +75,9 @@ Sp63PageLayout LayOutSp63Page(const JobInputs& job,
     if (std::holds_alternative<Sp63Result>(checked)) {
         const int top = y + kPlanGap;
         const int height = std::min(kSp63PlanMostHeight, kSp63PageHeight - top);
-        if (height > 0) page.plan = PlanBox{0, static_cast<double>(top), kSp63PageWidth,
-                                            static_cast<double>(height)};
+        if (height > 0)
+            page.plan =
+                PlanBox{0, static_cast<double>(top), kSp63PageWidth, static_cast<double>(height)};
     }
     return page;
 }
@@ -87,11 +88,10 @@ void DrawSp63Page(Surface& surface, const DiagramTransform& transform, const Job
     const Sp63PageLayout page = LayOutSp63Page(job, checked);
     for (const Sp63PageLine& line : page.lines) {
         surface.SetTextColor(line.colour);
-        surface.TextOut(transform.offsetX + static_cast<int>(static_cast<float>(line.x) *
-                                                             transform.scaleX),
-                        transform.offsetY + static_cast<int>(static_cast<float>(line.y) *
-                                                             transform.scaleY),
-                        line.text);
+        surface.TextOut(
+            transform.offsetX + static_cast<int>(static_cast<float>(line.x) * transform.scaleX),
+            transform.offsetY + static_cast<int>(static_cast<float>(line.y) * transform.scaleY),
+            line.text);
     }
     surface.SetTextColor(kBlack);
     if (page.plan) DrawSp63Plan(surface, transform, job, std::get<Sp63Result>(checked), *page.plan);

@@ -55,8 +55,8 @@ void PlaceBeside(QWidget& placed, const QWidget* parent, int leastWidth) {
         x = std::max(room.left(), room.right() + 1 - wanted);
     }
     const int outerHeight = placed.height() + border.height();
-    const int y = std::clamp(frame.top(), room.top(),
-                             std::max(room.top(), room.bottom() + 1 - outerHeight));
+    const int y =
+        std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outerHeight));
     placed.move(x, y);
 }
 
