@@ -2,8 +2,11 @@
 #include "app/sp63_commands.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
+#include <QSettings>
 
+#include "app/recent_files.h"
 #include "app/zarkelon_doc.h"
 #include "dialogs/sp63_window.h"
 #include "view/zarkelon_view.h"
@@ -19,6 +22,28 @@ QString PdfPathBeside(const QString& path) {
     return file.dir().filePath(file.completeBaseName() + QStringLiteral("-sp63.pdf"));
 }
 
+// Where the window's size and place are kept between runs.
+constexpr const char* kGeometryKey = "Sp63Window/geometry";
+
+QSettings Settings() {
+    return QSettings(QString::fromLatin1(kSettingsOrganisation),
+                     QString::fromLatin1(kSettingsApplication));
+}
+
+// Keeps the window's size and place whenever it is hidden or closed.
+class PlacementKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide)
+            Settings().setValue(QLatin1String(kGeometryKey),
+                                static_cast<QWidget*>(watched)->saveGeometry());
+        return false;
+    }
+};
+
 }  // namespace
 
 void OnSp63(CZarkelon1View& view, CZarkelon1Doc& doc, CheckSettings& checks) {
@@ -27,8 +52,11 @@ void OnSp63(CZarkelon1View& view, CZarkelon1Doc& doc, CheckSettings& checks) {
     if (!window) {
         window = new Sp63Window(view.Job(), checks, frame);
         QObject::connect(&view, &CZarkelon1View::jobChanged, window, &Sp63Window::ShowJob);
-        // Beside the main window, so that the page stays in view.
-        PlaceBeside(*window, frame, Sp63Window::kLeastWidth);
+        // Where the user left it last time; the first time beside the main window, so that the
+        // page stays in view.
+        if (!window->restoreGeometry(Settings().value(QLatin1String(kGeometryKey)).toByteArray()))
+            PlaceBeside(*window, frame, Sp63Window::kLeastWidth);
+        window->installEventFilter(new PlacementKeeper(window));
     }
     window->SetSuggestedPdfPath(PdfPathBeside(doc.GetPathName()));
     window->ShowJob();

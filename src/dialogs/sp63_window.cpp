@@ -25,13 +25,13 @@
 
 namespace zarkelon {
 
-// A sheet of A4, page units being pixels at zoom 1: 210 × 297 mm at 96 dots per inch, the
-// page standing within margins of 15 mm as it prints. The window zooms it to its width.
+// The page as it prints, on white with a narrow margin, page units being pixels at zoom 1; the
+// window zooms it to its width. The paper's own margins are left to the printout.
 class Sp63Sheet : public QWidget {
 public:
-    static constexpr int kWidth = 794;
-    static constexpr int kHeight = 1123;
-    static constexpr int kMargin = 57;
+    static constexpr int kMargin = 16;
+    static constexpr int kWidth = kSp63PageWidth + 2 * kMargin;
+    static constexpr int kHeight = kSp63PageHeight + 2 * kMargin;
 
     Sp63Sheet(const JobInputs& job, const CheckSettings& checks, QWidget* parent)
         : QWidget(parent), job_(job), checks_(checks) {

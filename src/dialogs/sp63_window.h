@@ -17,8 +17,8 @@ class CheckSettings;
 class Sp63Sheet;
 
 // "Проверка по СП 63.13330.2018": a window of its own, owned by `parent`, that shows the page of
-// the check (DrawSp63Page) of the job it borrows, on a sheet of A4 at the screen's scale that
-// scrolls, zoomed to the window's width. ShowJob draws it afresh for the job as it is now; the
+// the check (DrawSp63Page) of the job it borrows, on a white sheet that scrolls, zoomed to the
+// window's width. ShowJob draws it afresh for the job as it is now; the
 // window follows the settings' γb1 by itself. Its controls, each with an accessible name:
 // - "gammaLongTerm" "γb1 = 0.9 (длительные)" and "gammaShortTerm" "γb1 = 1.0
 //   (кратковременные)": radio buttons that set the settings' γb1 (read aloud as "Коэффициент
@@ -36,8 +36,8 @@ public:
 
     // The page's text lines as they are shown now, top to bottom.
     QStringList ShownLines() const;
-    // The sheet's scale on the screen: the scroll area's width over the sheet's (794 pixels of
-    // A4 at 96 dots per inch), from 0.4 to 2.
+    // The sheet's scale on the screen: the scroll area's width over the sheet's (the page's 680
+    // units and a margin of 16 on either side), from 0.4 to 2.
     double SheetZoom() const;
     // The window's least width beside the main window.
     static constexpr int kLeastWidth = 420;

@@ -86,6 +86,15 @@ TEST_F(Sp63WindowTest, OneWindowOfItsOwnTitledByTheCodeNotModalWithNamedControls
     EXPECT_EQ(Open(), window);
     EXPECT_EQ(app.Frame().findChildren<Sp63Window*>().size(), 1);
 
+    // The place it is left in is where it opens in the next run.
+    const QRect left(40, 30, 500, 400);
+    window->setGeometry(left);
+    window->close();
+    delete window;
+    window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->geometry(), left);
+
     for (const char* name : {"gammaLongTerm", "gammaShortTerm", "printButton", "previewButton",
                              "exportPdfButton", "sp63Sheet", "sp63Scroll"}) {
         SCOPED_TRACE(name);
