@@ -119,7 +119,7 @@ Sp63Window::Sp63Window(const JobInputs& job, CheckSettings& checks, QWidget* par
     sheet_->setAccessibleName(QStringLiteral("Страница проверки по СП 63"));
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("sp63Scroll"));
-    scroll_->setAccessibleName(QStringLiteral("Страница проверки по СП 63"));
+    scroll_->setAccessibleName(QStringLiteral("Область страницы проверки"));
     scroll_->setBackgroundRole(QPalette::Dark);
     scroll_->setWidget(sheet_);
     scroll_->setAlignment(Qt::AlignHCenter);

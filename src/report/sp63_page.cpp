@@ -1,7 +1,6 @@
 // The current code's check laid out on one page: its lines, wrapped, and its plan.
 #include "report/sp63_page.h"
 
-#include "report/number_format.h"
 #include "report/sp63_text.h"
 
 namespace zarkelon {

@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSettings>
@@ -24,6 +27,7 @@
 #include "dialog_test_support.h"
 #include "gfx/page_pdf.h"
 #include "modal_driver.h"
+#include "print_steps.h"
 #include "view/zarkelon_view.h"
 #include "widgets/check_settings.h"
 #include "widgets/file_dialogs.h"
@@ -104,6 +108,19 @@ TEST_F(Sp63WindowTest, OneWindowOfItsOwnTitledByTheCodeNotModalWithNamedControls
     }
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
         EXPECT_FALSE(button->accessibleName().isEmpty()) << button->text().toStdString();
+
+    // The sheet takes the window's width, larger in a wider window.
+    auto* sheet = window->findChild<QWidget*>(QStringLiteral("sp63Sheet"));
+    auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("sp63Scroll"));
+    double zoom = 0;
+    for (const int width : {500, 900}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 600);
+        QApplication::processEvents();
+        EXPECT_GT(window->SheetZoom(), zoom);
+        zoom = window->SheetZoom();
+        EXPECT_NEAR(sheet->width(), scroll->viewport()->width(), 1);
+    }
 }
 
 // Entry 1 is the middle column that needs bars, entry 3 the edge column that fails (its usage
@@ -195,6 +212,45 @@ TEST_F(Sp63WindowTest, ExportsThePageAsOnePdfPage) {
     EXPECT_TRUE(messages.messages[0].text.startsWith(
         QStringLiteral("Не удается записать файл «%1»: ").arg(nowhere)));
     EXPECT_EQ(messages.messages[0].icon, MessageIcon::Warning);
+}
+
+// "Печать..." and the preview's print button print the one page through the checked writer to
+// the file named in Qt's print dialog; the preview shows that one page and writes nothing.
+TEST_F(Sp63WindowTest, PrintsAndPreviewsOnePage) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(LoadListEntry(app.View(), app.Doc(), 3, nullptr));
+    Sp63Window* window = Open();
+    ASSERT_NE(window, nullptr);
+
+    const QString printed = dir.filePath(QStringLiteral("печать.pdf"));
+    EXPECT_TRUE(testing::DriveModal([&] { Click(window, "printButton"); },
+                                    [&](QWidget* modal) { testing::PrintToFile(modal, printed); }));
+    EXPECT_EQ(Bytes(printed).count("/Type /Page\n"), 1);
+
+    const QString previewed = dir.filePath(QStringLiteral("просмотр.pdf"));
+    const QString fromPreview = dir.filePath(QStringLiteral("из просмотра.pdf"));
+    int pages = 0;
+    EXPECT_TRUE(
+        testing::DriveModals([&] { Click(window, "previewButton"); },
+                             {[&](QWidget* modal) {
+                                  auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+                                  ASSERT_NE(preview, nullptr);
+                                  auto* shown = preview->findChild<QPrintPreviewWidget*>();
+                                  ASSERT_NE(shown, nullptr);
+                                  preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+                                  preview->printer()->setOutputFileName(previewed);
+                                  shown->updatePreview();
+                                  pages = shown->pageCount();
+                                  EXPECT_FALSE(QFile::exists(previewed));
+                                  QAction* print = testing::PrintButton(*preview);
+                                  ASSERT_NE(print, nullptr);
+                                  print->trigger();
+                              },
+                              [&](QWidget* modal) { testing::PrintToFile(modal, fromPreview); }}));
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(Bytes(fromPreview).count("/Type /Page\n"), 1);
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 }  // namespace
