@@ -16,6 +16,7 @@
 
 #include "app/list_docks.h"
 #include "app/recent_files.h"
+#include "app/sp63_commands.h"
 #include "app/summary_commands.h"
 #include "app/view_commands.h"
 #include "app/zarkelon_doc.h"
@@ -123,11 +124,13 @@ const CMainFrame::MenuEntry CMainFrame::kMenu[] = {
         nullptr, [](CMainFrame& f) { ShowDock(f, *f.listDock_); }},
     {0, Item,        "Сводка",                       "actionSummary",            32792, "",
         nullptr, [](CMainFrame& f) { ShowDock(f, *f.summaryDock_); }},
+    {0, Item,        "СП 63",                        "actionSp63",               32801, "",
+        nullptr, [](CMainFrame& f) { OnSp63(*f.view_, f.doc_, f.checks_); }},
 };
 // clang-format on
 
 CMainFrame::CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& recent,
-                       const CheckSettings& checks, ListHistory& history)
+                       CheckSettings& checks, ListHistory& history)
     : view_(view), doc_(doc), recent_(recent), checks_(checks), history_(history) {
     // The title never follows the document.
     setWindowTitle(QStringLiteral("Zarkelon"));

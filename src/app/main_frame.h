@@ -41,8 +41,8 @@ public:
     static constexpr int kLeastWidth = 320;
     static constexpr int kLeastHeight = 240;
 
-    CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& recent,
-               const CheckSettings& checks, ListHistory& history);
+    CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& recent, CheckSettings& checks,
+               ListHistory& history);
 
 public slots:
     // Rebuilds the recent-file items of the "Файл" menu; a greyed "Последние файлы" while
@@ -71,7 +71,7 @@ private:
     CZarkelon1View* view_;
     CZarkelon1Doc& doc_;
     RecentFiles& recent_;
-    const CheckSettings& checks_;
+    CheckSettings& checks_;
     ListHistory& history_;
     QDockWidget* summaryDock_ = nullptr;
     QDockWidget* listDock_ = nullptr;

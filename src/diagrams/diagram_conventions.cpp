@@ -16,7 +16,7 @@ struct PlanPenStyle {
 };
 
 // Indexed by PlanPen.
-constexpr std::array<PlanPenStyle, 7> kPlanPens = {{
+constexpr std::array<PlanPenStyle, 9> kPlanPens = {{
     {PenStyle::Solid, 3, kBlack},
     {PenStyle::Dash, 1, kBlack},
     {PenStyle::DashDot, 1, kBlack},
@@ -24,6 +24,8 @@ constexpr std::array<PlanPenStyle, 7> kPlanPens = {{
     {PenStyle::Solid, 2, kLoadRed},
     {PenStyle::Solid, 1, kLoadRed},
     {PenStyle::Solid, 2, kDimensionColour},
+    {PenStyle::Solid, 1, kBlue},
+    {PenStyle::Dash, 2, kBlack},
 }};
 
 }  // namespace

@@ -30,6 +30,8 @@ enum class PlanPen {
     MediumLoad,  // the floor slab's cross
     LightLoad,   // the ring and the arrowhead outlines
     Dimension,   // all dimension lines
+    Bars,        // the rows of transverse bars of the code's check
+    Outer,       // the code's contour beyond the last row of bars
 };
 
 // The pen in device pixels: its page width w becomes trunc(scaleY·w) for lines of every

@@ -17,10 +17,11 @@ bool HasPdfTrailer(const QByteArray& pdf) {
     return text.ends_with("%%EOF");
 }
 
-std::optional<std::string> MakePagesPdf(const PagePrinter& printer, const PdfPaper& paper,
-                                        PageRange range, QByteArray& pdf) {
+std::optional<std::string> MakePagesPdf(const std::vector<PagePainter>& pages,
+                                        const PdfPaper& paper, PageRange range, QByteArray& pdf) {
     pdf.clear();
-    if (std::max(range.first, 1) > std::min(range.last, printer.PageCount())) return std::nullopt;
+    if (std::max(range.first, 1) > std::min(range.last, static_cast<int>(pages.size())))
+        return std::nullopt;
     QBuffer buffer(&pdf);
     if (!buffer.open(QIODevice::WriteOnly)) return "страницы не печатаются";
     {
@@ -28,22 +29,33 @@ std::optional<std::string> MakePagesPdf(const PagePrinter& printer, const PdfPap
         QPdfWriter writer(&buffer);
         writer.setPageLayout(paper.layout);
         writer.setResolution(paper.resolution);
-        if (!printer.PrintPages(writer, range)) return "страницы не печатаются";
+        if (!PrintPageList(writer, pages, range)) return "страницы не печатаются";
     }
     buffer.close();
     if (!HasPdfTrailer(pdf)) return "PDF записан не полностью";
     return std::nullopt;
 }
 
-std::optional<std::string> WritePagesPdf(const std::string& path, const PagePrinter& printer,
+std::optional<std::string> MakePagesPdf(const PagePrinter& printer, const PdfPaper& paper,
+                                        PageRange range, QByteArray& pdf) {
+    return MakePagesPdf(printer.Pages(), paper, range, pdf);
+}
+
+std::optional<std::string> WritePagesPdf(const std::string& path,
+                                         const std::vector<PagePainter>& pages,
                                          const PdfPaper& paper, PageRange range) {
     QByteArray pdf;
-    if (auto reason = MakePagesPdf(printer, paper, range, pdf)) return reason;
+    if (auto reason = MakePagesPdf(pages, paper, range, pdf)) return reason;
     if (pdf.isEmpty()) return std::nullopt;
     const std::span<const unsigned char> whole(
         reinterpret_cast<const unsigned char*>(pdf.constData()),
         static_cast<std::size_t>(pdf.size()));
     return WriteWholeFile(path, whole);
+}
+
+std::optional<std::string> WritePagesPdf(const std::string& path, const PagePrinter& printer,
+                                         const PdfPaper& paper, PageRange range) {
+    return WritePagesPdf(path, printer.Pages(), paper, range);
 }
 
 }  // namespace zarkelon

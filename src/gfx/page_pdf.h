@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "gfx/page_printer.h"
 
@@ -29,6 +30,9 @@ bool HasPdfTrailer(const QByteArray& pdf);
 // and succeeds, as printing it prints nothing.
 std::optional<std::string> MakePagesPdf(const PagePrinter& printer, const PdfPaper& paper,
                                         PageRange range, QByteArray& pdf);
+// The same of any pages: those of `range` that `pages` has.
+std::optional<std::string> MakePagesPdf(const std::vector<PagePainter>& pages,
+                                        const PdfPaper& paper, PageRange range, QByteArray& pdf);
 
 // MakePagesPdf written to `path` (UTF-8) by WriteWholeFile (src/platform/file_write.h): a link
 // is followed, a device written into, and a regular file replaced only by the complete PDF, so
@@ -36,6 +40,10 @@ std::optional<std::string> MakePagesPdf(const PagePrinter& printer, const PdfPap
 // cause as MakePagesPdf or WriteWholeFile tells it, without the path. An empty range writes
 // nothing and succeeds.
 std::optional<std::string> WritePagesPdf(const std::string& path, const PagePrinter& printer,
+                                         const PdfPaper& paper, PageRange range);
+// The same of any pages.
+std::optional<std::string> WritePagesPdf(const std::string& path,
+                                         const std::vector<PagePainter>& pages,
                                          const PdfPaper& paper, PageRange range);
 
 }  // namespace zarkelon

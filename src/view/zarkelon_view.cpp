@@ -1,27 +1,19 @@
 // The result view: paint, scroll extent and printing.
 #include "view/zarkelon_view.h"
 
-#include <QAction>
-#include <QGuiApplication>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
 
 #include "core/job_record.h"
-#include "gfx/page_pdf.h"
 #include "gfx/qpainter_surface.h"
 #include "report/page_hints.h"
 #include "report/page_text.h"
-#include "view/print_file_guard.h"
+#include "view/page_print.h"
 #include "widgets/message_box.h"
 
 namespace zarkelon {
@@ -35,34 +27,6 @@ int OrDefault(int value, int fallback) {
 // The fit to the window scales the page between these.
 constexpr double kLeastZoom = 0.2;
 constexpr double kGreatestZoom = 4;
-
-// The share of the screen's free area, across and down, that the print preview opens over.
-constexpr double kPreviewShareOfScreen = 0.85;
-
-// Qt's preview opens small and shows a whole A4 page in it, too small to read. It opens over
-// most of the screen instead, centred, with the page as wide as the window: its lines read as
-// on paper and the page scrolls. The "fit width" button is pressed, so that the toolbar shows
-// the zoom the preview is in.
-void OpenLargeAndFitToWidth(QPrintPreviewDialog& preview, const QScreen* screen) {
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect available = screen->availableGeometry();
-        QRect geometry(QPoint(0, 0), available.size() * kPreviewShareOfScreen);
-        geometry.moveCenter(available.center());
-        preview.setGeometry(geometry);
-    }
-    if (auto* fitWidth = preview.findChild<QAction*>(QStringLiteral("fitWidthAction")))
-        fitWidth->trigger();
-    else if (auto* pages = preview.findChild<QPrintPreviewWidget*>())
-        pages->fitToWidth();
-}
-
-// While the preview draws its pages the printer paints into pictures, the preview's own paint
-// engine, not onto paper or into a file.
-bool DrawsForPreview(const QPrinter& printer) {
-    const QPaintEngine* engine = printer.paintEngine();
-    return engine != nullptr && engine->type() == QPaintEngine::Picture;
-}
 
 }  // namespace
 
@@ -89,6 +53,7 @@ void CZarkelon1View::OnInitialUpdate() {
 
 void CZarkelon1View::Repaint() {
     viewport()->update();
+    emit jobChanged();
 }
 
 void CZarkelon1View::OnCalculate() {
@@ -133,7 +98,7 @@ void CZarkelon1View::SetFitToWindow(bool fit) {
     if (fit == fitToWindow_) return;
     fitToWindow_ = fit;
     ApplyExtent();
-    Repaint();
+    viewport()->update();
 }
 
 void CZarkelon1View::ApplyExtent() {
@@ -166,7 +131,7 @@ void CZarkelon1View::ApplyExtent() {
 void CZarkelon1View::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     ApplyExtent();
-    if (fitToWindow_) Repaint();
+    if (fitToWindow_) viewport()->update();
 }
 
 // A scroll bar that comes or goes resizes the client area alone: the ranges follow it.
@@ -227,65 +192,27 @@ PageRange CZarkelon1View::ChosenPages(const QPrinter& printer) const {
 }
 
 bool CZarkelon1View::PrintChosenPages(QPrinter& printer, QWidget* messageParent) {
-    QWidget* parent = messageParent != nullptr ? messageParent : this;
-    const QString file = printer.outputFileName();
-    if (!file.isEmpty()) {
-        // Qt's printer would write the PDF straight into the file, truncating the old one first
-        // and passing over a write that fails: the pages go into a PDF in memory, of the
-        // printer's paper and resolution, which replaces the file only when all of it is there.
-        const PdfPaper paper{printer.pageLayout(), printer.resolution()};
-        const auto reason =
-            WritePagesPdf(file.toStdString(), Printer(), paper, ChosenPages(printer));
-        if (!reason) return true;
-        ShowMessage(parent, QString::fromLatin1(kApplicationCaption),
-                    QStringLiteral("Не удается напечатать в файл «%1»: %2.")
-                        .arg(file, QString::fromStdString(*reason)),
-                    MessageIcon::Warning);
-        return false;
-    }
-    if (Printer().PrintPages(printer, ChosenPages(printer))) return true;
-    const QString name = printer.printerName();
-    ShowMessage(parent, QString::fromLatin1(kApplicationCaption),
-                name.isEmpty()
-                    ? QStringLiteral("Не удается начать печать.")
-                    : QStringLiteral("Не удается начать печать на принтере «%1».").arg(name),
-                MessageIcon::Warning);
-    return false;
+    const PagePrinter pages = Printer();
+    return PrintPagesOn(printer, pages.Pages(), ChosenPages(printer),
+                        messageParent != nullptr ? messageParent : this);
 }
 
 void CZarkelon1View::OnFilePrint() {
     QPrinter printer(QPrinter::HighResolution);
     OnPreparePrinting(printer);
-    QPrintDialog dialog(&printer, this);
-    dialog.setMinMax(1, PageCount(job_));
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    GuardPrintFileName(dialog);
-    if (dialog.exec() != QDialog::Accepted) return;
-    PrintChosenPages(printer);
+    if (AcceptPrintDialog(printer, this, PageCount(job_))) PrintChosenPages(printer);
 }
 
 void CZarkelon1View::OnFilePrintPreview() {
     QPrinter printer(QPrinter::HighResolution);
     OnPreparePrinting(printer);
-    QPrintPreviewDialog preview(&printer, this);
-    // The preview asks for the pages whenever it shows them, on its printer switched to drawing
-    // them into the preview; its print button asks once more after its print dialog was
-    // accepted, and only that request prints. A request while the printer draws for the preview
-    // never prints, so the preview's drawing never writes the printer's file.
-    bool printAccepted = false;
-    WatchPreviewPrintDialogs(preview, [&printAccepted] { printAccepted = true; });
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this, &preview, &printAccepted](QPrinter* target) {
-                if (DrawsForPreview(*target)) {
-                    OnPreparePrinting(*target);
-                    Printer().PrintPages(*target, ChosenPages(*target));
-                } else if (printAccepted) {
-                    printAccepted = false;
-                    PrintChosenPages(*target, &preview);
-                }
-            });
-    OpenLargeAndFitToWidth(preview, screen());
-    preview.exec();
+    RunPrintPreview(
+        printer, this,
+        [this](QPrinter& target) {
+            OnPreparePrinting(target);
+            Printer().PrintPages(target, ChosenPages(target));
+        },
+        [this](QPrinter& target, QWidget* preview) { PrintChosenPages(target, preview); });
 }
 
 }  // namespace zarkelon

@@ -40,7 +40,8 @@ public:
     // After start-up, New and Open: no entry loaded, repaint and go back to the 100 × 100
     // extent.
     void OnInitialUpdate();
-    // The whole client area is redrawn at the next paint.
+    // The whole client area is redrawn at the next paint, for what the job, its entry or the
+    // list now are: told by jobChanged. A zoom or a resize alone redraws without telling.
     void Repaint();
 
     // Paints the page at the current scroll position and applies the scroll extent it asks for.
@@ -108,6 +109,10 @@ public slots:
 signals:
     // An input dialog's OK changed the job's inputs or title (not only its display options).
     void jobEdited();
+    // The page was repainted for the job as it is now: after Calculate, an input dialog's OK,
+    // an entry loaded, New, "Новое задание", Open, a step of the list command. Whoever shows
+    // the job follows it.
+    void jobChanged();
     // The zoom changed: the fit was turned on or off, or the window was resized while on.
     void zoomChanged(double zoom);
     // The entry the job stands for changed (0: none), after the page was repainted.

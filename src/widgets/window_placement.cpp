@@ -27,4 +27,37 @@ void PlaceAtLowerEdge(QWidget& placed, const QWidget* parent) {
     placed.move(place);
 }
 
+void PlaceBeside(QWidget& placed, const QWidget* parent, int leastWidth) {
+    if (!parent) return;
+    const QWidget* window = parent->window();
+    const QRect client = window->geometry();
+    const QRect frame = window->frameGeometry();
+    const QSize border(frame.width() - client.width(), frame.height() - client.height());
+    const QScreen* screen = window->screen();
+    if (!screen) {
+        placed.move(frame.right() + 1, frame.top());
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const int right = room.right() - frame.right();  // the free width on either side
+    const int left = frame.left() - room.left();
+    const int wanted = placed.width() + border.width();
+    int x = 0;
+    if (right >= wanted) {
+        x = frame.right() + 1;
+    } else if (left >= wanted) {
+        x = frame.left() - wanted;
+    } else if (std::max(left, right) - border.width() >= leastWidth) {
+        const int width = std::max(left, right) - border.width();
+        placed.resize(width, placed.height());
+        x = right >= left ? frame.right() + 1 : room.left();
+    } else {
+        x = std::max(room.left(), room.right() + 1 - wanted);
+    }
+    const int outerHeight = placed.height() + border.height();
+    const int y =
+        std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outerHeight));
+    placed.move(x, y);
+}
+
 }  // namespace zarkelon

@@ -95,7 +95,7 @@ TEST_F(MainFrameTest, MenuBarReadsAsDesigned) {
     QStringList bar;
     for (QAction* action : app.Frame().menuBar()->actions()) bar << action->text();
     EXPECT_EQ(bar, (QStringList{"Файл", "Помощь", "Материалы", "Геометрия", "Нагрузки", "Расчет",
-                                "Интерфейс", "Список", "Сводка"}));
+                                "Интерфейс", "Список", "Сводка", "СП 63"}));
 
     auto* file = app.Frame().findChild<QMenu*>(QStringLiteral("menuFile"));
     ASSERT_NE(file, nullptr);
@@ -139,6 +139,7 @@ TEST_F(MainFrameTest, MenuBarReadsAsDesigned) {
         {"actionList", 32779},
         {"actionExportResults", 32791},
         {"actionSummary", 32792},
+        {"actionSp63", 32801},
     };
     for (const auto& [name, id] : commands) {
         SCOPED_TRACE(name);

@@ -1,0 +1,18 @@
+// The command of the current code's check: "СП 63".
+#pragma once
+
+namespace zarkelon {
+
+class CheckSettings;
+class CZarkelon1Doc;
+class CZarkelon1View;
+
+// "СП 63": the window of the current code's check of the view's job (Sp63Window), made at the
+// first call as a window of the main window's and placed where it was left in the last run, or
+// else beside the main window (its size and place are kept whenever it is hidden), and shown,
+// raised and activated at every call. It follows the job whenever the view repaints the page for it
+// (jobChanged) and the γb1 of `checks`, the application's, which its radio buttons set; its PDF
+// file is offered beside the job file.
+void OnSp63(CZarkelon1View& view, CZarkelon1Doc& doc, CheckSettings& checks);
+
+}  // namespace zarkelon

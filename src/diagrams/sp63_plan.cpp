@@ -1,0 +1,125 @@
+// The plan of the current code's check: contours and rows of bars drawn to scale.
+#include "diagrams/sp63_plan.h"
+
+#include <algorithm>
+
+#include "diagrams/dimension_lines.h"
+#include "diagrams/load_symbol.h"
+#include "diagrams/plan_canvas.h"
+#include "diagrams/plan_elements.h"
+
+namespace zarkelon {
+namespace {
+
+bool IsCornerPosition(const JobInputs& job) {
+    return job.position == kPositionCorner || job.position == kPositionAsymCorner;
+}
+
+// The square corner column is a × a.
+double SideB(const JobInputs& job) {
+    return job.position == kPositionCorner ? job.a : job.b;
+}
+
+// The slab edge across y (the square corner's lies x0 from the centre as the other one does).
+double EdgeY(const JobInputs& job) {
+    return job.position == kPositionCorner ? job.x0 : job.y0;
+}
+
+// The farthest distance from the faces that the plan draws a line at.
+double OutermostDistance(const JobInputs& job, const Sp63Result& r) {
+    return r.outer ? std::max(r.outer->distance, job.h0 / 2) : job.h0 / 2;
+}
+
+// A line parallel to the faces at `d` from them, of the shape that governs: closed around
+// the column, or open towards the slab edges, where it ends.
+void DrawRing(PlanCanvas& canvas, const Sp63PlanFrame& f, const JobInputs& job, Sp63Shape shape,
+              double d) {
+    const double hb = SideB(job) / 2, ha = job.a / 2;
+    const auto at = [&canvas, &f](double x, double y) { return canvas.At(f.X(x), f.Y(y)); };
+    if (shape == Sp63Shape::Closed || job.position == kPositionMiddle) {
+        canvas.MoveTo(at(-hb - d, ha + d));
+        canvas.LineTo(at(hb + d, ha + d));
+        canvas.LineTo(at(hb + d, -ha - d));
+        canvas.LineTo(at(-hb - d, -ha - d));
+        canvas.LineTo(at(-hb - d, ha + d));
+    } else if (job.position == kPositionEdge) {
+        canvas.MoveTo(at(job.x0, ha + d));
+        canvas.LineTo(at(-hb - d, ha + d));
+        canvas.LineTo(at(-hb - d, -ha - d));
+        canvas.LineTo(at(job.x0, -ha - d));
+    } else {
+        canvas.MoveTo(at(-hb - d, EdgeY(job)));
+        canvas.LineTo(at(-hb - d, -ha - d));
+        canvas.LineTo(at(job.x0, -ha - d));
+    }
+}
+
+}  // namespace
+
+Sp63PlanFrame Sp63PlanFrameFor(const JobInputs& job, const Sp63Result& r, const PlanBox& box) {
+    const double hb = SideB(job) / 2, ha = job.a / 2;
+    const double d = OutermostDistance(job, r);
+    const bool closed = r.governing == Sp63Shape::Closed;
+    Sp63PlanFrame f;
+    f.xmin = -hb - d;
+    f.ymin = -ha - d;
+    f.xmax = hb + d;
+    f.ymax = ha + d;
+    if (job.position != kPositionMiddle) f.xmax = closed ? std::max(f.xmax, job.x0) : job.x0;
+    if (IsCornerPosition(job)) f.ymax = closed ? std::max(f.ymax, EdgeY(job)) : EdgeY(job);
+    f.margin = std::min(job.a, SideB(job)) / 4;
+    const double wx = f.xmax - f.xmin + 2 * f.margin;
+    const double wy = f.ymax - f.ymin + 2 * f.margin;
+    f.s = std::min(box.width / wx, box.height / wy);
+    f.cx = box.left + box.width / 2 - (f.xmin + f.xmax) / 2 * f.s;
+    f.cy = box.top + box.height / 2 + (f.ymin + f.ymax) / 2 * f.s;
+    return f;
+}
+
+void DrawSp63Plan(Surface& surface, const DiagramTransform& transform, const JobInputs& job,
+                  const Sp63Result& r, const PlanBox& box) {
+    const Sp63PlanFrame f = Sp63PlanFrameFor(job, r, box);
+    ColumnFrame column = ColumnFrame::Scaled(f.s, job.a, SideB(job), job.h0);
+    column.PlaceAt(f.X(-SideB(job) / 2), f.Y(job.a / 2));
+
+    PlanCanvas canvas(surface, transform);
+    DrawColumnSection(canvas, column);
+    // The slab edges overhang the figure by its margin.
+    const auto at = [&canvas, &f](double x, double y) { return canvas.At(f.X(x), f.Y(y)); };
+    if (job.position == kPositionEdge) {
+        canvas.Line(at(job.x0, f.ymin - f.margin), at(job.x0, f.ymax + f.margin));
+    } else if (IsCornerPosition(job)) {
+        canvas.MoveTo(at(job.x0, f.ymin - f.margin));
+        canvas.LineTo(at(job.x0, EdgeY(job)));
+        canvas.LineTo(at(f.xmin - f.margin, EdgeY(job)));
+    }
+
+    if (r.reinforced) {
+        canvas.UsePen(PlanPen::Bars);
+        for (int row = 0; row < r.rows; ++row)
+            DrawRing(canvas, f, job, r.governing, r.firstRow + row * r.sw);
+    }
+    canvas.UsePen(PlanPen::Contour);
+    DrawRing(canvas, f, job, r.governing, job.h0 / 2);
+    if (r.reinforced && r.outer) {
+        canvas.UsePen(PlanPen::Outer);
+        DrawRing(canvas, f, job, r.governing, r.outer->distance);
+    }
+
+    DrawCentreLines(canvas, column, std::min(column.A, column.B) / 8);
+    // F acts at x1 from the edges of an edge or square corner column (x1 is x0 without a
+    // capital), on the centre lines otherwise.
+    double px = column.cx, py = column.cy;
+    if (job.position == kPositionEdge || job.position == kPositionCorner) px = f.X(job.x0 - job.x1);
+    if (job.position == kPositionCorner) py = f.Y(job.x0 - job.x1);
+    DrawLoadSymbol(canvas, px, py, job.slabKind);
+
+    BeginDistanceDimensions(canvas);
+    if (job.position != kPositionMiddle) DrawX0Dimension(canvas, column, job.x0 * f.s);
+    if (job.position == kPositionAsymCorner) DrawY0Dimension(canvas, column, job.y0 * f.s);
+    const bool cornerSide = IsCornerPosition(job);
+    DrawColumnDimensions(canvas, column, job.position == kPositionCorner ? "a" : "b",
+                         cornerSide ? DepthSide::Below : DepthSide::Above);
+}
+
+}  // namespace zarkelon

@@ -1,0 +1,74 @@
+// The window of the current code's check: the check of the current job as its printed page,
+// the choice of γb1, and the page's print, preview and PDF.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "core/job_inputs.h"
+
+class QRadioButton;
+class QScrollArea;
+
+namespace zarkelon {
+
+class CheckSettings;
+class Sp63Sheet;
+
+// "Проверка по СП 63.13330.2018": a window of its own, owned by `parent`, that shows the page of
+// the check (DrawSp63Page) of the job it borrows, on a white sheet that scrolls, zoomed to the
+// window's width. ShowJob draws it afresh for the job as it is now; the
+// window follows the settings' γb1 by itself. Its controls, each with an accessible name:
+// - "gammaLongTerm" "γb1 = 0.9 (длительные)" and "gammaShortTerm" "γb1 = 1.0
+//   (кратковременные)": radio buttons that set the settings' γb1 (read aloud as "Коэффициент
+//   γb1 = 0.9, длительные нагрузки" and "…1.0, кратковременные нагрузки");
+// - "printButton" "Печать...", "previewButton" "Предв. просмотр" and "exportPdfButton"
+//   "Экспорт в PDF...": the page as one A4 page, printed as the main page is (through Qt's
+//   print dialog, the preview opened large, a print to a file through the checked writer), or
+//   written into a PDF file the user chooses;
+// - "sp63Sheet": the page, whose accessible description is its text, line by line.
+class Sp63Window : public QWidget {
+    Q_OBJECT
+
+public:
+    Sp63Window(const JobInputs& job, CheckSettings& checks, QWidget* parent = nullptr);
+
+    // The page's text lines as they are shown now, top to bottom.
+    QStringList ShownLines() const;
+    // The sheet's scale on the screen: the scroll area's width over the sheet's (the page's 680
+    // units and a margin of 16 on either side), from 0.4 to 2.
+    double SheetZoom() const;
+    // The window's least width beside the main window.
+    static constexpr int kLeastWidth = 420;
+
+    // The file the PDF's dialog starts with.
+    void SetSuggestedPdfPath(const QString& path) { suggestedPdf_ = path; }
+
+    // The page as one A4 page into the PDF file `path` (UTF-8 on disk as Qt names it) by the
+    // checked writer: an old file stays whole when the new one cannot be written whole. A
+    // failure is told in a message naming the file and the cause; false then.
+    bool WritePdf(const QString& path);
+
+public slots:
+    // The check of the job as it is now, and of the settings' γb1.
+    void ShowJob();
+    void OnPrint();
+    void OnPreview();
+    // Asks for a PDF file (ChoosePdfFileToSave) and writes the page into it.
+    void OnExportPdf();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    const JobInputs& job_;
+    CheckSettings& checks_;
+    QRadioButton* longTerm_ = nullptr;
+    QRadioButton* shortTerm_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    Sp63Sheet* sheet_ = nullptr;
+    QString suggestedPdf_;
+};
+
+}  // namespace zarkelon

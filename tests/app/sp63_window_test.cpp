@@ -1,0 +1,256 @@
+// The window of the current code's check in the program: "СП 63" opens one window beside the
+// main window, it follows the job through the list's "Вперед", Calculate, an entry chosen in
+// the summary and "Новое задание", and γb1 both ways; its PDF is one page, also for a job the
+// check refuses, and a file that cannot be written is told.
+#include "dialogs/sp63_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/main_frame.h"
+#include "app/summary_commands.h"
+#include "app/zarkelon_app.h"
+#include "app/zarkelon_doc.h"
+#include "dialog_test_support.h"
+#include "gfx/page_pdf.h"
+#include "list_controls.h"
+#include "modal_driver.h"
+#include "print_steps.h"
+#include "view/zarkelon_view.h"
+#include "widgets/check_settings.h"
+#include "widgets/file_dialogs.h"
+#include "widgets/message_box.h"
+
+namespace zarkelon {
+namespace {
+
+class Sp63WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(app.InitInstance(QString()));
+        ASSERT_TRUE(app.Doc().OpenDocumentFile(QStringLiteral(ZARKELON_EXAMPLE_FILE)));
+    }
+
+    QAction* Action(const char* name) {
+        return app.Frame().findChild<QAction*>(QString::fromLatin1(name));
+    }
+    Sp63Window* Open() {
+        Action("actionSp63")->trigger();
+        auto* window = app.Frame().findChild<Sp63Window*>();
+        EXPECT_NE(window, nullptr);
+        if (window) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        }
+        return window;
+    }
+    // What the window's page says, as a screen reader reads it.
+    static QString Shown(Sp63Window* window) {
+        return window->findChild<QWidget*>(QStringLiteral("sp63Sheet"))->accessibleDescription();
+    }
+    static QByteArray Bytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    struct ClearSettings {
+        ClearSettings() {
+            QSettings(QString::fromLatin1(kSettingsOrganisation),
+                      QString::fromLatin1(kSettingsApplication))
+                .clear();
+        }
+    } clearSettings;
+    MessageCapture messages;
+    CZarkelon1App app;
+};
+
+TEST_F(Sp63WindowTest, OneWindowOfItsOwnTitledByTheCodeNotModalWithNamedControls) {
+    Sp63Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->parentWidget(), &app.Frame());
+    EXPECT_EQ(window->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Проверка по СП 63.13330.2018"));
+    // No entry is loaded yet: the new job has no position, and the page says so.
+    EXPECT_TRUE(Shown(window).contains(
+        QStringLiteral("Проверка не выполнена: Положение колонны не задано (меню «Геометрия»).")));
+    window->close();
+    EXPECT_EQ(Open(), window);
+    EXPECT_EQ(app.Frame().findChildren<Sp63Window*>().size(), 1);
+
+    // The place it is left in is where it opens in the next run.
+    const QRect left(40, 30, 500, 400);
+    window->setGeometry(left);
+    window->close();
+    delete window;
+    window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->geometry(), left);
+
+    for (const char* name : {"gammaLongTerm", "gammaShortTerm", "printButton", "previewButton",
+                             "exportPdfButton", "sp63Sheet", "sp63Scroll"}) {
+        SCOPED_TRACE(name);
+        auto* control = window->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr);
+        EXPECT_FALSE(control->accessibleName().isEmpty());
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        EXPECT_FALSE(button->accessibleName().isEmpty()) << button->text().toStdString();
+
+    // The sheet takes the window's width, larger in a wider window.
+    auto* sheet = window->findChild<QWidget*>(QStringLiteral("sp63Sheet"));
+    auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("sp63Scroll"));
+    double zoom = 0;
+    for (const int width : {500, 900}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 600);
+        QApplication::processEvents();
+        EXPECT_GT(window->SheetZoom(), zoom);
+        zoom = window->SheetZoom();
+        EXPECT_NEAR(sheet->width(), scroll->viewport()->width(), 1);
+    }
+}
+
+// Entry 1 is the middle column that needs bars, entry 3 the edge column that fails (its usage
+// above 2); each load, Calculate of new inputs, a row of the summary and "Новое задание" show
+// the job's check at once.
+TEST_F(Sp63WindowTest, FollowsTheJobThroughEveryCommandThatChangesIt) {
+    Sp63Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    testing::UseListControls(app.Frame(), [&](QWidget* d) {
+        Click(d, "forward");
+        EXPECT_TRUE(Shown(window).contains(QStringLiteral("колонна внутри плана плиты")));
+        EXPECT_TRUE(Shown(window).contains(
+            QStringLiteral("По СП 63 прочность обеспечена при поперечной арматуре")));
+        EXPECT_TRUE(Shown(window).contains(QStringLiteral("Расстановка: рядов")));
+        Click(d, "hide");
+    });
+
+    // 30000 kgf is 294.2 kN.
+    app.Job().F = 30000;
+    EXPECT_FALSE(Shown(window).contains(QStringLiteral("F = 294.2 кН")));
+    Action("actionCalculate")->trigger();
+    EXPECT_TRUE(Shown(window).contains(QStringLiteral("F = 294.2 кН")));
+
+    ASSERT_TRUE(LoadListEntry(app.View(), app.Doc(), 3, window));
+    EXPECT_TRUE(Shown(window).contains(QStringLiteral("колонна на ребре плиты")));
+    EXPECT_TRUE(Shown(window).contains(QStringLiteral("По СП 63 прочность не обеспечена")));
+
+    Action("actionNewJob")->trigger();
+    EXPECT_TRUE(Shown(window).contains(QStringLiteral("Проверка не выполнена")));
+
+    ASSERT_TRUE(LoadListEntry(app.View(), app.Doc(), 1, window));
+    ASSERT_TRUE(app.Doc().OnFileNew());
+    EXPECT_TRUE(Shown(window).contains(QStringLiteral("Проверка не выполнена")));
+}
+
+TEST_F(Sp63WindowTest, GammaB1FollowsTheRadioButtonsAndTheSettings) {
+    ASSERT_TRUE(LoadListEntry(app.View(), app.Doc(), 1, nullptr));
+    Sp63Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* longTerm = Find<QRadioButton>(window, "gammaLongTerm");
+    auto* shortTerm = Find<QRadioButton>(window, "gammaShortTerm");
+    EXPECT_TRUE(longTerm->isChecked());
+    EXPECT_TRUE(Shown(window).contains(QStringLiteral("γb1 = 0.9")));
+
+    shortTerm->click();
+    EXPECT_EQ(app.Checks().GammaB1(), 1.0);
+    EXPECT_TRUE(Shown(window).contains(QStringLiteral("γb1 = 1")));
+    EXPECT_FALSE(Shown(window).contains(QStringLiteral("γb1 = 0.9")));
+    // Kept for the next run.
+    EXPECT_EQ(CheckSettings().GammaB1(), 1.0);
+
+    // The setting changed elsewhere (another window of the check) moves the buttons.
+    app.Checks().SetGammaB1(0.9);
+    EXPECT_TRUE(longTerm->isChecked());
+    EXPECT_TRUE(Shown(window).contains(QStringLiteral("γb1 = 0.9")));
+}
+
+// "Экспорт в PDF..." writes one A4 page, for a result and for a refusal alike; the dialog
+// starts beside the job file. A file that cannot be written is told, naming it.
+TEST_F(Sp63WindowTest, ExportsThePageAsOnePdfPage) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Sp63Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    for (std::size_t entry : {std::size_t{1}, std::size_t{0}}) {
+        SCOPED_TRACE(entry);
+        if (entry != 0) {
+            ASSERT_TRUE(LoadListEntry(app.View(), app.Doc(), entry, window));
+        } else {
+            Action("actionNewJob")->trigger();
+        }
+        const QString path = dir.filePath(QStringLiteral("check%1.pdf").arg(entry));
+        FileDialogScript files;
+        files.answers = {path};
+        Click(window, "exportPdfButton");
+        EXPECT_EQ(files.opened, 1);
+        const QByteArray pdf = Bytes(path);
+        EXPECT_TRUE(HasPdfTrailer(pdf));
+        EXPECT_EQ(pdf.count("/Type /Page\n"), 1);
+        EXPECT_EQ(pdf.count("/MediaBox [0 0 595.000000 842.000000]"), 1);
+    }
+    EXPECT_TRUE(messages.messages.empty());
+
+    const QString nowhere = dir.filePath(QStringLiteral("no such folder/check.pdf"));
+    EXPECT_FALSE(window->WritePdf(nowhere));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].text.startsWith(
+        QStringLiteral("Не удается записать файл «%1»: ").arg(nowhere)));
+    EXPECT_EQ(messages.messages[0].icon, MessageIcon::Warning);
+}
+
+// "Печать..." and the preview's print button print the one page through the checked writer to
+// the file named in Qt's print dialog; the preview shows that one page and writes nothing.
+TEST_F(Sp63WindowTest, PrintsAndPreviewsOnePage) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(LoadListEntry(app.View(), app.Doc(), 3, nullptr));
+    Sp63Window* window = Open();
+    ASSERT_NE(window, nullptr);
+
+    const QString printed = dir.filePath(QStringLiteral("печать.pdf"));
+    EXPECT_TRUE(testing::DriveModal([&] { Click(window, "printButton"); },
+                                    [&](QWidget* modal) { testing::PrintToFile(modal, printed); }));
+    EXPECT_EQ(Bytes(printed).count("/Type /Page\n"), 1);
+
+    const QString previewed = dir.filePath(QStringLiteral("просмотр.pdf"));
+    const QString fromPreview = dir.filePath(QStringLiteral("из просмотра.pdf"));
+    int pages = 0;
+    EXPECT_TRUE(
+        testing::DriveModals([&] { Click(window, "previewButton"); },
+                             {[&](QWidget* modal) {
+                                  auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+                                  ASSERT_NE(preview, nullptr);
+                                  auto* shown = preview->findChild<QPrintPreviewWidget*>();
+                                  ASSERT_NE(shown, nullptr);
+                                  preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+                                  preview->printer()->setOutputFileName(previewed);
+                                  shown->updatePreview();
+                                  pages = shown->pageCount();
+                                  EXPECT_FALSE(QFile::exists(previewed));
+                                  QAction* print = testing::PrintButton(*preview);
+                                  ASSERT_NE(print, nullptr);
+                                  print->trigger();
+                              },
+                              [&](QWidget* modal) { testing::PrintToFile(modal, fromPreview); }}));
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(Bytes(fromPreview).count("/Type /Page\n"), 1);
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+}  // namespace
+}  // namespace zarkelon
