@@ -126,10 +126,6 @@ int ExportPagePdf(const Command& command, std::ostream& err) {
     return 0;
 }
 
-std::string TodayText() {
-    return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
-}
-
 int ExportReportPdf(const Command& command, std::ostream& err) {
     JobList list;
     if (auto reason = ReadJobFile(command.file, list)) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <iosfwd>
-#include <string>
 
 #include "cli/command_line.h"
 
@@ -24,8 +23,5 @@ int ExportPagePdf(const Command& command, std::ostream& err);
 // The report of every entry of the file (FloorReport, with the list's title block and today's
 // date) streamed into an A4 PDF at 600 dots per inch that replaces its file only when complete.
 int ExportReportPdf(const Command& command, std::ostream& err);
-
-// Today as the title block writes a date: "19.12.2026".
-std::string TodayText();
 
 }  // namespace zarkelon

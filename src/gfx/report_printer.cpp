@@ -1,6 +1,7 @@
 // The list's report on a printer, the preview or a PDF streamed through the checked writer.
 #include "gfx/report_printer.h"
 
+#include <QDate>
 #include <QIODevice>
 #include <QMarginsF>
 #include <QPageSize>
@@ -60,6 +61,10 @@ constexpr double kPdfMarginPoints = 10;
 constexpr int kPdfResolution = 600;
 
 }  // namespace
+
+std::string TodayText() {
+    return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+}
 
 ReportSheet SheetOf(const QPageLayout& layout, ScreenDpi screen) {
     const QRectF inches = layout.paintRect(QPageLayout::Inch);

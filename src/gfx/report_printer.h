@@ -24,6 +24,9 @@ ReportSheet SheetOf(const QPageLayout& layout, ScreenDpi screen);
 // 600 dots per inch.
 PdfPaper A4PdfPaper();
 
+// Today as the title block writes a date: "19.12.2026".
+std::string TodayText();
+
 // Prints the report's pages. Borrows the report, the pictures and the picture images, which
 // outlive it; `pictureImages` may be null.
 class ReportPrinter {

@@ -78,4 +78,9 @@ QString ChooseCsvFileToSave(QWidget* parent, const QString& current) {
                             kCsvFileFilter, kCsvFileExtension);
 }
 
+QString ChoosePdfFileToSave(QWidget* parent, const QString& current) {
+    return AskForFileToSave(parent, QStringLiteral("Отчет по списку"), current, kPdfFileFilter,
+                            kPdfFileExtension);
+}
+
 }  // namespace zarkelon

@@ -39,6 +39,15 @@ inline constexpr const char* kCsvFileExtension = ".csv";
 // the user cancels.
 QString ChooseCsvFileToSave(QWidget* parent, const QString& current);
 
+// The list's report: the dialog's file type and the extension added to a bare name.
+inline constexpr const char* kPdfFileFilter = "PDF (*.pdf)";
+inline constexpr const char* kPdfFileExtension = ".pdf";
+
+// Asks for the PDF file to write the list's report into ("Отчет по списку"), starting at
+// `current` when it is not empty; a name typed without an extension gets ".pdf". Empty when
+// the user cancels.
+QString ChoosePdfFileToSave(QWidget* parent, const QString& current);
+
 // Adds `extension` (with its point) to a file name whose last component has none.
 QString WithExtension(const QString& path, const char* extension);
 
