@@ -454,6 +454,7 @@ void FloorReport::DrawSummaryPage(Surface& surface, const PrintSetup& setup,
     for (const ReportColumn& column : kColumns) {
         for (int line = 0; line < kSummaryHeaderLines; ++line) {
             const int y = kSummaryHeaderTop + 5 + line * kSummaryHeaderLine;
+            if (*column.header[line] == '\0') continue;
             if (column.text)
                 Text(surface, m, x + 4, y, column.header[line]);
             else
@@ -477,9 +478,8 @@ void FloorReport::DrawSummaryPage(Surface& surface, const PrintSetup& setup,
             std::string text = row.Text(column.column);
             if (column.column == C::Number && governs) text += kGoverningMark;
             text = CutText(text, CellCharacters(column.width));
-            if (column.text)
-                Text(surface, m, x + 4, top + 4, text);
-            else
+            if (!text.empty() && column.text) Text(surface, m, x + 4, top + 4, text);
+            if (!text.empty() && !column.text)
                 Centred(surface, m, x + column.width / 2.0, top + 4, text);
             x += column.width;
         }
