@@ -66,6 +66,8 @@ TEST_F(ListReportTest, WritesThePdfAndKeepsTheTitleBlockWithTheList) {
     const QString path = dir.filePath(QStringLiteral("floor.pdf"));
     FileDialogScript files;
     files.answers = {dir.filePath(QStringLiteral("floor"))};  // ".pdf" is added
+    // A slow machine's progress dialog would be a modal the steps do not expect.
+    const ProgressDialogDelay never(600000);
     Report({[](QWidget* dialog) {
         // A list without a title block: empty fields but the date, today's.
         EXPECT_EQ(Text(dialog, "editObject"), QString());
@@ -134,6 +136,7 @@ TEST_F(ListReportTest, AFailedWriteIsToldWithTheFileAndItsCause) {
     FileDialogScript files;
     const QString path = dir.filePath(QStringLiteral("нет/floor.pdf"));
     files.answers = {path};
+    const ProgressDialogDelay never(600000);
     Report({[](QWidget* dialog) { Click(dialog, "reportOk"); }});
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_TRUE(messages.messages[0].text.startsWith(
