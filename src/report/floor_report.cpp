@@ -61,7 +61,7 @@ struct ReportColumn {
 // number's cell instead, each column's cases standing together.
 const ReportColumn kColumns[] = {
     {C::Number,      {"№", "", ""},                 55, false},
-    {C::Title,       {"Название", "", ""},         110, true},
+    {C::Title,       {"Название", "", ""},          96, true},
     {C::Position,    {"Положение", "", ""},        100, true},
     {C::Section,     {"a × b,", "см", ""},          70, false},
     {C::h0,          {"h0,", "см", ""},             45, false},
@@ -72,9 +72,9 @@ const ReportColumn kColumns[] = {
     {C::Usage,       {"Исп. без", "арм., %", ""},   65, false},
     {C::UsageMax,    {"Исп. с", "макс.", "арм., %"}, 65, false},
     {C::AswRec,      {"AswRec,", "см2", ""},        60, false},
-    {C::Verdict,     {"Прочность", "", ""},        105, true},
+    {C::Verdict,     {"Прочность", "", ""},        112, true},
     {C::Sp63Usage,   {"СП 63,", "%", ""},           50, false},
-    {C::Sp63Verdict, {"Прочность", "по СП 63", ""}, 105, true},
+    {C::Sp63Verdict, {"Прочность", "по СП 63", ""}, 112, true},
 };
 // clang-format on
 

@@ -291,6 +291,22 @@ TEST(FloorReportTest, CodePageFitsAboveTheFrame) {
     }
 }
 
+TEST(FloorReportTest, AnIncompleteEntryHasItsPagesToo) {
+    JobList list;
+    JobRecord incomplete = testing::MiddleJob();
+    incomplete.a = 0;
+    list.Append(Entry(incomplete, "К1", 20000));
+    const FloorReport report = Report(list, false);
+    ASSERT_EQ(report.PageCount(), 6u);
+    EXPECT_TRUE(Has(TextsOf(report, 4), "Ввод не завершен!"));
+    EXPECT_EQ(report.PageAt(5).kind, K::Listing);
+    EXPECT_EQ(TextsOf(report, 5).back(), "Лист 5 из 6");
+    const std::vector<std::string> code = TextsOf(report, 6);
+    EXPECT_TRUE(std::any_of(code.begin(), code.end(), [](const std::string& text) {
+        return text.starts_with("Проверка не выполнена: ");
+    }));
+}
+
 TEST(FloorReportTest, TextsCutAndWrapped) {
     EXPECT_EQ(CutText("К-12", 4), "К-12");
     EXPECT_EQ(CutText("на асим. углу", 8), "на асим…");
