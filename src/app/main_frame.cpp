@@ -16,6 +16,7 @@
 
 #include "app/list_docks.h"
 #include "app/recent_files.h"
+#include "app/report_commands.h"
 #include "app/sp63_commands.h"
 #include "app/summary_commands.h"
 #include "app/view_commands.h"
@@ -86,6 +87,8 @@ const CMainFrame::MenuEntry CMainFrame::kMenu[] = {
         nullptr, [](CMainFrame& f) { f.view_->OnFilePrint(); }},
     {1, Item,        "Предв. просмотр",              "actionPreview",            57609, "",
         nullptr, [](CMainFrame& f) { f.view_->OnFilePrintPreview(); }},
+    {1, Item,        "Отчет по списку...",           "actionListReport",         32802, "",
+        nullptr, [](CMainFrame& f) { OnListReport(*f.view_, f.doc_, f.checks_); }},
     {1, Separator,   nullptr,                        nullptr,                        0, "",
         nullptr, nullptr},
     {1, RecentItems, nullptr,                        nullptr,                        0, "",

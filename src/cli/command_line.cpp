@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "core/methods/sp63_method.h"
 #include "core/program_identity.h"
@@ -28,6 +29,10 @@ std::string UsageText() {
            "      950 x 713; --pyramid добавляет рисунки пирамиды продавливания\n"
            "  zarkelon --pdf ВЫХОД.pdf [--entry N] [--detailed] [--pyramid] ФАЙЛ\n"
            "      напечатать то же задание в PDF (A4; с --detailed две страницы)\n"
+           "  zarkelon --pdf ВЫХОД.pdf --all [--per-entry] [--gamma-b1 0.9|1.0] [--pyramid] ФАЙЛ\n"
+           "      отчет по списку в PDF (A4): титульный лист, содержание, сводная таблица и\n"
+           "      страницы определяющего случая каждой колонны (с --per-entry - каждого\n"
+           "      задания): результаты, промежуточные результаты, проверка по СП 63\n"
            "  zarkelon --import ТАБЛИЦА.csv ВЫХОД.zrk\n"
            "      записать задания из таблицы CSV в файл заданий: строка заголовка с именами\n"
            "      столбцов, как в --report --csv, и строка на задание; разделитель ; , или\n"
@@ -130,6 +135,10 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
                 error = "коэффициент γb1 задается числом 0.9 или 1.0: " + value;
                 return std::nullopt;
             }
+        } else if (arg == "--all") {
+            command.all = true;
+        } else if (arg == "--per-entry") {
+            command.perEntry = true;
         } else if (arg == "--code") {
             code = true;
         } else if (arg == "--pyramid") {
@@ -153,11 +162,20 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
             files.push_back(arg);
         }
     }
-    if (gammaB1 && !code) {
+    if (command.perEntry && !command.all) {
+        error = "--per-entry действует только вместе с --all";
+        return std::nullopt;
+    }
+    const bool listPdf = command.all && exportOption && std::string_view(exportOption) == "--pdf";
+    if (command.all && !listPdf) {
+        error = "--all действует только вместе с --pdf";
+        return std::nullopt;
+    }
+    if (gammaB1 && !code && !listPdf) {
         error = "--gamma-b1 действует только вместе с --code";
         return std::nullopt;
     }
-    if (code) command.sp63GammaB1 = gammaB1.value_or(kDefaultGammaB1);
+    if (code || listPdf) command.sp63GammaB1 = gammaB1.value_or(kDefaultGammaB1);
     if (table) return ImportCommand(command, *table, files, report || exportOption, error);
     if (files.size() > 1) {
         error = "указано больше одного файла";
@@ -171,6 +189,10 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
         }
         if (code) {
             error = std::string(exportOption) + " не сочетается с --code";
+            return std::nullopt;
+        }
+        if (command.all && (command.entry != 1 || command.detailed)) {
+            error = "--all не сочетается с --entry и --detailed";
             return std::nullopt;
         }
         if (command.file.empty()) {

@@ -13,7 +13,7 @@ enum class CommandMode {
     Version,
     Report,  // batch report of every job of `file`
     Png,     // the result page of one entry painted into an image
-    Pdf,     // the same entry printed to a PDF
+    Pdf,     // the same entry printed to a PDF; with `all`, the report of the whole list
     Import,  // the rows of the table `file` written as the job file `output`
 };
 
@@ -23,8 +23,13 @@ struct Command {
     bool csv = false;
     bool pyramid = false;
     int entry = 1;  // 1-based, for the page export
+    // --all: the PDF is the report of every entry; --per-entry: its pages are of every entry,
+    // not only of each column's governing case.
+    bool all = false;
+    bool perEntry = false;
     // --code: the report adds the current code's check by this γb1 (--gamma-b1, 0.9 unless
-    // given); none: the design's method alone.
+    // given); none: the design's method alone. The list's PDF report always has the check, by
+    // --gamma-b1 when given.
     std::optional<double> sp63GammaB1;
     std::string output;  // the image or PDF the page export writes, the job file the import
     std::string file;    // the job file read; for the import, the table

@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QDate>
 #include <QImage>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -13,6 +14,7 @@
 
 #include "gfx/page_pdf.h"
 #include "gfx/page_printer.h"
+#include "gfx/report_printer.h"
 #include "jobs/job_file.h"
 #include "pictures/picture_files.h"
 #include "pictures/picture_notice.h"
@@ -108,6 +110,7 @@ int ExportPagePng(const Command& command, std::ostream& err) {
 }
 
 int ExportPagePdf(const Command& command, std::ostream& err) {
+    if (command.all) return ExportReportPdf(command, err);
     ExportJob job;
     if (!job.Load(command, err)) return 1;
     // The PDF is made in memory and checked for its end before the checked writer saves it.
@@ -119,6 +122,30 @@ int ExportPagePdf(const Command& command, std::ostream& err) {
     const PagePrinter printer = job.Printer();
     if (auto reason =
             WritePagesPdf(command.output, printer, paper, PageRange{1, printer.PageCount()}))
+        return RefuseExport("PDF", command.output, *reason, err);
+    return 0;
+}
+
+int ExportReportPdf(const Command& command, std::ostream& err) {
+    JobList list;
+    if (auto reason = ReadJobFile(command.file, list)) {
+        err << "zarkelon: " << *reason << '\n';
+        return 1;
+    }
+    if (list.Empty()) return RefuseExport("PDF", command.output, "в списке нет заданий", err);
+    const PictureSet pictures(ProgramFolder() / kPictureFolder);
+    const PdfPaper paper = A4PdfPaper();
+    const ScreenDpi screen = PrimaryScreenDpi();
+    FloorReportOptions options;
+    options.perEntry = command.perEntry;
+    options.gammaB1 = command.sp63GammaB1.value_or(kDefaultGammaB1);
+    options.pyramid = command.pyramid;
+    options.today = TodayText();
+    const std::optional<FloorReport> report =
+        FloorReport::Make(list, list.Title(), options, SheetOf(paper.layout, screen));
+    PictureImageCache images;
+    const ReportPrinter printer(*report, pictures.Pages(), screen, &images);
+    if (auto reason = printer.WritePdf(command.output, paper))
         return RefuseExport("PDF", command.output, *reason, err);
     return 0;
 }

@@ -17,7 +17,11 @@ namespace zarkelon {
 int ExportPagePng(const Command& command, std::ostream& err);
 
 // The same job printed as the window's printing prints it, to an A4 PDF at 600 dots per inch:
-// one page, or two with detailed output.
+// one page, or two with detailed output. With `command.all`, ExportReportPdf.
 int ExportPagePdf(const Command& command, std::ostream& err);
+
+// The report of every entry of the file (FloorReport, with the list's title block and today's
+// date) streamed into an A4 PDF at 600 dots per inch that replaces its file only when complete.
+int ExportReportPdf(const Command& command, std::ostream& err);
 
 }  // namespace zarkelon

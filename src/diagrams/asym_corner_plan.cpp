@@ -22,7 +22,7 @@ double FigureExtent(double side, double toEdge, double h0) {
 }  // namespace
 
 void DrawAsymCornerPlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
-                        int titleOffset) {
+                        int titleOffset, DimensionLabels labels) {
     const double t = titleOffset;
     const double wx = FigureExtent(job.b, job.x0, job.h0);
     const double wy = FigureExtent(job.a, job.y0, job.h0);
@@ -52,9 +52,14 @@ void DrawAsymCornerPlan(Surface& surface, const DiagramTransform& transform, con
     DrawLoadSymbol(canvas, f.cx, f.cy, job.slabKind);
 
     BeginDistanceDimensions(canvas);
-    DrawX0Dimension(canvas, f, X0);
-    DrawY0Dimension(canvas, f, Y0);
-    DrawColumnDimensions(canvas, f, "b", DepthSide::Below);
+    DrawX0Dimension(canvas, f, X0, DimensionLabel("x0", job.x0, labels));
+    DrawY0Dimension(canvas, f, Y0, DimensionLabel("y0", job.y0, labels));
+    DrawColumnDimensions(canvas, f, ColumnOwnLabels(job, job.b, labels), DepthSide::Below);
+}
+
+void DrawAsymCornerPlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
+                        int titleOffset) {
+    DrawAsymCornerPlan(surface, transform, job, titleOffset, DimensionLabels::Letters);
 }
 
 }  // namespace zarkelon

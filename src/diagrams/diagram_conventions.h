@@ -18,6 +18,11 @@ struct DiagramTransform {
 
 inline constexpr DiagramTransform kIdentityTransform{};
 
+// What the plan's dimension lines are labelled with: their letters alone, as the screen and
+// the job's printout show them, or the letters with their values in centimetres ("a = 40",
+// "h0/2 = 11"), for a report read away from the program, where nothing can be looked up.
+enum class DimensionLabels { Letters, WithValues };
+
 // The paper transform from the printing set-up: scales printer/screen resolution, offsets
 // printDpiX and trunc(0.8·printDpiY).
 DiagramTransform PrintTransform(float printScaleX, float printScaleY, int printDpiX, int printDpiY);

@@ -27,7 +27,7 @@ double CornerFigureSide(const JobRecord& job) {
 }  // namespace
 
 void DrawEdgePlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
-                  int titleOffset) {
+                  int titleOffset, DimensionLabels labels) {
     const double t = titleOffset;
     const double wx = EdgeFigureWidth(job);
     const double s = PlanScale(wx, 1.5 * job.a + job.h0);
@@ -53,13 +53,13 @@ void DrawEdgePlan(Surface& surface, const DiagramTransform& transform, const Job
     DrawLoadSymbol(canvas, px, f.cy, job.slabKind);
 
     BeginDistanceDimensions(canvas);
-    if (job.hasCapital) DrawX1Dimension(canvas, px, f.cy, X1);
-    DrawX0Dimension(canvas, f, X0);
-    DrawColumnDimensions(canvas, f, "b", DepthSide::Above);
+    if (job.hasCapital) DrawX1Dimension(canvas, px, f.cy, X1, DimensionLabel("x1", job.x1, labels));
+    DrawX0Dimension(canvas, f, X0, DimensionLabel("x0", job.x0, labels));
+    DrawColumnDimensions(canvas, f, ColumnOwnLabels(job, job.b, labels), DepthSide::Above);
 }
 
 void DrawCornerPlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
-                    int titleOffset) {
+                    int titleOffset, DimensionLabels labels) {
     const double t = titleOffset;
     const double w = CornerFigureSide(job);
     const double s = PlanScale(w, w);
@@ -91,9 +91,19 @@ void DrawCornerPlan(Surface& surface, const DiagramTransform& transform, const J
     DrawLoadSymbol(canvas, px, py, job.slabKind);
 
     BeginDistanceDimensions(canvas);
-    if (job.hasCapital) DrawX1Dimension(canvas, px, py, X1);
-    DrawX0Dimension(canvas, f, X0);
-    DrawColumnDimensions(canvas, f, "a", DepthSide::Below);
+    if (job.hasCapital) DrawX1Dimension(canvas, px, py, X1, DimensionLabel("x1", job.x1, labels));
+    DrawX0Dimension(canvas, f, X0, DimensionLabel("x0", job.x0, labels));
+    DrawColumnDimensions(canvas, f, ColumnOwnLabels(job, job.a, labels, "a"), DepthSide::Below);
+}
+
+void DrawEdgePlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
+                  int titleOffset) {
+    DrawEdgePlan(surface, transform, job, titleOffset, DimensionLabels::Letters);
+}
+
+void DrawCornerPlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
+                    int titleOffset) {
+    DrawCornerPlan(surface, transform, job, titleOffset, DimensionLabels::Letters);
 }
 
 }  // namespace zarkelon

@@ -10,7 +10,7 @@
 namespace zarkelon {
 
 void DrawMiddlePlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
-                    int titleOffset) {
+                    int titleOffset, DimensionLabels labels) {
     const double t = titleOffset;
     const double s = PlanScale(job.b + job.h0, job.a + job.h0);
     ColumnFrame f = ColumnFrame::Scaled(s, job.a, job.b, job.h0);
@@ -33,7 +33,12 @@ void DrawMiddlePlan(Surface& surface, const DiagramTransform& transform, const J
     DrawLoadSymbol(canvas, f.cx, f.cy, job.slabKind);
 
     BeginDistanceDimensions(canvas);
-    DrawColumnDimensions(canvas, f, "b", DepthSide::Above);
+    DrawColumnDimensions(canvas, f, ColumnOwnLabels(job, job.b, labels), DepthSide::Above);
+}
+
+void DrawMiddlePlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
+                    int titleOffset) {
+    DrawMiddlePlan(surface, transform, job, titleOffset, DimensionLabels::Letters);
 }
 
 }  // namespace zarkelon

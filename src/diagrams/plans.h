@@ -17,20 +17,32 @@ namespace zarkelon {
 // The caller guarantees a ≠ 0 and, except for the corner column, b ≠ 0. Other extents that
 // come out zero or negative draw something meaningless but never fail.
 //
+// `labels` chooses the dimension lines' labels; the letters alone unless told.
+//
 // On return the surface has its entry pen and brush selected again, and the text colour
 // 100, 0, 255, left/top alignment and transparent background mode.
 void DrawMiddlePlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
                     int titleOffset);
+void DrawMiddlePlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
+                    int titleOffset, DimensionLabels labels);
 void DrawEdgePlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
                   int titleOffset);
+void DrawEdgePlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
+                  int titleOffset, DimensionLabels labels);
 void DrawCornerPlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
                     int titleOffset);
+void DrawCornerPlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
+                    int titleOffset, DimensionLabels labels);
 void DrawAsymCornerPlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
                         int titleOffset);
+void DrawAsymCornerPlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
+                        int titleOffset, DimensionLabels labels);
 
 // The plan of the job's position (1 middle, 2 edge, 3 corner, 4 asymmetric corner); nothing
 // for any other position.
 void DrawPlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
               int titleOffset);
+void DrawPlan(Surface& surface, const DiagramTransform& transform, const JobRecord& job,
+              int titleOffset, DimensionLabels labels);
 
 }  // namespace zarkelon

@@ -118,8 +118,8 @@ void DrawSp63Plan(Surface& surface, const DiagramTransform& transform, const Job
     if (job.position != kPositionMiddle) DrawX0Dimension(canvas, column, job.x0 * f.s);
     if (job.position == kPositionAsymCorner) DrawY0Dimension(canvas, column, job.y0 * f.s);
     const bool cornerSide = IsCornerPosition(job);
-    DrawColumnDimensions(canvas, column, job.position == kPositionCorner ? "a" : "b",
-                         cornerSide ? DepthSide::Below : DepthSide::Above);
+    const ColumnLabels labels{"a", job.position == kPositionCorner ? "a" : "b", "h0/2"};
+    DrawColumnDimensions(canvas, column, labels, cornerSide ? DepthSide::Below : DepthSide::Above);
 }
 
 }  // namespace zarkelon

@@ -216,7 +216,7 @@ bool Sp63Window::WritePdf(const QString& path) {
 }
 
 void Sp63Window::OnExportPdf() {
-    const QString path = ChoosePdfFileToSave(this, suggestedPdf_);
+    const QString path = ChoosePdfFileToSave(this, QStringLiteral("Экспорт в PDF"), suggestedPdf_);
     if (!path.isEmpty()) WritePdf(path);
 }
 

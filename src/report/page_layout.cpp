@@ -86,7 +86,8 @@ void DrawColouredLines(Surface& surface, const PageMapping& mapping,
 // Everything of the page but the listing: title, pictures, input lines, the hints when
 // `hints` is given (the screen), plan, results and the verdict.
 void DrawPageBody(Surface& surface, const PageMapping& mapping, const JobRecord& job,
-                  const PagePictures& pictures, const ListContext* hints) {
+                  const PagePictures& pictures, const ListContext* hints,
+                  DimensionLabels labels = DimensionLabels::Letters) {
     const std::vector<PageLine> inputs = InputLines(job);
     auto next = inputs.begin();
     if (next != inputs.end() && next->id == PageLineId::Title) {
@@ -98,7 +99,7 @@ void DrawPageBody(Surface& surface, const PageMapping& mapping, const JobRecord&
     for (; next != inputs.end(); ++next) DrawLine(surface, mapping, *next);
     if (hints != nullptr) DrawColouredLines(surface, mapping, HintLines(job, *hints));
     if (!HasGeometry(job)) return;
-    DrawPlan(surface, mapping.Transform(), job, TitleOffset(job));
+    DrawPlan(surface, mapping.Transform(), job, TitleOffset(job), labels);
     if (!job.resultsValid) return;
     // The plan leaves its label colour set.
     surface.SetTextColor(kBlack);
@@ -157,13 +158,13 @@ std::vector<PrintedPage> PrintedPages(const JobRecord& job) {
 }
 
 void PrintPage(Surface& surface, const JobRecord& job, const PagePictures& pictures,
-               const PrintSetup& setup, PrintedPage page) {
+               const PrintSetup& setup, PrintedPage page, DimensionLabels labels) {
     const PageMapping mapping(setup);
     switch (page) {
         case PrintedPage::Result:
             // The hints tell what to click in the window; paper keeps the page's own lines and
             // the verdict.
-            DrawPageBody(surface, mapping, job, pictures, nullptr);
+            DrawPageBody(surface, mapping, job, pictures, nullptr, labels);
             return;
         case PrintedPage::Listing:
             PrintSecondPage(surface, mapping, job);

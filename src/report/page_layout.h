@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/job_record.h"
+#include "diagrams/diagram_conventions.h"
 #include "pictures/page_pictures.h"
 #include "report/list_context.h"
 #include "surface/surface.h"
@@ -63,9 +64,11 @@ enum class PrintedPage {
 // The job's pages in print order: the result page, then, with detailed output, the listing's.
 std::vector<PrintedPage> PrintedPages(const JobRecord& job);
 
-// Prints one page of the job on paper of `setup`.
+// Prints one page of the job on paper of `setup`. The plan's dimension lines carry their
+// letters, as on the screen, or with `labels` their values too (the list's report).
 void PrintPage(Surface& surface, const JobRecord& job, const PagePictures& pictures,
-               const PrintSetup& setup, PrintedPage page);
+               const PrintSetup& setup, PrintedPage page,
+               DimensionLabels labels = DimensionLabels::Letters);
 
 // Prints page `page` of PrintedPages (counted from 1): page 2 is the listing's when detailed
 // output is on; any other number prints the result page.

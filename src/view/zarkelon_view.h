@@ -83,6 +83,7 @@ public:
 
     // The pictures read at start-up, once the window is shown.
     void SetPictures(const PagePictures& pictures) { pictures_ = pictures; }
+    const PagePictures& Pictures() const { return pictures_; }
     // The pictures' images as the view keeps them from one paint, or printout, to the next.
     const PictureImageCache& PictureImages() const { return pictureImages_; }
 

@@ -78,9 +78,8 @@ QString ChooseCsvFileToSave(QWidget* parent, const QString& current) {
                             kCsvFileFilter, kCsvFileExtension);
 }
 
-QString ChoosePdfFileToSave(QWidget* parent, const QString& current) {
-    return AskForFileToSave(parent, QStringLiteral("Экспорт в PDF"), current, kPdfFileFilter,
-                            kPdfFileExtension);
+QString ChoosePdfFileToSave(QWidget* parent, const QString& caption, const QString& current) {
+    return AskForFileToSave(parent, caption, current, kPdfFileFilter, kPdfFileExtension);
 }
 
 }  // namespace zarkelon

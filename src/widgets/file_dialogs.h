@@ -39,13 +39,14 @@ inline constexpr const char* kCsvFileExtension = ".csv";
 // the user cancels.
 QString ChooseCsvFileToSave(QWidget* parent, const QString& current);
 
-// The PDF file of a printed page: the dialog's file type and the extension added to a bare name.
+// A PDF file: the dialog's file type and the extension added to a bare name.
 inline constexpr const char* kPdfFileFilter = "PDF (*.pdf)";
 inline constexpr const char* kPdfFileExtension = ".pdf";
 
-// Asks for the PDF file to write a page into ("Экспорт в PDF"), starting at `current` when it
-// is not empty; a name typed without an extension gets ".pdf". Empty when the user cancels.
-QString ChoosePdfFileToSave(QWidget* parent, const QString& current);
+// Asks for the PDF file to write into, under `caption` ("Экспорт в PDF" for a page, "Отчет по
+// списку" for the list's report), starting at `current` when it is not empty; a name typed
+// without an extension gets ".pdf". Empty when the user cancels.
+QString ChoosePdfFileToSave(QWidget* parent, const QString& caption, const QString& current);
 
 // Adds `extension` (with its point) to a file name whose last component has none.
 QString WithExtension(const QString& path, const char* extension);

@@ -110,7 +110,7 @@ TEST_F(MainFrameTest, MenuBarReadsAsDesigned) {
                                   "&Открыть...\tCtrl+O", "&Сохранить\tCtrl+S", "Сохранить &Как...",
                                   "Импорт из CSV...", "Экспорт результатов в CSV...",
                                   "О файловых операциях", "-", "Печать\tCtrl+P", "Предв. просмотр",
-                                  "-", "Последние файлы", "-", "&Выход"}));
+                                  "Отчет по списку...", "-", "Последние файлы", "-", "&Выход"}));
     EXPECT_FALSE(Action("actionRecentPlaceholder")->isEnabled());
 
     // Each command carries its number.
@@ -124,6 +124,7 @@ TEST_F(MainFrameTest, MenuBarReadsAsDesigned) {
         {"actionFileNote", 32783},
         {"actionPrint", 57607},
         {"actionPreview", 57609},
+        {"actionListReport", 32802},
         {"actionRecentPlaceholder", 57616},
         {"actionExit", 57665},
         {"actionHelpFolder", 32781},

@@ -1,0 +1,82 @@
+// The report's title block and choices in a form: a field per line of the block.
+#include "dialogs/report_title_dialog.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zarkelon {
+namespace {
+
+QLineEdit* AddField(QFormLayout& form, const char* label, const char* name,
+                    const std::string& text) {
+    auto* edit = new QLineEdit(QString::fromStdString(text));
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setAccessibleName(QString::fromUtf8(label));
+    edit->setMinimumWidth(360);
+    form.addRow(QString::fromUtf8(label) + QLatin1Char(':'), edit);
+    return edit;
+}
+
+QComboBox* AddChoice(QFormLayout& form, const char* label, const char* name,
+                     std::initializer_list<const char*> items) {
+    auto* combo = new QComboBox;
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setAccessibleName(QString::fromUtf8(label));
+    for (const char* item : items) combo->addItem(QString::fromUtf8(item));
+    form.addRow(QString::fromUtf8(label) + QLatin1Char(':'), combo);
+    return combo;
+}
+
+std::string Text(const QLineEdit* edit) {
+    return edit->text().trimmed().toStdString();
+}
+
+}  // namespace
+
+std::optional<ReportRequest> AskReportRequest(QWidget* parent, const ReportTitle& title,
+                                              const QString& today) {
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("reportTitleDialog"));
+    dialog.setWindowTitle(QStringLiteral("Отчет по списку"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* form = new QFormLayout;
+    layout->addWidget(
+        new QLabel(QStringLiteral("Титульный лист отчета (сохраняется со списком):")));
+    layout->addLayout(form);
+    QLineEdit* object = AddField(*form, "Объект", "editObject", title.object);
+    QLineEdit* section = AddField(*form, "Раздел / этаж", "editSection", title.section);
+    QLineEdit* engineer = AddField(*form, "Исполнитель", "editEngineer", title.engineer);
+    QLineEdit* checker = AddField(*form, "Проверил", "editChecker", title.checker);
+    QLineEdit* date =
+        AddField(*form, "Дата", "editDate", title.date.empty() ? today.toStdString() : title.date);
+    QComboBox* pages = AddChoice(*form, "Страницы", "comboReportPages",
+                                 {"определяющего случая каждой колонны", "каждого задания"});
+    QComboBox* output = AddChoice(*form, "Вывод", "comboReportOutput",
+                                  {"в файл PDF", "на принтер", "предварительный просмотр"});
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("reportOk"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("reportCancel"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    object->setFocus();
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+
+    ReportRequest request;
+    request.title = {Text(object), Text(section), Text(engineer), Text(checker), Text(date)};
+    // Today's date, not typed, is no date of the list's: the next report shows its own day.
+    if (title.date.empty() && date->text().trimmed() == today) request.title.date.clear();
+    request.perEntry = pages->currentIndex() == 1;
+    request.output = static_cast<ReportOutput>(output->currentIndex());
+    return request;
+}
+
+}  // namespace zarkelon

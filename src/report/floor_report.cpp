@@ -1,0 +1,543 @@
+// The list's report laid out page by page and drawn one page at a time.
+#include "report/floor_report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/methods/sp63_method.h"
+#include "core/program_identity.h"
+#include "core/units.h"
+#include "report/number_format.h"
+#include "report/sp63_text.h"
+#include "report/summary_order.h"
+#include "report/summary_row.h"
+
+namespace zarkelon {
+namespace {
+
+using C = SummaryColumn;
+
+// Page units across: the result page's lines, and the summary table's sixteen columns but one.
+constexpr int kPageWidth = 880;
+constexpr int kSummaryWidth = 1040;
+
+// About the width of a character of the page's font, in page units, for cutting texts to
+// their cells.
+constexpr double kCharWidth = 6.5;
+
+// The frame at the foot of every page: its height, its gap to the page's lower edge, and the
+// room kept free above it.
+constexpr int kFrameHeight = 34;
+constexpr int kFrameGap = 10;
+constexpr int kAboveFrame = 20;
+
+constexpr int kRowHeight = 22;
+constexpr int kSummaryHeaderTop = 30;
+constexpr int kSummaryHeaderLine = 20;
+constexpr int kSummaryHeaderLines = 3;
+constexpr int kSummaryRowsTop = kSummaryHeaderTop + kSummaryHeaderLines * kSummaryHeaderLine + 10;
+constexpr int kContentsTop = 70;
+constexpr int kCodeTop = 40;
+constexpr int kCodeStep = 24;
+constexpr std::size_t kCodeLineCharacters = 112;
+
+constexpr Rgb kHeaderFill{230, 230, 230};
+constexpr Rgb kGridColour{150, 150, 150};
+constexpr Rgb kTitleColour = kBlue;
+
+// A summary column on the report: its header's lines, its width in page units, and whether
+// its figures are centred in it (the texts start at its left).
+struct ReportColumn {
+    C column;
+    const char* header[kSummaryHeaderLines];
+    int width;
+    bool text;
+};
+
+// clang-format off
+// The summary window's columns but the number of cases: the governing case is marked in its
+// number's cell instead, each column's cases standing together.
+const ReportColumn kColumns[] = {
+    {C::Number,      {"№", "", ""},                 55, false},
+    {C::Title,       {"Название", "", ""},          96, true},
+    {C::Position,    {"Положение", "", ""},        100, true},
+    {C::Section,     {"a × b,", "см", ""},          70, false},
+    {C::h0,          {"h0,", "см", ""},             45, false},
+    {C::F,           {"F,", "т", ""},               55, false},
+    {C::Mz,          {"Mz,", "т*м", ""},            50, false},
+    {C::My,          {"My,", "т*м", ""},            50, false},
+    {C::Fult,        {"Fult,", "т", ""},            55, false},
+    {C::Usage,       {"Исп. без", "арм., %", ""},   65, false},
+    {C::UsageMax,    {"Исп. с", "макс.", "арм., %"}, 65, false},
+    {C::AswRec,      {"AswRec,", "см2", ""},        60, false},
+    {C::Verdict,     {"Прочность", "", ""},        112, true},
+    {C::Sp63Usage,   {"СП 63,", "%", ""},           50, false},
+    {C::Sp63Verdict, {"Прочность", "по СП 63", ""}, 112, true},
+};
+// clang-format on
+
+constexpr const char* kGoverningMark = " *";
+constexpr const char* kGoverningLegend =
+    "* — определяющий случай колонны: наибольшее использование без поперечной арматуры";
+
+// Page units to the device of a print set-up, as the job's printout maps them.
+struct Mapping {
+    const PrintSetup& setup;
+    int X(double x) const {
+        return setup.dpiX + static_cast<int>(static_cast<float>(x) * setup.scaleX);
+    }
+    int Y(double y) const {
+        return static_cast<int>(0.8 * setup.dpiY) +
+               static_cast<int>(static_cast<float>(y) * setup.scaleY);
+    }
+    // A thin line: one page unit, at least one pixel.
+    int Thin() const { return std::max(1, static_cast<int>(setup.scaleY)); }
+};
+
+void Text(Surface& surface, const Mapping& m, double x, double y, std::string_view text) {
+    surface.TextOut(m.X(x), m.Y(y), text);
+}
+
+void Centred(Surface& surface, const Mapping& m, double x, double y, std::string_view text) {
+    surface.SetTextAlign(TextAlign::CenterTop);
+    surface.TextOut(m.X(x), m.Y(y), text);
+    surface.SetTextAlign(TextAlign::LeftTop);
+}
+
+void Line(Surface& surface, const Mapping& m, double x0, double y0, double x1, double y1) {
+    surface.MoveTo(m.X(x0), m.Y(y0));
+    surface.LineTo(m.X(x1), m.Y(y1));
+}
+
+void Box(Surface& surface, const Mapping& m, double left, double top, double right, double bottom) {
+    surface.Rectangle(m.X(left), m.Y(top), m.X(right), m.Y(bottom));
+}
+
+// A filled box without an outline of another colour.
+void Fill(Surface& surface, const Mapping& m, double left, double top, double right, double bottom,
+          Rgb colour) {
+    const Pen pen = surface.SelectPen(Pen{PenStyle::Solid, 1, colour});
+    const Brush brush = surface.SelectBrush(Brush{colour});
+    Box(surface, m, left, top, right, bottom);
+    surface.SelectBrush(brush);
+    surface.SelectPen(pen);
+}
+
+// The state every page of ours starts from: black text on a transparent background.
+void BeginPage(Surface& surface) {
+    surface.SetViewportOrigin(0, 0);
+    surface.SetTextColor(kBlack);
+    surface.SetTextAlign(TextAlign::LeftTop);
+    surface.SetBkMode(BkMode::Transparent);
+}
+
+std::size_t Characters(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+// The byte where character `n` of a UTF-8 text begins; the text's length past its end.
+std::size_t ByteOfCharacter(std::string_view text, std::size_t n) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (count++ == n) return i;
+    }
+    return text.size();
+}
+
+std::size_t CellCharacters(int width) {
+    return static_cast<std::size_t>(std::max(1.0, (width - 8) / kCharWidth));
+}
+
+std::size_t Pages(std::size_t lines, std::size_t perPage) {
+    return std::max<std::size_t>(1, (lines + perPage - 1) / perPage);
+}
+
+// The line of a case page's frame: which entry of which column it is.
+std::string CaseName(const JobEntry& entry, std::size_t index) {
+    std::string name = "Задание №" + std::to_string(index + 1);
+    if (!entry.title.empty()) name += ", " + entry.title;
+    return name;
+}
+
+}  // namespace
+
+std::string ProgramLine() {
+    return std::string("Zarkelon, версия ") + kProgramVersion;
+}
+
+std::vector<std::string> MethodLines(double gammaB1) {
+    return {"метод программы: допускаемая продавливающая сила при фиксированном эксцентриситете",
+            "проверка по СП 63.13330.2018 (пп. 8.1.46–8.1.52), γb1 = " + FormatGeneral(gammaB1)};
+}
+
+std::string CutText(const std::string& text, std::size_t characters) {
+    if (Characters(text) <= characters) return text;
+    if (characters == 0) return {};
+    return text.substr(0, ByteOfCharacter(text, characters - 1)) + "…";
+}
+
+std::vector<std::string> WrapLine(const std::string& text, std::size_t characters) {
+    std::vector<std::string> lines;
+    std::string_view rest = text;
+    while (Characters(rest) > characters) {
+        // The last break within the limit, or else the first one past it.
+        const std::size_t limit = ByteOfCharacter(rest, characters);
+        std::size_t cut = std::string_view::npos;
+        for (std::size_t at = 0; at + 1 < rest.size(); ++at) {
+            if ((rest[at] != ';' && rest[at] != ',') || rest[at + 1] != ' ') continue;
+            if (at + 2 <= limit || cut == std::string_view::npos) cut = at + 2;
+            if (at + 2 > limit) break;
+        }
+        if (cut == std::string_view::npos || cut >= rest.size()) break;
+        lines.emplace_back(rest.substr(0, cut - 1));
+        rest.remove_prefix(cut);
+    }
+    lines.emplace_back(rest);
+    return lines;
+}
+
+FloorReport::FloorReport(const JobList& list, const ReportTitle& title, FloorReportOptions options,
+                         const ReportSheet& sheet)
+    : list_(&list), title_(title), options_(std::move(options)), sheet_(sheet) {}
+
+std::optional<FloorReport> FloorReport::Make(const JobList& list, const ReportTitle& title,
+                                             FloorReportOptions options, const ReportSheet& sheet,
+                                             const WorkProgress& progress) {
+    FloorReport report(list, title, std::move(options), sheet);
+    // The usage chooses each column's governing case, as the summary window's grouping does.
+    std::optional<std::vector<double>> usage =
+        progress ? SummaryColumnKeys(list, C::Usage, progress)
+                 : std::optional(SummaryColumnKeys(list, C::Usage));
+    if (!usage) return std::nullopt;
+    std::optional<TitleGroups> groups = GroupByTitle(list, *usage, progress);
+    if (!groups) return std::nullopt;
+    report.groups_ = std::move(*groups);
+    usage.reset();
+
+    const std::size_t columns = report.groups_.governing.size();
+    // Each column's first place among the rows, then every entry put after its column's
+    // earlier cases.
+    std::vector<std::size_t> first(columns + 1, 0);
+    for (std::size_t c = 0; c < columns; ++c) first[c + 1] = first[c] + report.groups_.cases[c];
+    {
+        std::unordered_map<std::string_view, std::size_t> columnOfTitle;
+        columnOfTitle.reserve(columns);
+        for (std::size_t c = 0; c < columns; ++c)
+            columnOfTitle.emplace(list.At(report.groups_.governing[c]).title, c);
+        report.columnOf_.resize(list.Size());
+        report.rows_.resize(list.Size());
+        std::vector<std::size_t> next(first.begin(), first.end() - 1);
+        std::size_t index = 0;
+        for (const JobEntry& entry : list) {
+            const std::size_t c = columnOfTitle.at(entry.title);
+            report.columnOf_[index] = c;
+            report.rows_[next[c]++] = index;
+            ++index;
+        }
+    }
+    if (report.options_.perEntry) {
+        report.cases_ = report.rows_;
+        report.firstCase_.assign(first.begin(), first.end() - 1);
+    } else {
+        report.cases_ = report.groups_.governing;
+        report.firstCase_.resize(columns);
+        for (std::size_t c = 0; c < columns; ++c) report.firstCase_[c] = c;
+    }
+
+    const int bottom = report.Height(kPageWidth) - kFrameGap - kFrameHeight - kAboveFrame;
+    const int summaryBottom = report.Height(kSummaryWidth) - kFrameGap - kFrameHeight - kAboveFrame;
+    // One row under the table is kept for the legend of the governing mark.
+    report.summaryRows_ =
+        static_cast<std::size_t>(std::max(1, (summaryBottom - kSummaryRowsTop) / kRowHeight - 1));
+    report.contentsLines_ =
+        static_cast<std::size_t>(std::max(1, (bottom - kContentsTop) / kRowHeight));
+    return report;
+}
+
+int FloorReport::Height(int width) const {
+    const double fit =
+        std::min(1.0, sheet_.widthInches / (1.0 + double(width) / sheet_.screenDpiX));
+    return static_cast<int>(std::floor((sheet_.heightInches / fit - 0.8) * sheet_.screenDpiY));
+}
+
+double FloorReport::Fit(std::size_t number) const {
+    const int width = PageAt(number).kind == ReportPageKind::Summary ? kSummaryWidth : kPageWidth;
+    return std::min(1.0, sheet_.widthInches / (1.0 + double(width) / sheet_.screenDpiX));
+}
+
+// The contents: the title page, the summary, then each column.
+std::size_t FloorReport::ContentsPages() const {
+    return Pages(2 + ColumnCount(), contentsLines_);
+}
+
+std::size_t FloorReport::SummaryPages() const {
+    return Pages(rows_.size(), summaryRows_);
+}
+
+std::size_t FloorReport::PageCount() const {
+    return FirstCasePage() - 1 + kPagesPerCase * CaseCount();
+}
+
+std::size_t FloorReport::FirstPageOfColumn(std::size_t column) const {
+    return FirstCasePage() + kPagesPerCase * firstCase_[column];
+}
+
+ReportPage FloorReport::PageAt(std::size_t number) const {
+    if (number <= 1) return {ReportPageKind::Title, 0};
+    std::size_t at = number - 2;
+    if (at < ContentsPages()) return {ReportPageKind::Contents, at};
+    at -= ContentsPages();
+    if (at < SummaryPages()) return {ReportPageKind::Summary, at};
+    at -= SummaryPages();
+    const std::size_t item = std::min(at / kPagesPerCase, CaseCount() - 1);
+    constexpr ReportPageKind kinds[kPagesPerCase] = {ReportPageKind::Result,
+                                                     ReportPageKind::Listing, ReportPageKind::Code};
+    return {kinds[at % kPagesPerCase], cases_[item]};
+}
+
+void FloorReport::DrawPage(Surface& surface, const PagePictures& pictures, const PrintSetup& setup,
+                           std::size_t number) const {
+    const ReportPage page = PageAt(number);
+    switch (page.kind) {
+        case ReportPageKind::Title:
+            DrawTitlePage(surface, setup);
+            break;
+        case ReportPageKind::Contents:
+            DrawContentsPage(surface, setup, page.index);
+            break;
+        case ReportPageKind::Summary:
+            DrawSummaryPage(surface, setup, page.index);
+            break;
+        case ReportPageKind::Result:
+        case ReportPageKind::Listing: {
+            JobRecord job = CalculatedJob(list_->At(page.index), true);
+            job.pyramidView = options_.pyramid;
+            // The design's page as the job prints it, its plan's dimensions with their values.
+            PrintPage(
+                surface, job, pictures, setup,
+                page.kind == ReportPageKind::Result ? PrintedPage::Result : PrintedPage::Listing,
+                DimensionLabels::WithValues);
+            break;
+        }
+        case ReportPageKind::Code:
+            DrawCodePage(surface, setup, page.index);
+            break;
+    }
+    DrawFrame(surface, setup, number);
+}
+
+void FloorReport::DrawFrame(Surface& surface, const PrintSetup& setup, std::size_t number) const {
+    BeginPage(surface);
+    const Mapping m{setup};
+    const ReportPage page = PageAt(number);
+    const int width = page.kind == ReportPageKind::Summary ? kSummaryWidth : kPageWidth;
+    const int bottom = Height(width) - kFrameGap;
+    const int top = bottom - kFrameHeight;
+    const int divider = width - 180;
+    const Pen pen = surface.SelectPen(Pen{PenStyle::Solid, m.Thin(), kBlack});
+    const Brush brush = surface.SelectBrush(Brush{kWhite});
+    Box(surface, m, 0, top, width, bottom);
+    Line(surface, m, divider, top, divider, bottom);
+    surface.SelectBrush(brush);
+    surface.SelectPen(pen);
+    std::string left;
+    if (page.kind == ReportPageKind::Result || page.kind == ReportPageKind::Listing ||
+        page.kind == ReportPageKind::Code) {
+        left = CaseName(list_->At(page.index), page.index);
+    } else {
+        left = title_.object;
+        if (!title_.section.empty()) left += (left.empty() ? "" : ", ") + title_.section;
+    }
+    Text(surface, m, 7, top + 9, CutText(left, CellCharacters(divider)));
+    Centred(surface, m, (divider + width) / 2.0, top + 9,
+            "Лист " + std::to_string(number) + " из " + std::to_string(PageCount()));
+}
+
+void FloorReport::DrawTitlePage(Surface& surface, const PrintSetup& setup) const {
+    BeginPage(surface);
+    const Mapping m{setup};
+    surface.SetTextColor(kTitleColour);
+    Centred(surface, m, kPageWidth / 2.0, 80, "Расчет плиты на продавливание");
+    surface.SetTextColor(kBlack);
+    Centred(surface, m, kPageWidth / 2.0, 110, "Отчет по списку заданий");
+
+    struct Row {
+        const char* label;
+        std::string value;
+    };
+    std::vector<Row> rows = {
+        {"Объект", title_.object},
+        {"Раздел / этаж", title_.section},
+        {"Исполнитель", title_.engineer},
+        {"Проверил", title_.checker},
+        {"Дата", title_.date.empty() ? options_.today : title_.date},
+        {"Программа", ProgramLine()},
+    };
+    const std::vector<std::string> methods = MethodLines(options_.gammaB1);
+    for (std::size_t i = 0; i < methods.size(); ++i)
+        rows.push_back({i == 0 ? "Методы расчета" : "", methods[i]});
+    rows.push_back({"Заданий в списке", std::to_string(list_->Size())});
+    rows.push_back({"Колонн", std::to_string(ColumnCount())});
+    rows.push_back({"Страницы", options_.perEntry ? "на каждое задание"
+                                                  : "на определяющий случай каждой колонны"});
+
+    constexpr int kTop = 200, kStep = 40, kLabelWidth = 220;
+    const int bottom = kTop + kStep * static_cast<int>(rows.size());
+    const Pen pen = surface.SelectPen(Pen{PenStyle::Solid, m.Thin(), kBlack});
+    const Brush brush = surface.SelectBrush(Brush{kWhite});
+    Box(surface, m, 0, kTop, kPageWidth, bottom);
+    Line(surface, m, kLabelWidth, kTop, kLabelWidth, bottom);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int y = kTop + kStep * static_cast<int>(i);
+        // The methods share one label: no line between them.
+        if (i > 0 && *rows[i].label != '\0')
+            Line(surface, m, 0, y, kPageWidth, y);
+        else if (i > 0)
+            Line(surface, m, kLabelWidth, y, kPageWidth, y);
+        Text(surface, m, 8, y + 12, rows[i].label);
+        Text(surface, m, kLabelWidth + 8, y + 12,
+             CutText(rows[i].value, CellCharacters(kPageWidth - kLabelWidth)));
+    }
+    surface.SelectBrush(brush);
+    surface.SelectPen(pen);
+}
+
+void FloorReport::DrawContentsPage(Surface& surface, const PrintSetup& setup,
+                                   std::size_t index) const {
+    BeginPage(surface);
+    const Mapping m{setup};
+    Centred(surface, m, kPageWidth / 2.0, 0, "Содержание");
+    Text(surface, m, 7, kContentsTop - 30, "Колонна");
+    Text(surface, m, 330, kContentsTop - 30, "Случаев");
+    Text(surface, m, 450, kContentsTop - 30, "Определяющий случай");
+    Centred(surface, m, 840, kContentsTop - 30, "Лист");
+    const Pen pen = surface.SelectPen(Pen{PenStyle::Solid, m.Thin(), kGridColour});
+    Line(surface, m, 0, kContentsTop - 6, kPageWidth, kContentsTop - 6);
+    surface.SelectPen(pen);
+    const std::size_t lines = 2 + ColumnCount();
+    const std::size_t from = index * contentsLines_;
+    const std::size_t to = std::min(lines, from + contentsLines_);
+    for (std::size_t line = from; line < to; ++line) {
+        const int y = kContentsTop + kRowHeight * static_cast<int>(line - from);
+        if (line == 0) {
+            Text(surface, m, 7, y, "Титульный лист");
+            Centred(surface, m, 840, y, "1");
+        } else if (line == 1) {
+            Text(surface, m, 7, y, "Сводная таблица");
+            Centred(surface, m, 840, y, std::to_string(2 + ContentsPages()));
+        } else {
+            const std::size_t column = line - 2;
+            const std::size_t governing = groups_.governing[column];
+            Text(surface, m, 7, y, CutText(list_->At(governing).title, CellCharacters(320)));
+            Text(surface, m, 330, y, std::to_string(groups_.cases[column]));
+            Text(surface, m, 450, y, "задание №" + std::to_string(governing + 1));
+            Centred(surface, m, 840, y, std::to_string(FirstPageOfColumn(column)));
+        }
+    }
+}
+
+void FloorReport::DrawSummaryPage(Surface& surface, const PrintSetup& setup,
+                                  std::size_t index) const {
+    BeginPage(surface);
+    const Mapping m{setup};
+    Text(surface, m, 7, 0, index == 0 ? "Сводная таблица" : "Сводная таблица (продолжение)");
+    // The header row, on every page of the table.
+    const int headerBottom = kSummaryRowsTop;
+    Fill(surface, m, 0, kSummaryHeaderTop, kSummaryWidth, headerBottom, kHeaderFill);
+    int x = 0;
+    for (const ReportColumn& column : kColumns) {
+        for (int line = 0; line < kSummaryHeaderLines; ++line) {
+            const int y = kSummaryHeaderTop + 5 + line * kSummaryHeaderLine;
+            if (*column.header[line] == '\0') continue;
+            if (column.text)
+                Text(surface, m, x + 4, y, column.header[line]);
+            else
+                Centred(surface, m, x + column.width / 2.0, y, column.header[line]);
+        }
+        x += column.width;
+    }
+    const std::size_t from = index * summaryRows_;
+    const std::size_t to = std::min(rows_.size(), from + summaryRows_);
+    for (std::size_t at = from; at < to; ++at) {
+        const std::size_t entry = rows_[at];
+        const int top = headerBottom + kRowHeight * static_cast<int>(at - from);
+        const SummaryRow row = MakeSummaryRow(list_->At(entry), entry + 1, options_.gammaB1);
+        if (row.verdict == Verdict::Fail || row.verdict == Verdict::Reinforce) {
+            Fill(surface, m, 0, top, kSummaryWidth, top + kRowHeight,
+                 row.verdict == Verdict::Fail ? kReportFailColour : kReportReinforceColour);
+        }
+        const bool governs = groups_.governing[columnOf_[entry]] == entry;
+        x = 0;
+        for (const ReportColumn& column : kColumns) {
+            std::string text = row.Text(column.column);
+            if (column.column == C::Number && governs) text += kGoverningMark;
+            text = CutText(text, CellCharacters(column.width));
+            if (!text.empty() && column.text) Text(surface, m, x + 4, top + 4, text);
+            if (!text.empty() && !column.text)
+                Centred(surface, m, x + column.width / 2.0, top + 4, text);
+            x += column.width;
+        }
+        // A note of the entry, when the list keeps one, would stand in a row of its own here.
+    }
+    // The grid: the table's outline, a line under each row and between the columns.
+    const int bottom = headerBottom + kRowHeight * static_cast<int>(to - from);
+    const Pen pen = surface.SelectPen(Pen{PenStyle::Solid, m.Thin(), kGridColour});
+    for (int y = headerBottom; y <= bottom; y += kRowHeight)
+        Line(surface, m, 0, y, kSummaryWidth, y);
+    Line(surface, m, 0, kSummaryHeaderTop, kSummaryWidth, kSummaryHeaderTop);
+    x = 0;
+    for (const ReportColumn& column : kColumns) {
+        Line(surface, m, x, kSummaryHeaderTop, x, bottom);
+        x += column.width;
+    }
+    Line(surface, m, x, kSummaryHeaderTop, x, bottom);
+    surface.SelectPen(pen);
+    Text(surface, m, 7, bottom + 6, kGoverningLegend);
+}
+
+void FloorReport::DrawCodePage(Surface& surface, const PrintSetup& setup, std::size_t entry) const {
+    BeginPage(surface);
+    const Mapping m{setup};
+    const JobEntry& job = list_->At(entry);
+    surface.SetTextColor(kTitleColour);
+    Text(surface, m, 7, 0, CaseName(job, entry));
+    surface.SetTextColor(kBlack);
+    // A note of the entry, when the list keeps one, would print under its name here.
+    struct Placed {
+        std::string text;
+        Rgb colour;
+        bool gapBefore;
+    };
+    std::vector<Placed> lines;
+    for (const Sp63Line& line : Sp63Lines(job, CheckBySp63(job, options_.gammaB1))) {
+        bool gap = line.kind == Sp63LineKind::Contour || line.kind == Sp63LineKind::Governs;
+        for (std::string& piece : WrapLine(line.text, kCodeLineCharacters)) {
+            lines.push_back({std::move(piece), line.colour, gap});
+            gap = false;
+        }
+    }
+    const int bottom = Height(kPageWidth) - kFrameGap - kFrameHeight - kAboveFrame;
+    int gaps = 0;
+    for (const Placed& line : lines) gaps += line.gapBefore ? 1 : 0;
+    // The lines close up rather than run into the frame; a check never has that many.
+    const int rows = static_cast<int>(lines.size()) + gaps / 2;
+    const int step = std::min(kCodeStep, rows > 0 ? (bottom - kCodeTop) / rows : kCodeStep);
+    double y = kCodeTop;
+    bool first = true;
+    for (const Placed& line : lines) {
+        if (line.gapBefore && !first) y += step / 2.0;
+        surface.SetTextColor(line.colour);
+        Text(surface, m, 7, y, line.text);
+        y += step;
+        first = false;
+    }
+    surface.SetTextColor(kBlack);
+}
+
+}  // namespace zarkelon

@@ -1,0 +1,159 @@
+// "Отчет по списку...": the title block asked, kept with the list and marking it modified, the
+// PDF written; a cancel in the dialog or in the progress leaves everything as it was.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "app/main_frame.h"
+#include "app/recent_files.h"
+#include "app/zarkelon_app.h"
+#include "app/zarkelon_doc.h"
+#include "dialog_test_support.h"
+#include "gfx/page_pdf.h"
+#include "gfx/report_printer.h"
+#include "modal_driver.h"
+#include "view/zarkelon_view.h"
+#include "widgets/file_dialogs.h"
+#include "widgets/message_box.h"
+#include "widgets/read_progress_dialog.h"
+
+namespace zarkelon {
+namespace {
+
+class ListReportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(app.InitInstance(QString()));
+        ASSERT_TRUE(app.Doc().OpenDocumentFile(QStringLiteral(ZARKELON_EXAMPLE_FILE)));
+        ASSERT_FALSE(app.List().Empty());
+        ASSERT_FALSE(app.Doc().IsModified());
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    void Report(std::vector<testing::ModalStep> steps) {
+        EXPECT_TRUE(testing::DriveModals(
+            [this] {
+                app.Frame().findChild<QAction*>(QStringLiteral("actionListReport"))->trigger();
+            },
+            std::move(steps)));
+    }
+
+    QByteArray Read(const QString& path) const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    struct ClearSettings {
+        ClearSettings() {
+            QSettings(QString::fromLatin1(kSettingsOrganisation),
+                      QString::fromLatin1(kSettingsApplication))
+                .clear();
+        }
+    } clearSettings;
+    MessageCapture messages;
+    CZarkelon1App app;
+    QTemporaryDir dir;
+};
+
+TEST_F(ListReportTest, WritesThePdfAndKeepsTheTitleBlockWithTheList) {
+    const QString path = dir.filePath(QStringLiteral("floor.pdf"));
+    FileDialogScript files;
+    files.answers = {dir.filePath(QStringLiteral("floor"))};  // ".pdf" is added
+    // A slow machine's progress dialog would be a modal the steps do not expect.
+    const ProgressDialogDelay never(600000);
+    Report({[](QWidget* dialog) {
+        // A list without a title block: empty fields but the date, today's.
+        EXPECT_EQ(Text(dialog, "editObject"), QString());
+        EXPECT_EQ(Text(dialog, "editDate"), QString::fromStdString(TodayText()));
+        Type(dialog, "editObject", "Школа №5");
+        Type(dialog, "editSection", "Перекрытие 2-го этажа");
+        Type(dialog, "editEngineer", "Иванов");
+        Find<QComboBox>(dialog, "comboReportPages")->setCurrentIndex(1);  // every entry
+        Click(dialog, "reportOk");
+    }});
+    EXPECT_EQ(files.opened, 1);
+    EXPECT_TRUE(messages.messages.empty());
+    const ReportTitle kept = app.List().Title();
+    EXPECT_EQ(kept, (ReportTitle{"Школа №5", "Перекрытие 2-го этажа", "Иванов", "", ""}));
+    EXPECT_TRUE(app.Doc().IsModified());
+
+    const QByteArray pdf = Read(path);
+    EXPECT_TRUE(HasPdfTrailer(pdf));
+    // Title, contents, summary and three pages for each entry.
+    const int pages = 3 + 3 * static_cast<int>(app.List().Size());
+    EXPECT_EQ(pdf.count("/Type /Page\n"), pages);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("floor.pdf")});
+
+    // The block comes back filled in; a date typed is the list's own.
+    files.answers = {path};
+    Report({[](QWidget* dialog) {
+        EXPECT_EQ(Text(dialog, "editObject"), QStringLiteral("Школа №5"));
+        Type(dialog, "editDate", "01.02.2027");
+        Click(dialog, "reportOk");
+    }});
+    EXPECT_EQ(app.List().Title().date, "01.02.2027");
+}
+
+TEST_F(ListReportTest, CancelledInTheDialogOrTheProgressChangesNothing) {
+    const QString path = dir.filePath(QStringLiteral("floor.pdf"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("last week's report");
+    }
+    FileDialogScript files;
+    Report({[](QWidget* dialog) {
+        Type(dialog, "editObject", "Школа №5");
+        Click(dialog, "reportCancel");
+    }});
+    EXPECT_EQ(files.opened, 0);
+    EXPECT_TRUE(app.List().Title().Empty());
+    EXPECT_FALSE(app.Doc().IsModified());
+
+    files.answers = {path};
+    const ProgressDialogDelay atOnce(0);
+    Report({[](QWidget* dialog) { Click(dialog, "reportOk"); },
+            [](QWidget* modal) {
+                ASSERT_NE(qobject_cast<QProgressDialog*>(modal), nullptr);
+                Find<QPushButton>(modal, "readProgressCancel")->click();
+            }});
+    EXPECT_EQ(files.opened, 1);
+    EXPECT_EQ(Read(path), QByteArray("last week's report"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("floor.pdf")});
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(ListReportTest, AFailedWriteIsToldWithTheFileAndItsCause) {
+    FileDialogScript files;
+    const QString path = dir.filePath(QStringLiteral("нет/floor.pdf"));
+    files.answers = {path};
+    const ProgressDialogDelay never(600000);
+    Report({[](QWidget* dialog) { Click(dialog, "reportOk"); }});
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_TRUE(messages.messages[0].text.startsWith(
+        QStringLiteral("Отчет не записан в файл \"%1\".\n").arg(path)))
+        << messages.messages[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(ListReportTest, AnEmptyListHasNoReport) {
+    app.List().Clear();
+    FileDialogScript files;
+    app.Frame().findChild<QAction*>(QStringLiteral("actionListReport"))->trigger();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text,
+              QStringLiteral("Список заданий пуст: отчет не из чего составить."));
+    EXPECT_EQ(files.opened, 0);
+}
+
+}  // namespace
+}  // namespace zarkelon
