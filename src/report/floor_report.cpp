@@ -10,6 +10,7 @@
 #include "core/program_identity.h"
 #include "core/units.h"
 #include "report/number_format.h"
+#include "report/sp63_page.h"
 #include "report/sp63_text.h"
 #include "report/summary_order.h"
 #include "report/summary_row.h"
@@ -39,9 +40,6 @@ constexpr int kSummaryHeaderLine = 20;
 constexpr int kSummaryHeaderLines = 3;
 constexpr int kSummaryRowsTop = kSummaryHeaderTop + kSummaryHeaderLines * kSummaryHeaderLine + 10;
 constexpr int kContentsTop = 70;
-constexpr int kCodeTop = 40;
-constexpr int kCodeStep = 24;
-constexpr std::size_t kCodeLineCharacters = 112;
 
 constexpr Rgb kHeaderFill{230, 230, 230};
 constexpr Rgb kGridColour{150, 150, 150};
@@ -180,26 +178,6 @@ std::string CutText(const std::string& text, std::size_t characters) {
     if (Characters(text) <= characters) return text;
     if (characters == 0) return {};
     return text.substr(0, ByteOfCharacter(text, characters - 1)) + "…";
-}
-
-std::vector<std::string> WrapLine(const std::string& text, std::size_t characters) {
-    std::vector<std::string> lines;
-    std::string_view rest = text;
-    while (Characters(rest) > characters) {
-        // The last break within the limit, or else the first one past it.
-        const std::size_t limit = ByteOfCharacter(rest, characters);
-        std::size_t cut = std::string_view::npos;
-        for (std::size_t at = 0; at + 1 < rest.size(); ++at) {
-            if ((rest[at] != ';' && rest[at] != ',') || rest[at + 1] != ' ') continue;
-            if (at + 2 <= limit || cut == std::string_view::npos) cut = at + 2;
-            if (at + 2 > limit) break;
-        }
-        if (cut == std::string_view::npos || cut >= rest.size()) break;
-        lines.emplace_back(rest.substr(0, cut - 1));
-        rest.remove_prefix(cut);
-    }
-    lines.emplace_back(rest);
-    return lines;
 }
 
 FloorReport::FloorReport(const JobList& list, const ReportTitle& title, FloorReportOptions options,
@@ -504,39 +482,16 @@ void FloorReport::DrawSummaryPage(Surface& surface, const PrintSetup& setup,
 void FloorReport::DrawCodePage(Surface& surface, const PrintSetup& setup, std::size_t entry) const {
     BeginPage(surface);
     const Mapping m{setup};
-    const JobEntry& job = list_->At(entry);
-    surface.SetTextColor(kTitleColour);
-    Text(surface, m, 7, 0, CaseName(job, entry));
-    surface.SetTextColor(kBlack);
-    // A note of the entry, when the list keeps one, would print under its name here.
-    struct Placed {
-        std::string text;
-        Rgb colour;
-        bool gapBefore;
-    };
-    std::vector<Placed> lines;
-    for (const Sp63Line& line : Sp63Lines(job, CheckBySp63(job, options_.gammaB1))) {
-        bool gap = line.kind == Sp63LineKind::Contour || line.kind == Sp63LineKind::Governs;
-        for (std::string& piece : WrapLine(line.text, kCodeLineCharacters)) {
-            lines.push_back({std::move(piece), line.colour, gap});
-            gap = false;
-        }
-    }
+    // The check's own page, as its window shows and prints it, with the plan of its contours
+    // and rows, as large as the room above the frame allows, centred across the page.
+    // A note of the entry, when the list keeps one, would print under its title here.
     const int bottom = Height(kPageWidth) - kFrameGap - kFrameHeight - kAboveFrame;
-    int gaps = 0;
-    for (const Placed& line : lines) gaps += line.gapBefore ? 1 : 0;
-    // The lines close up rather than run into the frame; a check never has that many.
-    const int rows = static_cast<int>(lines.size()) + gaps / 2;
-    const int step = std::min(kCodeStep, rows > 0 ? (bottom - kCodeTop) / rows : kCodeStep);
-    double y = kCodeTop;
-    bool first = true;
-    for (const Placed& line : lines) {
-        if (line.gapBefore && !first) y += step / 2.0;
-        surface.SetTextColor(line.colour);
-        Text(surface, m, 7, y, line.text);
-        y += step;
-        first = false;
-    }
+    const double fit = std::min(static_cast<double>(kPageWidth) / kSp63PageWidth,
+                                static_cast<double>(bottom) / kSp63PageHeight);
+    const double left = (kPageWidth - kSp63PageWidth * fit) / 2;
+    const DiagramTransform transform{static_cast<float>(setup.scaleX * fit),
+                                     static_cast<float>(setup.scaleY * fit), m.X(left), m.Y(0)};
+    DrawSp63Page(surface, transform, list_->At(entry), options_.gammaB1);
     surface.SetTextColor(kBlack);
 }
 

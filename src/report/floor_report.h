@@ -143,8 +143,4 @@ std::vector<std::string> MethodLines(double gammaB1);
 // `text` cut to at most `characters` characters, an ellipsis ending what was cut.
 std::string CutText(const std::string& text, std::size_t characters);
 
-// A long line of the code's check broken after "; " or ", " into lines of at most
-// `characters` characters where it can be (a piece without a break stays whole).
-std::vector<std::string> WrapLine(const std::string& text, std::size_t characters);
-
 }  // namespace zarkelon

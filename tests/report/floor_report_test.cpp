@@ -307,23 +307,10 @@ TEST(FloorReportTest, AnIncompleteEntryHasItsPagesToo) {
     }));
 }
 
-TEST(FloorReportTest, TextsCutAndWrapped) {
+TEST(FloorReportTest, TextsCut) {
     EXPECT_EQ(CutText("К-12", 4), "К-12");
     EXPECT_EQ(CutText("на асим. углу", 8), "на асим…");
     EXPECT_EQ(CutText("abc", 0), "");
-    struct Case {
-        const char* text;
-        std::size_t characters;
-        std::vector<std::string> lines;
-    } cases[] = {
-        {"short", 10, {"short"}},
-        {"u = 1, e = 2; W = 3", 14, {"u = 1, e = 2;", "W = 3"}},
-        {"u = 1, e = 2; W = 3", 12, {"u = 1,", "e = 2; W = 3"}},
-        {"u = 1, e = 2; W = 3", 7, {"u = 1,", "e = 2;", "W = 3"}},
-        // A piece without a break stays whole.
-        {"Fb,ult=Rbt·γb1·u·h0, M", 6, {"Fb,ult=Rbt·γb1·u·h0,", "M"}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(WrapLine(c.text, c.characters), c.lines) << c.text;
 }
 
 }  // namespace
