@@ -139,7 +139,7 @@ QVariant SummaryModel::headerData(int section, Qt::Orientation orientation, int 
     if (role == Qt::DisplayRole) return HeaderText(header);
     if (role == Qt::ToolTipRole && *header.tip) {
         std::string tip = header.tip;
-        if (IsSp63Column(static_cast<C>(section))) tip += ", γb1 = " + FormatGeneral(gammaB1_);
+        if (IsSp63Column(static_cast<C>(section))) tip += ", γb1 = " + FormatFixed1(gammaB1_);
         return QString::fromStdString(tip);
     }
     if (role == Qt::InitialSortOrderRole)

@@ -171,7 +171,7 @@ std::string ProgramLine() {
 
 std::vector<std::string> MethodLines(double gammaB1) {
     return {"метод программы: допускаемая продавливающая сила при фиксированном эксцентриситете",
-            "проверка по СП 63.13330.2018 (пп. 8.1.46–8.1.52), γb1 = " + FormatGeneral(gammaB1)};
+            "проверка по СП 63.13330.2018 (пп. 8.1.46–8.1.52), γb1 = " + FormatFixed1(gammaB1)};
 }
 
 std::string CutText(const std::string& text, std::size_t characters) {

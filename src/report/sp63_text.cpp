@@ -146,7 +146,7 @@ std::vector<Sp63Line> Sp63Lines(const JobInputs& job,
     const Sp63Result& r = std::get<Sp63Result>(checked);
     AddLine(lines, Sp63LineKind::Heading,
             "Проверка на продавливание по СП 63.13330.2018 (пп. 8.1.46–8.1.52), γb1 = " +
-                FormatGeneral(r.gammaB1));
+                FormatFixed1(r.gammaB1));
     AddLine(lines, Sp63LineKind::Inputs, InputsLine(job));
     AddLine(lines, Sp63LineKind::Inputs, MaterialsLine(job, r));
     AddContour(lines, r.design, ContourName(r.design.shape, job.position));

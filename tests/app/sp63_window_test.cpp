@@ -168,7 +168,7 @@ TEST_F(Sp63WindowTest, GammaB1FollowsTheRadioButtonsAndTheSettings) {
 
     shortTerm->click();
     EXPECT_EQ(app.Checks().GammaB1(), 1.0);
-    EXPECT_TRUE(Shown(window).contains(QStringLiteral("γb1 = 1")));
+    EXPECT_TRUE(Shown(window).contains(QStringLiteral("γb1 = 1.0")));
     EXPECT_FALSE(Shown(window).contains(QStringLiteral("γb1 = 0.9")));
     // Kept for the next run.
     EXPECT_EQ(CheckSettings().GammaB1(), 1.0);

@@ -32,7 +32,7 @@ if command -v pdftotext > /dev/null; then
     grep -qF "Лист 33 из 33" "$out/report.txt" || fail "the last page's number is missing"
     grep -qF "γb1 = 0.9" "$out/report.txt" || fail "the default γb1 is not printed"
     pdftotext "$out/entries.pdf" "$out/entries.txt"
-    grep -qF "γb1 = 1" "$out/entries.txt" || fail "--gamma-b1 1.0 is not printed"
+    grep -qF "γb1 = 1.0" "$out/entries.txt" || fail "--gamma-b1 1.0 is not printed"
     grep -qF "γb1 = 0.9" "$out/entries.txt" && fail "--gamma-b1 1.0 left a γb1 of 0.9"
 fi
 

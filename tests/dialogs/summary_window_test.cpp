@@ -306,7 +306,7 @@ TEST_F(SummaryWindowTest, TheCodesColumnsSortAndFollowGammaB1) {
     EXPECT_TRUE(Model()
                     .headerData(usage, Qt::Horizontal, Qt::ToolTipRole)
                     .toString()
-                    .endsWith(QStringLiteral("γb1 = 1")));
+                    .endsWith(QStringLiteral("γb1 = 1.0")));
 
     // Sorted by another column, the cells and the tips change in place, the rows stay.
     ClickHeader(C::F);
