@@ -81,7 +81,8 @@ bool CZarkelon1Doc::OpenDocumentFile(const QString& path) {
     if (SameFile(path, path_)) return !modified_ || ReadCurrentFileAgain();
     if (!SaveModified()) return false;
     JobList read;
-    if (!ReadList(path, read)) return false;
+    std::string notice;
+    if (!ReadList(path, read, notice)) return false;
     DeleteContents();
     jobUnsaved_ = false;
     list_ = std::move(read);
@@ -91,19 +92,20 @@ bool CZarkelon1Doc::OpenDocumentFile(const QString& path) {
     emit recentFilesChanged();
     emit contentReplaced();
     emit listChanged();
+    ShowNotice(notice);
     return true;
 }
 
 // Into a list of its own first, so that a file that cannot be read, or whose reading is
 // cancelled, loses nothing.
-bool CZarkelon1Doc::ReadList(const QString& path, JobList& read) {
+bool CZarkelon1Doc::ReadList(const QString& path, JobList& read, std::string& notice) {
     std::optional<std::string> reason;
     bool canceled = false;
     {
         ReadProgressDialog progress(
             DialogParent(),
             QStringLiteral("Чтение файла работ «%1»...").arg(QFileInfo(path).fileName()));
-        reason = ReadJobFile(path.toStdString(), read, progress.Callback());
+        reason = ReadJobFile(path.toStdString(), read, progress.Callback(), &notice);
         canceled = progress.WasCanceled();
     }
     if (!reason) return true;
@@ -111,6 +113,12 @@ bool CZarkelon1Doc::ReadList(const QString& path, JobList& read) {
         ShowMessage(DialogParent(), kCaption, NamingTheFile(path, *reason), MessageIcon::Warning);
     }
     return false;
+}
+
+// The list opened whole; what its file could not give besides is told, never refused.
+void CZarkelon1Doc::ShowNotice(const std::string& notice) {
+    if (notice.empty()) return;
+    ShowMessage(DialogParent(), kCaption, QString::fromStdString(notice), MessageIcon::Warning);
 }
 
 bool CZarkelon1Doc::OnFileImportCsv() {
@@ -163,13 +171,15 @@ bool CZarkelon1Doc::ReadCurrentFileAgain() {
                              .arg(QFileInfo(path_).fileName());
     if (!AskYesNo(DialogParent(), kCaption, text, MessageIcon::Warning)) return false;
     JobList read;
-    if (!ReadList(path_, read)) return false;
+    std::string notice;
+    if (!ReadList(path_, read, notice)) return false;
     list_ = std::move(read);
     SetModifiedFlag(false);
     recent_.Add(path_);
     emit recentFilesChanged();
     emit contentReplaced();
     emit listChanged();
+    ShowNotice(notice);
     return true;
 }
 

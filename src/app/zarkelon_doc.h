@@ -131,8 +131,10 @@ signals:
 
 private:
     bool DoSave(const QString& path);
-    // Reads `path` into `read`; a file that cannot be read is reported and gives false.
-    bool ReadList(const QString& path, JobList& read);
+    // Reads `path` into `read`; a file that cannot be read is reported and gives false. A
+    // damaged notes block leaves its notice in `notice`, to be shown once the list is in place.
+    bool ReadList(const QString& path, JobList& read, std::string& notice);
+    void ShowNotice(const std::string& notice);
     bool ReadCurrentFileAgain();
     QWidget* DialogParent() const { return dialogParent_; }
 
