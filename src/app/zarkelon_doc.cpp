@@ -5,6 +5,7 @@
 #include <new>
 
 #include "app/recent_files.h"
+#include "dialogs/note_column_dialog.h"
 #include "jobs/csv_import.h"
 #include "jobs/job_file.h"
 #include "widgets/file_dialogs.h"
@@ -127,13 +128,21 @@ bool CZarkelon1Doc::OnFileImportCsv() {
 }
 
 bool CZarkelon1Doc::ImportCsvFile(const QString& path) {
+    // A table with columns of the user's own may hold its notes in one of them: the user says
+    // which, if any, before the rows are read.
+    std::string noteColumn;
+    if (const auto own = ReadTableOwnColumns(path.toStdString()); !own.empty()) {
+        const auto chosen = AskNoteColumn(DialogParent(), QFileInfo(path).fileName(), own);
+        if (!chosen) return false;
+        noteColumn = *chosen;
+    }
     JobList rows;
     std::optional<std::string> reason;
     bool canceled = false;
     {
         ReadProgressDialog progress(
             DialogParent(), QStringLiteral("Импорт файла «%1»...").arg(QFileInfo(path).fileName()));
-        reason = ImportJobTable(path.toStdString(), rows, progress.Callback());
+        reason = ImportJobTable(path.toStdString(), rows, progress.Callback(), noteColumn);
         canceled = progress.WasCanceled();
     }
     if (reason) {

@@ -58,7 +58,8 @@ public:
     // modified and tells how many came in ("Импортировано заданий: N."). A table that does not
     // read is reported, naming its row, column and value, as is one that holds no job or
     // whose list would not fit in the memory left; either changes nothing. The job, the file
-    // name and the loaded entry stay as they are.
+    // name and the loaded entry stay as they are. A table with columns of the user's own asks
+    // first which of them holds the notes (AskNoteColumn); "Отмена" there imports nothing.
     bool ImportCsvFile(const QString& path);
 
     // Opens `path` as Open does after its file dialog (also for a recent file and the

@@ -150,7 +150,7 @@ TEST_F(SummaryWindowTest, AWindowOfItsOwnWithARowPerEntry) {
     EXPECT_EQ(headers, (QStringList{"№", "Название", "Положение", "a × b,\nсм", "h0,\nсм", "F,\nт",
                                     "Mz,\nт*м", "My,\nт*м", "Fult,\nт", "Исп. без\nарм., %",
                                     "Исп. с макс.\nарм., %", "AswRec,\nсм2", "Прочность",
-                                    "СП 63, %", "Прочность\nпо СП 63"}));
+                                    "СП 63, %", "Прочность\nпо СП 63", "Примечание"}));
     ASSERT_EQ(Model().rowCount(), 6);
     QStringList first;
     for (int column = 0; column < kSummaryColumnCount; ++column)

@@ -221,6 +221,9 @@ TEST(CsvImportTest, WhatASpreadsheetSavesReadsAsItIs) {
     third.position = 3, third.slabKind = 0;
     third.a = 40, third.h0 = 19.5, third.x0 = 30, third.x1 = 30;
     third.F = 2000000, third.Rbt = 9, third.Rsw = 2150;
+    // The note column's cells are the notes, the blank one none.
+    first.note = "первый этаж; ось 1";
+    third.note = "строка \"в кавычках\"";
     const std::vector<JobEntry> expected = {first, second, third};
 
     const auto quote = [](const std::string& field, char separator) {
@@ -644,10 +647,11 @@ TEST_F(CsvImportFileTest, ProgressFollowsTheFileInOnePassAndAStopKeepsTheRows) {
 
 #ifndef ZARKELON_TEST_ASAN
 TEST_F(CsvImportFileTest, TheTableIsNotHeldWhileItsRowsAreRead) {
-    // 24 MB of rows with long notes give 20,000 entries, some 3 MB of list; the import may map
-    // 12 MB more than the program holds, which is room for the list and the rows being read,
-    // but not for the file's bytes.
-    std::string table = "title;F_t;Примечание\n";
+    // 24 MB of rows with long texts in a column of the user's own, which the import passes
+    // over, give 20,000 entries, some 3 MB of list; the import may map 12 MB more than the
+    // program holds, which is room for the list and the rows being read, but not for the
+    // file's bytes.
+    std::string table = "title;F_t;Комментарий\n";
     const std::string note(1200, 'n');
     for (int i = 0; i < 20000; ++i) table += "К-" + std::to_string(i) + ";5;" + note + "\n";
     const std::string path = Write("notes.csv", table);
