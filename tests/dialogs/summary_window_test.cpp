@@ -405,6 +405,33 @@ TEST_F(SummaryWindowTest, FollowsTheListAsItChanges) {
               QStringLiteral("Колонн: 0 (заданий: 0)"));
 }
 
+// Each row shows its own entry's note, sorted or grouped; the note's column keeps the order.
+TEST_F(SummaryWindowTest, TheLastColumnShowsTheEntrysNote) {
+    list.SetNote(2, "сочетание 3");
+    list.SetNote(3, "две\nстроки");
+    window.OnListChanged();
+    const int noteColumn = SummaryModel::kNoteColumn;
+    ASSERT_EQ(noteColumn, Model().columnCount() - 1);
+    const auto note = [this, noteColumn](int row) {
+        return Model().index(row, noteColumn).data().toString();
+    };
+    EXPECT_EQ(note(2), QStringLiteral("сочетание 3"));
+    EXPECT_EQ(note(3), QStringLiteral("две\uFFFDстроки"));
+    EXPECT_EQ(note(0), QString());
+    EXPECT_EQ(Model().index(2, noteColumn).data(Qt::TextAlignmentRole).toInt(),
+              static_cast<int>(Qt::AlignVCenter | Qt::AlignLeft));
+    ClickHeader(C::Usage);  // the heaviest first: entry 3
+    ASSERT_EQ(Numbers().front(), 3);
+    EXPECT_EQ(note(0), QStringLiteral("сочетание 3"));
+    const std::vector<int> before = Numbers();
+    EXPECT_TRUE(Model().Sort(noteColumn, Qt::AscendingOrder, {}));
+    EXPECT_EQ(Numbers(), before);
+    EXPECT_EQ(Model().SortedColumn(), static_cast<int>(C::Usage));
+    Click(&window, "byColumns");
+    EXPECT_EQ(Cell(0, C::Number), QStringLiteral("3"));
+    EXPECT_EQ(note(0), QStringLiteral("сочетание 3"));
+}
+
 // A double click or Enter asks for the row's own entry, also when the rows are sorted.
 TEST_F(SummaryWindowTest, DoubleClickOrEnterChoosesTheRowsEntry) {
     QSignalSpy chosen(&window, &SummaryWindow::entryChosen);
