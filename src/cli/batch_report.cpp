@@ -246,8 +246,8 @@ int RunBatchReport(const std::string& path, bool detailed, bool csv,
     if (csv) AppendCsvHeader(header, sp63GammaB1.has_value(), !extras.notes.empty());
     bool written = output.Write(header);
     if (written && file.Count() > 0)
-        written = WriteRecords(file, BatchMaker(file, detailed, csv, sp63GammaB1, extras.notes),
-                               output);
+        written =
+            WriteRecords(file, BatchMaker(file, detailed, csv, sp63GammaB1, extras.notes), output);
     // What was read before a failed read is still reported. Of a read and a write that both
     // fail, the read came first: a failed write stops the reading.
     if (file.Refusal()) {

@@ -195,13 +195,16 @@ void MarkNoteColumn(std::string_view name, std::string_view noteColumn, std::int
 }
 
 CsvImportFault MissingNoteColumn(std::string_view noteColumn) {
-    return CsvImportFault{1, 0, {}, {},
-                          "в заголовке нет столбца «" + ShownValue(noteColumn) +
-                              "», названного столбцом примечаний"};
+    return CsvImportFault{
+        1,
+        0,
+        {},
+        {},
+        "в заголовке нет столбца «" + ShownValue(noteColumn) + "», названного столбцом примечаний"};
 }
 
 std::optional<CsvImportFault> ReadHeader(CsvRowReader& reader, std::string_view noteColumn,
-                                        Header& header) {
+                                         Header& header) {
     std::array<std::size_t, std::size(kInputs)> seenAt{};
     bool chosenSeen = false;
     bool blank = true;
@@ -383,8 +386,7 @@ std::vector<std::string> TableOwnColumns(CsvRowReader& reader) {
 }
 
 std::optional<CsvImportFault> StreamJobTable(CsvRowReader& reader, std::uintmax_t total,
-                                             const CsvJobSink& onJob,
-                                             const ReadProgress& progress,
+                                             const CsvJobSink& onJob, const ReadProgress& progress,
                                              std::string_view noteColumn) {
     CsvRowReader::Status status = reader.Next();
     if (status == CsvRowReader::Status::kEnd) return CsvImportFault{0, 0, {}, {}, "файл пуст"};

@@ -190,8 +190,9 @@ std::optional<std::string> CheckJobFileList(const JobList& list);
 // Hands the job file of `list`, which CheckJobFileList accepted, to `sink` front to back: the
 // count, then the records a few thousand at a time, so that nothing but one piece is held
 // whatever the list's size, then the notes block when the list has a title block or a note
-// (EncodeNotesBlock); a list with neither gives the count and the records alone. False when `sink` stopped it, or at an entry EncodeJobRecord
-// refuses (the bytes handed on before it stay handed on).
+// (EncodeNotesBlock); a list with neither gives the count and the records alone. False when `sink`
+// stopped it, or at an entry EncodeJobRecord refuses (the bytes handed on before it stay handed
+// on).
 bool EncodeJobFile(const JobList& list, const JobBytesSink& sink);
 
 // Replaces `out` by the job file of `list` as EncodeJobFile gives it; padding and the title

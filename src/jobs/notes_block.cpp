@@ -21,9 +21,9 @@ constexpr std::size_t kPieceBytes = 64 * 1024;
 // As many of the tag's first bytes as tell a block of ours from bytes of anyone else's.
 constexpr std::size_t kTagPrefixBytes = 4;
 
-std::string ReportTitle::*const kTitleFields[] = {
-    &ReportTitle::object, &ReportTitle::section, &ReportTitle::engineer, &ReportTitle::checker,
-    &ReportTitle::date};
+std::string ReportTitle::*const kTitleFields[] = {&ReportTitle::object, &ReportTitle::section,
+                                                  &ReportTitle::engineer, &ReportTitle::checker,
+                                                  &ReportTitle::date};
 
 // The payload's bytes counted and summed, and, when it has a sink, handed on in pieces.
 class PayloadOut {
@@ -174,8 +174,8 @@ bool ReadNotesBlock(std::uintmax_t left, const JobFileReader& read, std::size_t 
     extras = {};
     if (left == 0) return true;
     std::array<unsigned char, kNotesHeaderBytes> header{};
-    const std::size_t headerBytes = static_cast<std::size_t>(
-        std::min<std::uintmax_t>(left, kNotesHeaderBytes));
+    const std::size_t headerBytes =
+        static_cast<std::size_t>(std::min<std::uintmax_t>(left, kNotesHeaderBytes));
     if (!read(header.data(), headerBytes)) return false;
     const auto tagBytes = [&](std::size_t n) {
         return headerBytes >= n && std::memcmp(header.data(), kNotesTag.data(), n) == 0;

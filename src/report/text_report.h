@@ -21,8 +21,7 @@ namespace zarkelon {
 // by that γb1 (Sp63Lines of CheckBySp63) follow the design's, before the empty line. A `note`
 // (the entry's; empty for none) goes on its own line "Примечание: …" after "Задание №k".
 void AppendTextReport(std::string& out, const JobRecord& job, std::size_t number,
-                      std::optional<double> sp63GammaB1 = std::nullopt,
-                      std::string_view note = {});
+                      std::optional<double> sp63GammaB1 = std::nullopt, std::string_view note = {});
 
 // The report of every entry, each calculated as CalculatedJob gives it, with detailed output
 // as given, the code's check by `sp63GammaB1` when given, and the entry's note.

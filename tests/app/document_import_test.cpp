@@ -292,19 +292,18 @@ TEST_F(DocumentImportTest, ATableWithColumnsOfItsOwnAsksForTheNoteColumn) {
         return all;
     };
     bool done = true;
-    EXPECT_TRUE(testing::DriveModal([&] { done = doc->ImportCsvFile(path); },
-                                    answer(1, "Отмена")));
+    EXPECT_TRUE(testing::DriveModal([&] { done = doc->ImportCsvFile(path); }, answer(1, "Отмена")));
     EXPECT_FALSE(done);
     EXPECT_TRUE(list.Empty());
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(messages.messages.empty());
 
-    EXPECT_TRUE(testing::DriveModal([&] { done = doc->ImportCsvFile(path); },
-                                    answer(0, "Импортировать")));
+    EXPECT_TRUE(
+        testing::DriveModal([&] { done = doc->ImportCsvFile(path); }, answer(0, "Импортировать")));
     EXPECT_TRUE(done);
     EXPECT_EQ(notes(), (std::vector<std::string>{"сочетание 1", ""}));
-    EXPECT_TRUE(testing::DriveModal([&] { done = doc->ImportCsvFile(path); },
-                                    answer(2, "Импортировать")));
+    EXPECT_TRUE(
+        testing::DriveModal([&] { done = doc->ImportCsvFile(path); }, answer(2, "Импортировать")));
     EXPECT_EQ(notes(), (std::vector<std::string>{"сочетание 1", "", "сочетание 1; А/1", "Б/2"}));
 
     // A table of known columns alone asks nothing.

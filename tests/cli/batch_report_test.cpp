@@ -611,9 +611,11 @@ TEST(BatchReportTest, StreamedFileReadsAsTheWholeListReport) {
 // reading, and only a list with notes gets the note column.
 TEST(BatchReportTest, NotesGoIntoTheReportsOfTheirEntries) {
     JobList list = VariedList(9000);
-    const std::vector<std::pair<std::size_t, std::string>> notes = {
-        {0, "сочетание 1"}, {4095, "конец первой части"}, {4096, "начало второй"},
-        {7000, "сочетание 2, с ветром"}, {9000 + 4, "=1+1 не формула"}};
+    const std::vector<std::pair<std::size_t, std::string>> notes = {{0, "сочетание 1"},
+                                                                    {4095, "конец первой части"},
+                                                                    {4096, "начало второй"},
+                                                                    {7000, "сочетание 2, с ветром"},
+                                                                    {9000 + 4, "=1+1 не формула"}};
     for (const auto& [index, note] : notes) list.SetNote(index, note);
     list.SetTitle({"Объект", "", "", "", ""});
     const testing::ScratchFolder folder("zarkelon-cli-notes");
@@ -668,9 +670,12 @@ TEST(BatchReportTest, ADamagedNotesBlockIsToldAndTheJobsAreReported) {
     EXPECT_EQ(run.status, 0);
     list.SetNote(1, {});
     EXPECT_EQ(run.out, CsvReport(list));
-    EXPECT_EQ(run.err, "zarkelon: предупреждение: Примечания к работам и заголовок отчета из "
-                       "файла «" + path + "» не прочитаны: длина блока 48 байт, а до конца "
-                       "файла 47 байт. Работы списка прочитаны полностью.\n");
+    EXPECT_EQ(run.err,
+              "zarkelon: предупреждение: Примечания к работам и заголовок отчета из "
+              "файла «" +
+                  path +
+                  "» не прочитаны: длина блока 48 байт, а до конца "
+                  "файла 47 байт. Работы списка прочитаны полностью.\n");
 }
 
 // The report handed to a file writer in pieces: the whole list is the CSV report's bytes, a

@@ -206,9 +206,8 @@ std::vector<std::string> ImportedNotes(const std::string& text, std::string_view
 }
 
 TEST(CsvImportTest, NoteColumnsKnownByTheirNamesGiveTheNotes) {
-    for (const std::string name :
-         {"Примечание", "ПРИМЕЧАНИЕ", " примечание ", "При мечание", "Сочетание", "сОЧЕТАНИЕ",
-          "note", "NOTE"}) {
+    for (const std::string name : {"Примечание", "ПРИМЕЧАНИЕ", " примечание ", "При мечание",
+                                   "Сочетание", "сОЧЕТАНИЕ", "note", "NOTE"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(ImportedNotes("title;F_t;" + name + "\nК-1;5; сочетание 2 \nК-2;6;\n"),
                   (std::vector<std::string>{"сочетание 2", ""}));
@@ -238,7 +237,10 @@ TEST(CsvImportTest, AColumnTheUserNamesGivesTheNotesAndMustBeThere) {
     JobList rows;
     rows.Append(NewJob());
     EXPECT_EQ(ParseJobTable(table, rows, {}, "Сочетание"),
-              (CsvImportFault{1, 0, {}, {},
+              (CsvImportFault{1,
+                              0,
+                              {},
+                              {},
                               "в заголовке нет столбца «Сочетание», названного столбцом "
                               "примечаний"}));
     EXPECT_EQ(rows.Size(), 1u);

@@ -258,16 +258,18 @@ TEST(EntryNoteTest, ANoteIsOneLineWithoutOuterBlanksAndAtMostItsLength) {
         {std::string(kNoteBytes, 'n'), std::string(kNoteBytes, 'n')},
         {std::string(kNoteBytes + 1, 'n'), std::string(kNoteBytes, 'n')},
         // 1001 bytes of two-byte letters after one 'a': the letter across the limit goes whole.
-        {"a" + [&] {
-             std::string s;
-             for (std::size_t i = 0; i < kNoteBytes / 2; ++i) s += ya;
-             return s;
-         }(),
-         "a" + [&] {
-             std::string s;
-             for (std::size_t i = 0; i + 1 < kNoteBytes / 2; ++i) s += ya;
-             return s;
-         }()},
+        {"a" +
+             [&] {
+                 std::string s;
+                 for (std::size_t i = 0; i < kNoteBytes / 2; ++i) s += ya;
+                 return s;
+             }(),
+         "a" +
+             [&] {
+                 std::string s;
+                 for (std::size_t i = 0; i + 1 < kNoteBytes / 2; ++i) s += ya;
+                 return s;
+             }()},
         {std::string(2000, ' ') + "поздно", "поздно"},
     };
     for (const Case& c : cases) EXPECT_EQ(MakeNote(c.text), c.note) << c.text.substr(0, 40);
