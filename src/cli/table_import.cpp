@@ -92,10 +92,8 @@ std::optional<std::string> WriteTableJobs(const std::string& table, const std::s
             }
             unsigned char* at = piece.data() + inPiece * kEntryBytes;
             StoreJobRecord(entry, titleBytes, at);
-            if (!entry.note.empty()) notes.push_back({written.Count(), std::move(entry.note)});
-            written.Add(at, notes.empty() || notes.back().index != written.Count()
-                                ? std::string_view()
-                                : std::string_view(notes.back().text));
+            if (!entry.note.empty()) notes.push_back({written.Count(), entry.note});
+            written.Add(at, entry.note);
             if (++inPiece == kRecordsPerPiece) {
                 inPiece = 0;
                 if (!write(piece.data(), piece.size())) {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -36,12 +37,15 @@ std::optional<std::string> AskNoteColumn(QWidget* parent, const QString& tableNa
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(choice, 1);
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(text);
-    layout->addWidget(label);
-    layout->addWidget(choice);
+    layout->addLayout(row);
     layout->addWidget(buttons);
-    dialog.setMinimumWidth(420);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    text->setFixedWidth(420);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const int chosen = choice->currentIndex();
     if (chosen <= 0) return std::string();

@@ -109,7 +109,8 @@ QVariant SummaryModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const std::size_t entry = rows_[static_cast<std::size_t>(index.row())];
     if (entry >= list_.Size()) return {};
-    if (index.column() == kNoteColumn && role == Qt::DisplayRole)
+    // A long note shows whole in its tool tip.
+    if (index.column() == kNoteColumn && (role == Qt::DisplayRole || role == Qt::ToolTipRole))
         return QString::fromStdString(WithoutControls(list_.At(entry).note));
     if (index.column() == kNoteColumn && role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignLeft);

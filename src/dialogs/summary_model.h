@@ -44,7 +44,8 @@ namespace zarkelon {
 // 100 % without, at most with it), nothing otherwise; on those two, ForegroundRole black.
 //
 // After SummaryColumn's columns comes one more, kNoteColumn «Примечание»: the entry's note, as
-// one line, aligned left; it does not sort (a click on it keeps the order there is).
+// one line, aligned left, and whole in its tool tip; it does not sort (a click on it keeps the
+// order there is).
 class SummaryModel : public QAbstractTableModel {
     Q_OBJECT
 

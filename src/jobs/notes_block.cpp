@@ -212,7 +212,7 @@ bool ReadNotesBlock(std::uintmax_t left, const JobFileReader& read, std::size_t 
         extras.damage = std::string("недостаточно памяти");
         return true;
     }
-    if (!read(payload.data(), payload.size())) return false;
+    if (!payload.empty() && !read(payload.data(), payload.size())) return false;
     if (Crc32(0, payload.data(), payload.size()) != crc) {
         extras.damage = "контрольная сумма блока не совпадает";
         return true;

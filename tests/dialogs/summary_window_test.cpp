@@ -412,12 +412,14 @@ TEST_F(SummaryWindowTest, TheLastColumnShowsTheEntrysNote) {
     window.OnListChanged();
     const int noteColumn = SummaryModel::kNoteColumn;
     ASSERT_EQ(noteColumn, Model().columnCount() - 1);
-    const auto note = [this, noteColumn](int row) {
-        return Model().index(row, noteColumn).data().toString();
+    const auto note = [this](int row) {
+        return Model().index(row, SummaryModel::kNoteColumn).data().toString();
     };
     EXPECT_EQ(note(2), QStringLiteral("сочетание 3"));
     EXPECT_EQ(note(3), QStringLiteral("две\uFFFDстроки"));
     EXPECT_EQ(note(0), QString());
+    EXPECT_EQ(Model().index(2, noteColumn).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("сочетание 3"));
     EXPECT_EQ(Model().index(2, noteColumn).data(Qt::TextAlignmentRole).toInt(),
               static_cast<int>(Qt::AlignVCenter | Qt::AlignLeft));
     ClickHeader(C::Usage);  // the heaviest first: entry 3

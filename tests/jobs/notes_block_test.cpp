@@ -214,6 +214,7 @@ TEST(NotesBlockTest, ADamagedBlockIsPassedOverWithANotice) {
         {"order", Block(Payload(title, {{2, "третья"}, {0, "первая"}})),
          "примечания записаны не по порядку работ"},
         {"content", Block(Bytes(good.begin(), good.end() - 2)), "содержимое блока обрывается"},
+        {"empty payload", Block(Bytes{}), "содержимое блока обрывается"},
         {"title", Block(Bytes(good.begin(), good.begin() + 6)), "содержимое блока обрывается"},
     };
     const JobList plain = ListOf(WithoutNotes(Entries(Noted())));
