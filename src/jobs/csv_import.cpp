@@ -190,8 +190,7 @@ void MarkNoteColumn(std::string_view name, std::string_view noteColumn, std::int
                     bool& chosenSeen) {
     if (!noteColumn.empty() && FoldColumnName(name) == FoldColumnName(noteColumn))
         chosenSeen = true;
-    if (inputOf < 0 && (IsNoteColumn(name, noteColumn) || SameName(name, "note")))
-        inputOf = Header::kNote;
+    if (inputOf < 0 && IsNoteColumn(name, noteColumn)) inputOf = Header::kNote;
 }
 
 CsvImportFault MissingNoteColumn(std::string_view noteColumn) {

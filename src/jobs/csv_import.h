@@ -23,7 +23,7 @@ namespace zarkelon {
 // blanks.
 //
 // A note column (IsNoteColumn: «Примечание», «Сочетание», the CSV report's `note`, or the one
-// the user names as `noteColumn`) gives each job its note: the row's non-blank note cells, in
+// the user names as `noteColumn`; case and blanks aside) gives each job its note: the row's non-blank note cells, in
 // the table's order, joined by "; " and made a note by MakeNote. A note alone makes no job. A
 // named note column that the header does not have is refused; a name that is an input
 // column's stays that input.

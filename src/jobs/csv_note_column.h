@@ -7,9 +7,9 @@
 
 namespace zarkelon {
 
-// The names a note column is known by without being named, as a spreadsheet of loads heads
-// them.
-inline constexpr std::string_view kNoteColumnNames[] = {"Примечание", "Сочетание"};
+// The names a note column is known by without being named: as a spreadsheet of loads heads
+// them, and as the CSV report heads its own.
+inline constexpr std::string_view kNoteColumnNames[] = {"Примечание", "Сочетание", "note"};
 
 // `name` with its blanks (spaces, tabs, no-break spaces) left out and its Latin and Cyrillic
 // capitals made small, so that «ПРИМЕЧАНИЕ », «примечание» and «При мечание» compare equal.
