@@ -1,4 +1,5 @@
-// libFuzzer target: any bytes either are refused or read, write back and read again unchanged.
+// libFuzzer target: any bytes either are refused or read, write back and read again unchanged,
+// the notes block after the records with them.
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -6,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "jobs/entry_note.h"
 #include "jobs/job_file.h"
 
 namespace {
@@ -32,7 +34,7 @@ bool SameBits(const JobEntry& x, const JobEntry& y) {
         }
     }
     return x.position == y.position && x.slabKind == y.slabKind && x.hasCapital == y.hasCapital &&
-           x.title == y.title;
+           x.title == y.title && x.note == y.note;
 }
 
 std::size_t TitleLength(const unsigned char* record) {
@@ -58,22 +60,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const unsigned char> input(data, size);
     JobList list;
     list.Append(JobEntry{});
-    if (zarkelon::ParseJobFile(input, list)) {
+    std::string notice;
+    if (zarkelon::ParseJobFile(input, list, &notice)) {
         Require(list.Size() == 1 && list.At(0) == JobEntry{});  // a refusal keeps the list
         return 0;
     }
     Require(size == 0 || size >= kCountBytes + kEntryBytes * list.Size());
-    // Whatever the reader accepts, the writer writes back.
+    // A damaged block gives its notice and nothing of it.
+    if (!notice.empty()) Require(!zarkelon::HoldsExtras(list));
+    for (const JobEntry& entry : list) Require(entry.note.size() <= zarkelon::kNoteBytes);
+    // Whatever the reader accepts, the writer writes back: the records, then the block when the
+    // list has notes or a title block.
     std::vector<unsigned char> written;
     Require(!zarkelon::SerializeJobFile(list, written));
-    Require(written.size() == kCountBytes + kEntryBytes * list.Size());
+    const std::size_t records = kCountBytes + kEntryBytes * list.Size();
+    Require(zarkelon::HoldsExtras(list) ? written.size() > records : written.size() == records);
     for (std::size_t k = 0; k < list.Size(); ++k) {
         const std::size_t at = kCountBytes + kEntryBytes * k;
         CheckRecord(data + at, written.data() + at);
     }
     JobList again;
-    Require(!zarkelon::ParseJobFile(written, again));
+    std::string againNotice;
+    Require(!zarkelon::ParseJobFile(written, again, &againNotice));
+    Require(againNotice.empty());
     Require(again.Size() == list.Size());
+    Require(again.Title() == list.Title());
     for (std::size_t k = 0; k < list.Size(); ++k) Require(SameBits(again.At(k), list.At(k)));
     return 0;
 }

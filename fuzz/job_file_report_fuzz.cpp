@@ -77,7 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(err.str().find(path) != std::string::npos);
         return 0;
     }
-    Require(status == 0 && err.str().empty());
+    // A damaged notes block is told on one line, and the jobs are reported all the same.
+    Require(status == 0);
+    Require(err.str().empty() ||
+            (CountLines(err.str()) == 1 && err.str().starts_with("zarkelon: предупреждение: ")));
     if (csv) {
         Require(out.str().starts_with("entry,"));  // the header row, even for no jobs
         // Whatever the titles' bytes: nothing that drives a terminal or runs as a formula.

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "app/recent_files.h"
+#include "dialogs/note_column_dialog.h"
 #include "jobs/csv_import.h"
 #include "jobs/job_file.h"
 #include "widgets/file_dialogs.h"
@@ -81,7 +82,8 @@ bool CZarkelon1Doc::OpenDocumentFile(const QString& path) {
     if (SameFile(path, path_)) return !modified_ || ReadCurrentFileAgain();
     if (!SaveModified()) return false;
     JobList read;
-    if (!ReadList(path, read)) return false;
+    std::string notice;
+    if (!ReadList(path, read, notice)) return false;
     DeleteContents();
     jobUnsaved_ = false;
     list_ = std::move(read);
@@ -91,19 +93,20 @@ bool CZarkelon1Doc::OpenDocumentFile(const QString& path) {
     emit recentFilesChanged();
     emit contentReplaced();
     emit listChanged();
+    ShowNotice(notice);
     return true;
 }
 
 // Into a list of its own first, so that a file that cannot be read, or whose reading is
 // cancelled, loses nothing.
-bool CZarkelon1Doc::ReadList(const QString& path, JobList& read) {
+bool CZarkelon1Doc::ReadList(const QString& path, JobList& read, std::string& notice) {
     std::optional<std::string> reason;
     bool canceled = false;
     {
         ReadProgressDialog progress(
             DialogParent(),
             QStringLiteral("Чтение файла работ «%1»...").arg(QFileInfo(path).fileName()));
-        reason = ReadJobFile(path.toStdString(), read, progress.Callback());
+        reason = ReadJobFile(path.toStdString(), read, progress.Callback(), &notice);
         canceled = progress.WasCanceled();
     }
     if (!reason) return true;
@@ -113,19 +116,33 @@ bool CZarkelon1Doc::ReadList(const QString& path, JobList& read) {
     return false;
 }
 
+// The list opened whole; what its file could not give besides is told, never refused.
+void CZarkelon1Doc::ShowNotice(const std::string& notice) {
+    if (notice.empty()) return;
+    ShowMessage(DialogParent(), kCaption, QString::fromStdString(notice), MessageIcon::Warning);
+}
+
 bool CZarkelon1Doc::OnFileImportCsv() {
     const QString path = ChooseTableToImport(DialogParent());
     return !path.isEmpty() && ImportCsvFile(path);
 }
 
 bool CZarkelon1Doc::ImportCsvFile(const QString& path) {
+    // A table with columns of the user's own may hold its notes in one of them: the user says
+    // which, if any, before the rows are read.
+    std::string noteColumn;
+    if (const auto own = ReadTableOwnColumns(path.toStdString()); !own.empty()) {
+        const auto chosen = AskNoteColumn(DialogParent(), QFileInfo(path).fileName(), own);
+        if (!chosen) return false;
+        noteColumn = *chosen;
+    }
     JobList rows;
     std::optional<std::string> reason;
     bool canceled = false;
     {
         ReadProgressDialog progress(
             DialogParent(), QStringLiteral("Импорт файла «%1»...").arg(QFileInfo(path).fileName()));
-        reason = ImportJobTable(path.toStdString(), rows, progress.Callback());
+        reason = ImportJobTable(path.toStdString(), rows, progress.Callback(), noteColumn);
         canceled = progress.WasCanceled();
     }
     if (reason) {
@@ -163,13 +180,15 @@ bool CZarkelon1Doc::ReadCurrentFileAgain() {
                              .arg(QFileInfo(path_).fileName());
     if (!AskYesNo(DialogParent(), kCaption, text, MessageIcon::Warning)) return false;
     JobList read;
-    if (!ReadList(path_, read)) return false;
+    std::string notice;
+    if (!ReadList(path_, read, notice)) return false;
     list_ = std::move(read);
     SetModifiedFlag(false);
     recent_.Add(path_);
     emit recentFilesChanged();
     emit contentReplaced();
     emit listChanged();
+    ShowNotice(notice);
     return true;
 }
 

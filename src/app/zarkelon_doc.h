@@ -58,7 +58,8 @@ public:
     // modified and tells how many came in ("Импортировано заданий: N."). A table that does not
     // read is reported, naming its row, column and value, as is one that holds no job or
     // whose list would not fit in the memory left; either changes nothing. The job, the file
-    // name and the loaded entry stay as they are.
+    // name and the loaded entry stay as they are. A table with columns of the user's own asks
+    // first which of them holds the notes (AskNoteColumn); "Отмена" there imports nothing.
     bool ImportCsvFile(const QString& path);
 
     // Opens `path` as Open does after its file dialog (also for a recent file and the
@@ -131,8 +132,10 @@ signals:
 
 private:
     bool DoSave(const QString& path);
-    // Reads `path` into `read`; a file that cannot be read is reported and gives false.
-    bool ReadList(const QString& path, JobList& read);
+    // Reads `path` into `read`; a file that cannot be read is reported and gives false. A
+    // damaged notes block leaves its notice in `notice`, to be shown once the list is in place.
+    bool ReadList(const QString& path, JobList& read, std::string& notice);
+    void ShowNotice(const std::string& notice);
     bool ReadCurrentFileAgain();
     QWidget* DialogParent() const { return dialogParent_; }
 

@@ -41,12 +41,14 @@ struct Batch {
 // part of one piece of the file, so that a read that fails takes the jobs of its piece alone.
 class BatchMaker {
 public:
+    // `notes` (ascending indices) outlive the maker.
     BatchMaker(const JobFileRecords& file, bool detailed, bool csv,
-               std::optional<double> sp63GammaB1)
+               std::optional<double> sp63GammaB1, const std::vector<EntryNote>& notes)
         : file_(file),
           detailed_(detailed),
           csv_(csv),
           sp63GammaB1_(sp63GammaB1),
+          notes_(notes),
           cores_(UsableCores()) {}
 
     // The records of a later batch: a piece for each core, but no more than about kBatchText
@@ -86,8 +88,14 @@ public:
             if (file_.ReadAt(first + from, n, records.data(), error)) {
                 text.reserve(n * TextPerJob());
                 JobEntry entry;  // its title's room serves every record of the share
+                auto note = std::lower_bound(
+                    notes_.begin(), notes_.end(), first + from,
+                    [](const EntryNote& x, std::size_t index) { return x.index < index; });
                 for (std::size_t i = 0; i < n; ++i) {
                     ParseJobRecord(records.data() + i * kEntryBytes, entry);
+                    entry.note.clear();
+                    if (note != notes_.end() && note->index == first + from + i)
+                        entry.note = (note++)->text;
                     Append(text, entry, first + from + i + 1);
                 }
             } else {
@@ -125,9 +133,10 @@ private:
 
     void Append(std::string& out, const JobEntry& entry, std::size_t number) const {
         if (csv_) {
-            AppendCsvRow(out, entry, number, sp63GammaB1_);
+            AppendCsvRow(out, entry, number, sp63GammaB1_, !notes_.empty());
         } else {
-            AppendTextReport(out, CalculatedJob(entry, detailed_), number, sp63GammaB1_);
+            AppendTextReport(out, CalculatedJob(entry, detailed_), number, sp63GammaB1_,
+                             entry.note);
         }
     }
 
@@ -135,6 +144,7 @@ private:
     bool detailed_;
     bool csv_;
     std::optional<double> sp63GammaB1_;
+    const std::vector<EntryNote>& notes_;
     std::size_t cores_;
 };
 
@@ -223,12 +233,21 @@ int RunBatchReport(const std::string& path, bool detailed, bool csv,
         err << "zarkelon: " << *file.Refusal() << '\n';
         return 1;
     }
+    // The notes come after the records in the file, but the CSV's header must know of them.
+    JobFileExtras extras;
+    if (!file.ReadExtras(extras)) {
+        err << "zarkelon: " << *file.Refusal() << '\n';
+        return 1;
+    }
+    if (extras.damage)
+        err << "zarkelon: предупреждение: " << DamagedNotesNotice(path, *extras.damage) << '\n';
     Output output(out);
     std::string header;
-    if (csv) AppendCsvHeader(header, sp63GammaB1.has_value());
+    if (csv) AppendCsvHeader(header, sp63GammaB1.has_value(), !extras.notes.empty());
     bool written = output.Write(header);
     if (written && file.Count() > 0)
-        written = WriteRecords(file, BatchMaker(file, detailed, csv, sp63GammaB1), output);
+        written =
+            WriteRecords(file, BatchMaker(file, detailed, csv, sp63GammaB1, extras.notes), output);
     // What was read before a failed read is still reported. Of a read and a write that both
     // fail, the read came first: a failed write stops the reading.
     if (file.Refusal()) {

@@ -36,7 +36,9 @@ std::string UsageText() {
            "  zarkelon --import ТАБЛИЦА.csv ВЫХОД.zrk\n"
            "      записать задания из таблицы CSV в файл заданий: строка заголовка с именами\n"
            "      столбцов, как в --report --csv, и строка на задание; разделитель ; , или\n"
-           "      табуляция, в кодировке UTF-8 или Windows-1251\n"
+           "      табуляция, в кодировке UTF-8 или Windows-1251; столбцы «Примечание»,\n"
+           "      «Сочетание» и note становятся примечаниями к заданиям\n"
+           "      --note-column ИМЯ  взять в примечания и столбец ИМЯ\n"
            "  zarkelon --help\n"
            "      показать эту справку\n"
            "  zarkelon --version\n"
@@ -91,7 +93,13 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (arg == "--import") {
+        if (arg == "--note-column") {
+            if (!hasValue || args[i + 1].empty()) {
+                error = arg + " требует значения";
+                return std::nullopt;
+            }
+            command.noteColumn = args[++i];
+        } else if (arg == "--import") {
             if (!hasValue) {
                 error = arg + " требует значения";
                 return std::nullopt;
@@ -177,6 +185,10 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
     }
     if (code || listPdf) command.sp63GammaB1 = gammaB1.value_or(kDefaultGammaB1);
     if (table) return ImportCommand(command, *table, files, report || exportOption, error);
+    if (!command.noteColumn.empty()) {
+        error = "--note-column действует только вместе с --import";
+        return std::nullopt;
+    }
     if (files.size() > 1) {
         error = "указано больше одного файла";
         return std::nullopt;

@@ -33,6 +33,9 @@ struct Command {
     std::optional<double> sp63GammaB1;
     std::string output;  // the image or PDF the page export writes, the job file the import
     std::string file;    // the job file read; for the import, the table
+    // --note-column: the import keeps this column of the table as the entries' notes, beside
+    // the ones known by their names (IsNoteColumn); empty for none.
+    std::string noteColumn;
 };
 
 // Parses the arguments after the program name. Returns std::nullopt and sets `error`

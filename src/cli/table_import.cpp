@@ -24,19 +24,25 @@ constexpr std::size_t kRecordsPerPiece = 4096;
 // two, nor one whose count is not its records'.
 class RecordDigest {
 public:
-    void Add(const unsigned char* record) {
+    void Add(const unsigned char* record, std::string_view note) {
         for (std::size_t at = 0; at < kEntryBytes; at += sizeof(std::uint64_t)) {
             std::uint64_t word;
             std::memcpy(&word, record + at, sizeof word);
-            hash_ = (hash_ ^ word) * 0x100000001B3ULL;
-            hash_ ^= hash_ >> 29;
+            Mix(word);
         }
+        Mix(note.size());
+        for (const char c : note) Mix(static_cast<unsigned char>(c));
         ++count_;
     }
     std::size_t Count() const { return count_; }
     friend bool operator==(const RecordDigest&, const RecordDigest&) = default;
 
 private:
+    void Mix(std::uint64_t word) {
+        hash_ = (hash_ ^ word) * 0x100000001B3ULL;
+        hash_ ^= hash_ >> 29;
+    }
+
     std::uint64_t hash_ = 0xCBF29CE484222325ULL;
     std::size_t count_ = 0;
 };
@@ -57,7 +63,7 @@ std::optional<std::string> WriteTableJobs(const std::string& table, const std::s
     RecordDigest counted;
     const CsvJobSink count = [&](const JobEntry& entry, std::string_view titleBytes) {
         StoreJobRecord(entry, titleBytes, record);
-        counted.Add(record);
+        counted.Add(record, entry.note);
         return true;
     };
     if (auto reason = read(count)) return reason;
@@ -75,6 +81,8 @@ std::optional<std::string> WriteTableJobs(const std::string& table, const std::s
         std::vector<unsigned char> piece(kEntryBytes * kRecordsPerPiece);
         std::size_t inPiece = 0;
         RecordDigest written;
+        // The notes go after the records, in the notes block; only they are held.
+        std::vector<EntryNote> notes;
         bool writeFailed = false;
         bool tooMany = false;
         const CsvJobSink store = [&](const JobEntry& entry, std::string_view titleBytes) {
@@ -84,7 +92,8 @@ std::optional<std::string> WriteTableJobs(const std::string& table, const std::s
             }
             unsigned char* at = piece.data() + inPiece * kEntryBytes;
             StoreJobRecord(entry, titleBytes, at);
-            written.Add(at);
+            if (!entry.note.empty()) notes.push_back({written.Count(), entry.note});
+            written.Add(at, entry.note);
             if (++inPiece == kRecordsPerPiece) {
                 inPiece = 0;
                 if (!write(piece.data(), piece.size())) {
@@ -104,7 +113,8 @@ std::optional<std::string> WriteTableJobs(const std::string& table, const std::s
             gaveUp = CannotImport(table, "таблица изменилась во время импорта");
             return false;
         }
-        return inPiece == 0 || write(piece.data(), inPiece * kEntryBytes);
+        if (inPiece != 0 && !write(piece.data(), inPiece * kEntryBytes)) return false;
+        return EncodeNotesBlock(ReportTitle{}, notes, write);
     });
     if (gaveUp) return gaveUp;
     if (failure) return "Не удается записать файл работ «" + output + "»: " + *failure + ".";
@@ -120,8 +130,8 @@ int RunTableImport(const Command& command, std::ostream& err) {
     if (SameFile(table, output)) {
         reason = CannotImport(table, "файл работ «" + output + "» — это сама таблица");
     } else {
-        reason = WriteTableJobs(table, output, [&table](const CsvJobSink& onJob) {
-            return VisitJobTable(table, onJob);
+        reason = WriteTableJobs(table, output, [&](const CsvJobSink& onJob) {
+            return VisitJobTable(table, onJob, {}, command.noteColumn);
         });
     }
     if (!reason) return 0;

@@ -176,6 +176,8 @@ void CListDlg::OnReplace() {
     if (loadedEntry_ == 0) return;
     const auto index = static_cast<std::size_t>(loadedEntry_ - 1);
     JobEntry entry = EntryFromJob(job_);
+    // The job carries no note: the entry keeps its own.
+    entry.note = list_.At(index).note;
     StoreJob();
     const JobEntry& old = list_.At(index);
     if (entry == old) return;

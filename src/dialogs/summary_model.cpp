@@ -102,13 +102,18 @@ int SummaryModel::rowCount(const QModelIndex& parent) const {
 }
 
 int SummaryModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kSummaryColumnCount;
+    return parent.isValid() ? 0 : kNoteColumn + 1;
 }
 
 QVariant SummaryModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const std::size_t entry = rows_[static_cast<std::size_t>(index.row())];
     if (entry >= list_.Size()) return {};
+    // A long note shows whole in its tool tip.
+    if (index.column() == kNoteColumn && (role == Qt::DisplayRole || role == Qt::ToolTipRole))
+        return QString::fromStdString(WithoutControls(list_.At(entry).note));
+    if (index.column() == kNoteColumn && role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignLeft);
     const auto column = static_cast<C>(index.column());
     switch (role) {
         case Qt::DisplayRole: {
@@ -134,6 +139,11 @@ QVariant SummaryModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant SummaryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && section == kNoteColumn) {
+        if (role == Qt::DisplayRole) return QStringLiteral("Примечание");
+        if (role == Qt::ToolTipRole) return QStringLiteral("Примечание к заданию из таблицы");
+        return {};
+    }
     if (orientation != Qt::Horizontal || section < 0 || section >= kSummaryColumnCount) return {};
     const ColumnHeader& header = kHeaders[section];
     if (role == Qt::DisplayRole) return HeaderText(header);

@@ -42,10 +42,16 @@ namespace zarkelon {
 // unless grouped); numbers aligned right; BackgroundRole kFailColour for the verdict Fail
 // (above 100 % even with the most reinforcement), kReinforceColour for Reinforce (above
 // 100 % without, at most with it), nothing otherwise; on those two, ForegroundRole black.
+//
+// After SummaryColumn's columns comes one more, kNoteColumn «Примечание»: the entry's note, as
+// one line, aligned left, and whole in its tool tip; it does not sort (a click on it keeps the
+// order there is).
 class SummaryModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    static constexpr int kNoteColumn = kSummaryColumnCount;
+
     static const QColor kFailColour;
     static const QColor kReinforceColour;
 

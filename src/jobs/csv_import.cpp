@@ -9,8 +9,10 @@
 
 #include "core/job_record.h"
 #include "core/units.h"
+#include "jobs/csv_note_column.h"
 #include "jobs/csv_table.h"
 #include "jobs/csv_values.h"
+#include "jobs/entry_note.h"
 #include "jobs/title_text.h"
 
 namespace zarkelon {
@@ -123,9 +125,12 @@ bool IsBlank(std::string_view cell) {
 
 // The header as the rows need it.
 struct Header {
-    // The input each of its columns holds, -1 for none. One byte a column, as a header may
-    // have many columns of the user's own.
+    // The input each of its columns holds, -1 for none, kNote for a note column. One byte a
+    // column, as a header may have many columns of the user's own.
     std::vector<std::int8_t> inputOf;
+    static constexpr std::int8_t kNote = -2;
+    // Every column's name, without the blanks at its ends.
+    std::vector<std::string> columnNames;
     // The names of the input columns, as the header writes them, for the faults.
     std::array<std::string, std::size(kInputs)> names;
     // The first name that runs over a line break: its quote took the rows below into it.
@@ -179,8 +184,28 @@ CsvImportFault ReaderFault(const CsvRowReader& reader, CsvRowReader::Status stat
     return CsvImportFault{reader.Row(), 0, {}, {}, std::move(reason)};
 }
 
-std::optional<CsvImportFault> ReadHeader(CsvRowReader& reader, Header& header) {
+// A header's name that is a note column (and no input's) marks its column so; `chosenSeen`
+// tells whether the user's name for it has been met.
+void MarkNoteColumn(std::string_view name, std::string_view noteColumn, std::int8_t& inputOf,
+                    bool& chosenSeen) {
+    if (!noteColumn.empty() && FoldColumnName(name) == FoldColumnName(noteColumn))
+        chosenSeen = true;
+    if (inputOf < 0 && IsNoteColumn(name, noteColumn)) inputOf = Header::kNote;
+}
+
+CsvImportFault MissingNoteColumn(std::string_view noteColumn) {
+    return CsvImportFault{
+        1,
+        0,
+        {},
+        {},
+        "в заголовке нет столбца «" + ShownValue(noteColumn) + "», названного столбцом примечаний"};
+}
+
+std::optional<CsvImportFault> ReadHeader(CsvRowReader& reader, std::string_view noteColumn,
+                                         Header& header) {
     std::array<std::size_t, std::size(kInputs)> seenAt{};
+    bool chosenSeen = false;
     bool blank = true;
     std::string_view field;
     for (std::size_t i = 0; reader.NextField(field); ++i) {
@@ -191,6 +216,7 @@ std::optional<CsvImportFault> ReadHeader(CsvRowReader& reader, Header& header) {
             header.brokenQuoteName.assign(field);
         }
         const std::string_view name = TrimBlanks(field);
+        header.columnNames.emplace_back(name);
         for (std::size_t k = 0; k < std::size(kInputs); ++k) {
             if (!SameName(name, kInputs[k].name)) continue;
             if (seenAt[k]) {
@@ -205,7 +231,9 @@ std::optional<CsvImportFault> ReadHeader(CsvRowReader& reader, Header& header) {
             header.inputOf[i] = static_cast<std::int8_t>(k);
             header.names[k].assign(name);
         }
+        MarkNoteColumn(name, noteColumn, header.inputOf[i], chosenSeen);
     }
+    if (!noteColumn.empty() && !chosenSeen) return MissingNoteColumn(noteColumn);
     if (blank) {
         return CsvImportFault{
             1, 0, {}, {}, "первая строка пуста, а в ней должны быть имена столбцов"};
@@ -292,6 +320,7 @@ std::optional<CsvImportFault> ReadRow(CsvRowReader& reader, const Header& header
                                       std::to_string(columns) + ")"};
         }
         const int k = header.inputOf[i];
+        if (k == Header::kNote) AddNoteCell(entry.note, field);
         if (k < 0) continue;
         const bool blank = IsBlank(field);
         if (!blank) {
@@ -306,6 +335,7 @@ std::optional<CsvImportFault> ReadRow(CsvRowReader& reader, const Header& header
     // The load's line of action defaults to the column's centre line, as the geometry dialogs
     // set x1 = x0 while there is no capital: a table of edge columns need not repeat x0.
     if (!x1Given) entry.x1 = entry.x0;
+    if (!entry.note.empty()) entry.note = MakeNote(entry.note);
     return std::nullopt;
 }
 
@@ -337,15 +367,32 @@ std::string DescribeCsvFault(const CsvImportFault& fault) {
     return text + fault.reason;
 }
 
+std::vector<std::string> TableOwnColumns(CsvRowReader& reader) {
+    std::vector<std::string> own;
+    if (reader.Next() != CsvRowReader::Status::kRow || reader.EndedInQuotes()) return own;
+    Header header;
+    if (ReadHeader(reader, {}, header)) return own;
+    const auto reportColumn = [](std::string_view name) {
+        return std::ranges::any_of(kCsvColumns,
+                                   [name](const CsvColumn& c) { return SameName(name, c.name); });
+    };
+    for (std::size_t i = 0; i < header.inputOf.size(); ++i) {
+        const std::string& name = header.columnNames[i];
+        if (header.inputOf[i] != -1 || name.empty() || reportColumn(name)) continue;
+        own.push_back(name);
+    }
+    return own;
+}
+
 std::optional<CsvImportFault> StreamJobTable(CsvRowReader& reader, std::uintmax_t total,
-                                             const CsvJobSink& onJob,
-                                             const ReadProgress& progress) {
+                                             const CsvJobSink& onJob, const ReadProgress& progress,
+                                             std::string_view noteColumn) {
     CsvRowReader::Status status = reader.Next();
     if (status == CsvRowReader::Status::kEnd) return CsvImportFault{0, 0, {}, {}, "файл пуст"};
     if (status != CsvRowReader::Status::kRow) return ReaderFault(reader, status);
     if (reader.EndedInQuotes()) return UnclosedQuote(reader);
     Header header;
-    if (auto fault = ReadHeader(reader, header)) return fault;
+    if (auto fault = ReadHeader(reader, noteColumn, header)) return fault;
     const bool decimalComma = reader.Separator() != ',';
     const auto tell = [&] {
         return !progress || total == 0 ||
@@ -379,14 +426,16 @@ std::optional<CsvImportFault> StreamJobTable(CsvRowReader& reader, std::uintmax_
 }
 
 std::optional<CsvImportFault> ParseJobTable(std::string_view bytes, JobList& rows,
-                                            const ReadProgress& progress) {
+                                            const ReadProgress& progress,
+                                            std::string_view noteColumn) {
     CsvRowReader reader(bytes);
     JobList parsed;
     const CsvJobSink append = [&parsed](JobEntry& entry, std::string_view) {
         parsed.Append(std::move(entry));
         return true;
     };
-    if (auto fault = StreamJobTable(reader, bytes.size(), append, progress)) return fault;
+    if (auto fault = StreamJobTable(reader, bytes.size(), append, progress, noteColumn))
+        return fault;
     rows = std::move(parsed);
     return std::nullopt;
 }

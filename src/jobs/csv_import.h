@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "jobs/csv_columns.h"
 #include "jobs/csv_table.h"
@@ -20,6 +21,12 @@ namespace zarkelon {
 // them in any order, any of them missing, with other columns (the report's entry and results,
 // notes of the user's own) that are passed over. Names are matched without regard to case or
 // blanks.
+//
+// A note column (IsNoteColumn: «Примечание», «Сочетание», the CSV report's `note`, or the one
+// the user names as `noteColumn`; case and blanks aside) gives each job its note: the row's non-blank note cells, in
+// the table's order, joined by "; " and made a note by MakeNote. A note alone makes no job. A
+// named note column that the header does not have is refused; a name that is an input
+// column's stays that input.
 
 // What stops an import, as the user finds it in the spreadsheet.
 struct CsvImportFault {
@@ -71,12 +78,24 @@ using CsvJobSink = std::function<bool(JobEntry& entry, std::string_view titleByt
 // too, and a row whose quotes hold a line break is one row, as the spreadsheet shows it.
 std::optional<CsvImportFault> StreamJobTable(CsvRowReader& reader, std::uintmax_t total,
                                              const CsvJobSink& onJob,
-                                             const ReadProgress& progress = {});
+                                             const ReadProgress& progress = {},
+                                             std::string_view noteColumn = {});
+
+// The names of the header's columns, read from `reader`'s first row, that the import passes
+// over: neither an input nor another column of the CSV report, nor a note column by its name.
+// These are the user's own columns, one of which may be named as the note column. None when
+// the header does not read as an import's header.
+std::vector<std::string> TableOwnColumns(CsvRowReader& reader);
+
+// TableOwnColumns of the table file at `path`: only its first row is read. None when the file
+// cannot be read; the import then tells why.
+std::vector<std::string> ReadTableOwnColumns(const std::string& path);
 
 // Replaces `rows` by the jobs of the table file's bytes, as StreamJobTable reads them; a fault
 // leaves `rows` untouched. `progress` hears the bytes gone through of bytes.size().
 std::optional<CsvImportFault> ParseJobTable(std::string_view bytes, JobList& rows,
-                                            const ReadProgress& progress = {});
+                                            const ReadProgress& progress = {},
+                                            std::string_view noteColumn = {});
 
 // The jobs of the table file at `path` (UTF-8 on this platform) to `onJob`, as StreamJobTable
 // reads them: a regular file only, read a megabyte at a time, so that nothing of it but the
@@ -84,7 +103,8 @@ std::optional<CsvImportFault> ParseJobTable(std::string_view bytes, JobList& row
 // импортировать файл «…»: строка 5, столбец L «F_t», значение «12т»: это не число." When
 // `onJob` returns false the reading stops with the reason "Импорт файла «…» прерван.".
 std::optional<std::string> VisitJobTable(const std::string& path, const CsvJobSink& onJob,
-                                         const ReadProgress& progress = {});
+                                         const ReadProgress& progress = {},
+                                         std::string_view noteColumn = {});
 
 // Replaces `rows` by the jobs of the table file at `path`, as VisitJobTable reads them, into a
 // list that grows with the rows. Every few thousand entries the memory they take, with what
@@ -93,6 +113,7 @@ std::optional<std::string> VisitJobTable(const std::string& path, const CsvJobSi
 // when an allocation fails. `progress` hears the bytes read of the file's size; a refusal and
 // a stop leave `rows` untouched.
 std::optional<std::string> ImportJobTable(const std::string& path, JobList& rows,
-                                          const ReadProgress& progress = {});
+                                          const ReadProgress& progress = {},
+                                          std::string_view noteColumn = {});
 
 }  // namespace zarkelon

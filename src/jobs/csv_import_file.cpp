@@ -28,9 +28,8 @@ constexpr std::size_t kAllocationOverhead = 16;
 std::size_t ListBytes(const JobEntry& entry) {
     static const std::size_t inlineTitle = std::string().capacity();
     std::size_t bytes = kEntryBytes;
-    if (entry.title.capacity() > inlineTitle) {
-        bytes += entry.title.capacity() + 1 + kAllocationOverhead;
-    }
+    for (const std::string* text : {&entry.title, &entry.note})
+        if (text->capacity() > inlineTitle) bytes += text->capacity() + 1 + kAllocationOverhead;
     return bytes;
 }
 
@@ -46,19 +45,11 @@ std::string Stopped(const std::string& path) {
     return "Импорт файла " + Quoted(path) + " прерван.";
 }
 
-// A job of the table, with the reader that read it.
-using JobOfReader =
-    std::function<bool(JobEntry& entry, std::string_view titleBytes, const CsvRowReader& reader)>;
-
-std::optional<std::string> ReadTableFile(const std::string& path, const JobOfReader& onJob,
-                                         const ReadProgress& progress) {
-    std::string why;
-    std::optional<RegularFile> file = OpenRegularFile(path, why);
-    if (!file) return "Не удается открыть файл " + Quoted(path) + ": " + why + ".";
-    int readError = 0;
-    const TableByteSource fromFile = [&](char* out, std::size_t capacity, std::size_t& got) {
+// The bytes of the open file `fd`, its errno in `readError` when a read fails.
+TableByteSource FromFile(int fd, int& readError) {
+    return [fd, &readError](char* out, std::size_t capacity, std::size_t& got) {
         for (;;) {
-            const ssize_t n = read(file->fd.Get(), out, capacity);
+            const ssize_t n = read(fd, out, capacity);
             if (n >= 0) {
                 got = static_cast<std::size_t>(n);
                 return true;
@@ -69,6 +60,20 @@ std::optional<std::string> ReadTableFile(const std::string& path, const JobOfRea
             }
         }
     };
+}
+
+// A job of the table, with the reader that read it.
+using JobOfReader =
+    std::function<bool(JobEntry& entry, std::string_view titleBytes, const CsvRowReader& reader)>;
+
+std::optional<std::string> ReadTableFile(const std::string& path, const JobOfReader& onJob,
+                                         const ReadProgress& progress,
+                                         std::string_view noteColumn) {
+    std::string why;
+    std::optional<RegularFile> file = OpenRegularFile(path, why);
+    if (!file) return "Не удается открыть файл " + Quoted(path) + ": " + why + ".";
+    int readError = 0;
+    const TableByteSource fromFile = FromFile(file->fd.Get(), readError);
     bool progressStopped = false;
     const ReadProgress told = [&](std::uintmax_t done, std::uintmax_t total) {
         progressStopped = progress && !progress(done, total);
@@ -78,7 +83,7 @@ std::optional<std::string> ReadTableFile(const std::string& path, const JobOfRea
     const CsvJobSink withReader = [&](JobEntry& entry, std::string_view titleBytes) {
         return onJob(entry, titleBytes, reader);
     };
-    const auto fault = StreamJobTable(reader, file->size, withReader, told);
+    const auto fault = StreamJobTable(reader, file->size, withReader, told, noteColumn);
     if (!fault) return std::nullopt;
     if (readError) {
         return "Не удается прочитать файл " + Quoted(path) + ": " + SystemReason(readError) + ".";
@@ -90,17 +95,28 @@ std::optional<std::string> ReadTableFile(const std::string& path, const JobOfRea
 }  // namespace
 
 std::optional<std::string> VisitJobTable(const std::string& path, const CsvJobSink& onJob,
-                                         const ReadProgress& progress) {
+                                         const ReadProgress& progress,
+                                         std::string_view noteColumn) {
     return ReadTableFile(
         path,
         [&onJob](JobEntry& entry, std::string_view titleBytes, const CsvRowReader&) {
             return onJob(entry, titleBytes);
         },
-        progress);
+        progress, noteColumn);
+}
+
+std::vector<std::string> ReadTableOwnColumns(const std::string& path) {
+    std::string why;
+    std::optional<RegularFile> file = OpenRegularFile(path, why);
+    if (!file) return {};
+    int readError = 0;
+    CsvRowReader reader(FromFile(file->fd.Get(), readError));
+    return TableOwnColumns(reader);
 }
 
 std::optional<std::string> ImportJobTable(const std::string& path, JobList& rows,
-                                          const ReadProgress& progress) {
+                                          const ReadProgress& progress,
+                                          std::string_view noteColumn) {
     // The file's size says little of the list it gives (a row of two bytes is an entry of a
     // hundred and fifty), so the list itself is weighed as it grows, together with what the
     // reader holds, against the room there was at the start.
@@ -120,7 +136,7 @@ std::optional<std::string> ImportJobTable(const std::string& path, JobList& rows
             }
             return true;
         };
-        std::optional<std::string> reason = ReadTableFile(path, append, progress);
+        std::optional<std::string> reason = ReadTableFile(path, append, progress, noteColumn);
         if (noRoom) return CannotImport(path, "недостаточно памяти");
         if (reason) return reason;
         rows = std::move(parsed);

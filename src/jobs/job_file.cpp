@@ -123,7 +123,8 @@ std::optional<JobFileRefusal> ReadJobFileCount(std::uintmax_t size, const JobFil
 
 std::optional<JobFileRefusal> StreamJobFileRecords(std::uintmax_t size, const JobFileReader& read,
                                                    const JobCountCheck& onCount,
-                                                   const JobRecordSink& onRecords) {
+                                                   const JobRecordSink& onRecords,
+                                                   const JobExtrasSink& onExtras) {
     const auto unreadable = [] { return JobFileRefusal{JobFileFault::kUnreadable, {}}; };
     std::size_t total = 0;
     if (auto refusal = ReadJobFileCount(size, read, total)) return refusal;
@@ -138,6 +139,13 @@ std::optional<JobFileRefusal> StreamJobFileRecords(std::uintmax_t size, const Jo
         if (!onRecords(piece.data(), n, done + 1)) return std::nullopt;
         done += n;
     }
+    if (onExtras) {
+        // The count was checked against the size: the records fit.
+        const std::uintmax_t records = size == 0 ? 0 : kCountBytes + total * kEntryBytes;
+        JobFileExtras extras;
+        if (!ReadNotesBlock(size - records, read, total, extras)) return unreadable();
+        onExtras(std::move(extras));
+    }
     return std::nullopt;
 }
 
@@ -151,8 +159,9 @@ JobRecordSink EachEntry(const JobEntrySink& onEntry) {
 
 std::optional<JobFileRefusal> StreamJobFile(std::uintmax_t size, const JobFileReader& read,
                                             const JobCountCheck& onCount,
-                                            const JobEntrySink& onEntry) {
-    return StreamJobFileRecords(size, read, onCount, EachEntry(onEntry));
+                                            const JobEntrySink& onEntry,
+                                            const JobExtrasSink& onExtras) {
+    return StreamJobFileRecords(size, read, onCount, EachEntry(onEntry), onExtras);
 }
 
 JobEntry ParseJobRecord(const unsigned char* record) {
@@ -163,7 +172,8 @@ void ParseJobRecord(const unsigned char* record, JobEntry& entry) {
     ParseRecordInto(record, entry);
 }
 
-std::optional<std::string> ParseJobFile(std::span<const unsigned char> bytes, JobList& list) {
+std::optional<std::string> ParseJobFile(std::span<const unsigned char> bytes, JobList& list,
+                                        std::string* notice) {
     std::size_t at = 0;
     const JobFileReader fromMemory = [&](unsigned char* out, std::size_t n) {
         if (bytes.size() - at < n) return false;
@@ -172,13 +182,20 @@ std::optional<std::string> ParseJobFile(std::span<const unsigned char> bytes, Jo
         return true;
     };
     JobList parsed;
-    const auto refusal =
-        StreamJobFile(bytes.size(), fromMemory, {}, [&parsed](JobEntry&& entry, std::size_t) {
+    std::optional<std::string> damage;
+    const auto refusal = StreamJobFile(
+        bytes.size(), fromMemory, {},
+        [&parsed](JobEntry&& entry, std::size_t) {
             parsed.Append(std::move(entry));
             return true;
+        },
+        [&](JobFileExtras&& extras) {
+            damage = std::move(extras.damage);
+            ApplyExtras(std::move(extras), parsed);
         });
     if (refusal) return "Файл работ поврежден: " + refusal->detail + ".";
     list = std::move(parsed);
+    if (damage && notice) *notice = DamagedNotesNotice({}, *damage);
     return std::nullopt;
 }
 
@@ -225,7 +242,8 @@ bool EncodeJobFile(const JobList& list, const JobBytesSink& sink) {
             inPiece = 0;
         }
     }
-    return inPiece == 0 || sink(piece.data(), inPiece * kEntryBytes);
+    if (inPiece != 0 && !sink(piece.data(), inPiece * kEntryBytes)) return false;
+    return EncodeNotesBlock(list, sink);
 }
 
 std::optional<std::string> SerializeJobFile(const JobList& list, std::vector<unsigned char>& out) {

@@ -1,4 +1,5 @@
-// Reading and writing job files: the job list as a count followed by fixed 152-byte records.
+// Reading and writing job files: the job list as a count followed by fixed 152-byte records,
+// and the optional notes block after them.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "jobs/job_list.h"
+#include "jobs/notes_block.h"
 #include "jobs/read_progress.h"
 #include "platform/posix_file.h"
 
@@ -28,13 +30,14 @@ inline constexpr std::size_t kTitleOffset = 96;
 
 // Fills `list` with the entries of a job file's bytes, replacing its content. A 0-byte file
 // is an empty list. Refused (and `list` left exactly as it was): 1 to 3 bytes, a negative N,
-// or fewer than 4 + 152·N bytes. Bytes beyond the N-th record are ignored, as are the
-// padding bytes and the title bytes after the terminator; a title without a zero byte ends
-// at its 56th byte.
-std::optional<std::string> ParseJobFile(std::span<const unsigned char> bytes, JobList& list);
-
-// Fills exactly n bytes at `out` with the file's next bytes; false when it cannot.
-using JobFileReader = std::function<bool(unsigned char* out, std::size_t n)>;
+// or fewer than 4 + 152·N bytes. The padding bytes and the title bytes after the terminator
+// are ignored; a title without a zero byte ends at its 56th byte. After the N-th record the
+// notes block, when there is one, gives the list its title block and the entries their notes
+// (ReadNotesBlock); a damaged one is passed over, the list read all the same, and
+// DamagedNotesNotice's text (without a file name) goes to `notice` when given. Other bytes
+// after the records are ignored.
+std::optional<std::string> ParseJobFile(std::span<const unsigned char> bytes, JobList& list,
+                                        std::string* notice = nullptr);
 
 // Why a job file was refused: its bytes are no job file (too short for the count, a negative
 // count, fewer records than the count), they could not be read, or the list does not fit
@@ -57,13 +60,19 @@ using JobEntrySink = std::function<bool(JobEntry&& entry, std::size_t number)>;
 using JobRecordSink =
     std::function<bool(const unsigned char* records, std::size_t count, std::size_t first)>;
 
+// Hears what the bytes after the last record held (ReadNotesBlock), once all records were
+// handed on.
+using JobExtrasSink = std::function<void(JobFileExtras&& extras)>;
+
 // Reads a job file of `size` bytes front to back through `read`, a few thousand records at a
 // time, and hands every piece of records to `onRecords` as soon as it is in: nothing but one
 // piece is held, whatever the file's size. `onCount` may be empty. A read that fails is
-// kUnreadable.
+// kUnreadable. With `onExtras`, the bytes after the records are read as the notes block
+// (ReadNotesBlock) and handed to it; without, they are not read.
 std::optional<JobFileRefusal> StreamJobFileRecords(std::uintmax_t size, const JobFileReader& read,
                                                    const JobCountCheck& onCount,
-                                                   const JobRecordSink& onRecords);
+                                                   const JobRecordSink& onRecords,
+                                                   const JobExtrasSink& onExtras = {});
 
 // A sink of pieces of records that hands each record, made an entry (ParseJobRecord), to
 // `onEntry`, which outlives it.
@@ -72,7 +81,8 @@ JobRecordSink EachEntry(const JobEntrySink& onEntry);
 // StreamJobFileRecords with each record made an entry (ParseJobRecord) for `onEntry`.
 std::optional<JobFileRefusal> StreamJobFile(std::uintmax_t size, const JobFileReader& read,
                                             const JobCountCheck& onCount,
-                                            const JobEntrySink& onEntry);
+                                            const JobEntrySink& onEntry,
+                                            const JobExtrasSink& onExtras = {});
 
 // The entry one record's kEntryBytes hold: a title without a zero byte ends at its 56th byte;
 // padding and the bytes after the title's terminator are ignored.
@@ -93,14 +103,16 @@ std::optional<JobFileRefusal> ReadJobFileCount(std::uintmax_t size, const JobFil
 // "Чтение файла работ «…» прервано." (the entries of the pieces before were handed on).
 std::optional<std::string> VisitJobFile(const std::string& path, const JobCountCheck& onCount,
                                         const JobEntrySink& onEntry,
-                                        const ReadProgress& progress = {});
+                                        const ReadProgress& progress = {},
+                                        const JobExtrasSink& onExtras = {});
 
 // VisitJobFile handing on pieces of records, not entries, for whoever makes the entries
 // itself (on several threads, say).
 std::optional<std::string> VisitJobFileRecords(const std::string& path,
                                                const JobCountCheck& onCount,
                                                const JobRecordSink& onRecords,
-                                               const ReadProgress& progress = {});
+                                               const ReadProgress& progress = {},
+                                               const JobExtrasSink& onExtras = {});
 
 // A job file opened to read its records into memory of the reader's own, a piece at a time, for
 // a reader that makes the entries itself (on several threads, say). Only a regular file is
@@ -128,11 +140,17 @@ public:
     bool ReadAt(std::size_t first, std::size_t n, unsigned char* out, int& error) const;
     void Failed(int error);
 
+    // The notes block after the records (ReadNotesBlock) into `extras`, by its place in the
+    // file, leaving the reading of Read where it is; false when the read fails, which Refusal
+    // then tells.
+    bool ReadExtras(JobFileExtras& extras);
+
 private:
     bool ReadBytes(unsigned char* out, std::size_t n);
 
     std::string path_;
     UniqueFd fd_;
+    std::uintmax_t size_ = 0;
     std::size_t count_ = 0;
     std::size_t read_ = 0;
     int readError_ = 0;
@@ -143,9 +161,12 @@ private:
 // refusal, and a stop that `progress` asks for, leave `list` exactly as it was. Memory grows
 // with the records actually read, and a count that the memory left cannot hold is refused
 // before reading, as is an allocation that fails on the way ("недостаточно памяти для N
-// работ").
+// работ"). The notes block gives the list its title block and notes; a damaged one is passed
+// over with DamagedNotesNotice's text, naming the file, in `notice` when given (left as it
+// was otherwise).
 std::optional<std::string> ReadJobFile(const std::string& path, JobList& list,
-                                       const ReadProgress& progress = {});
+                                       const ReadProgress& progress = {},
+                                       std::string* notice = nullptr);
 
 // One record's 152 bytes for `entry`, the `number`-th of its list: padding and the title bytes
 // after the terminator are zeros. Refused, naming the entry by its number and leaving
@@ -166,17 +187,16 @@ void StoreJobRecord(const JobEntry& entry, std::string_view titleBytes, unsigned
 // refuses, and a list of more than INT32_MAX entries.
 std::optional<std::string> CheckJobFileList(const JobList& list);
 
-// Takes the next n bytes of a job file being written; false stops the writing.
-using JobBytesSink = std::function<bool(const unsigned char* bytes, std::size_t n)>;
-
 // Hands the job file of `list`, which CheckJobFileList accepted, to `sink` front to back: the
 // count, then the records a few thousand at a time, so that nothing but one piece is held
-// whatever the list's size. False when `sink` stopped it, or at an entry EncodeJobRecord
-// refuses (the bytes handed on before it stay handed on).
+// whatever the list's size, then the notes block when the list has a title block or a note
+// (EncodeNotesBlock); a list with neither gives the count and the records alone. False when `sink`
+// stopped it, or at an entry EncodeJobRecord refuses (the bytes handed on before it stay handed
+// on).
 bool EncodeJobFile(const JobList& list, const JobBytesSink& sink);
 
-// Replaces `out` by the job file of `list`; padding and the title bytes after the terminator
-// are zeros. Refused as by CheckJobFileList, leaving `out` untouched.
+// Replaces `out` by the job file of `list` as EncodeJobFile gives it; padding and the title
+// bytes after the terminator are zeros. Refused as by CheckJobFileList, leaving `out` untouched.
 std::optional<std::string> SerializeJobFile(const JobList& list, std::vector<unsigned char>& out);
 
 // Writes the job file of `list` to `path` by WriteWholeFile (src/platform/file_write.h): a

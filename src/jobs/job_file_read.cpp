@@ -58,6 +58,7 @@ JobFileRecords::JobFileRecords(const std::string& path) : path_(path) {
         return;
     }
     fd_ = std::move(file->fd);
+    size_ = file->size;
     const JobFileReader fromFile = [this](unsigned char* out, std::size_t n) {
         return ReadBytes(out, n);
     };
@@ -91,6 +92,24 @@ void JobFileRecords::Failed(int error) {
         refusal_ = DescribeRefusal(path_, {JobFileFault::kUnreadable, {}}, count_, false, error);
 }
 
+bool JobFileRecords::ReadExtras(JobFileExtras& extras) {
+    extras = {};
+    if (refusal_) return false;
+    std::uintmax_t at = size_ == 0 ? 0 : kCountBytes + std::uintmax_t{count_} * kEntryBytes;
+    int error = 0;
+    const JobFileReader fromPlace = [&](unsigned char* out, std::size_t n) {
+        if (ReadFullAt(fd_.Get(), out, n, at)) {
+            at += n;
+            return true;
+        }
+        error = errno;
+        return false;
+    };
+    if (ReadNotesBlock(size_ - at, fromPlace, count_, extras)) return true;
+    Failed(error);
+    return false;
+}
+
 bool JobFileRecords::ReadBytes(unsigned char* out, std::size_t n) {
     if (ReadFull(fd_.Get(), out, n)) return true;
     readError_ = errno;
@@ -98,14 +117,16 @@ bool JobFileRecords::ReadBytes(unsigned char* out, std::size_t n) {
 }
 
 std::optional<std::string> VisitJobFile(const std::string& path, const JobCountCheck& onCount,
-                                        const JobEntrySink& onEntry, const ReadProgress& progress) {
-    return VisitJobFileRecords(path, onCount, EachEntry(onEntry), progress);
+                                        const JobEntrySink& onEntry, const ReadProgress& progress,
+                                        const JobExtrasSink& onExtras) {
+    return VisitJobFileRecords(path, onCount, EachEntry(onEntry), progress, onExtras);
 }
 
 std::optional<std::string> VisitJobFileRecords(const std::string& path,
                                                const JobCountCheck& onCount,
                                                const JobRecordSink& onRecords,
-                                               const ReadProgress& progress) {
+                                               const ReadProgress& progress,
+                                               const JobExtrasSink& onExtras) {
     std::string why;
     std::optional<RegularFile> file = OpenRegularFile(path, why);
     if (!file) return CannotOpen(path, why);
@@ -128,13 +149,13 @@ std::optional<std::string> VisitJobFileRecords(const std::string& path,
         return onCount ? onCount(count) : std::nullopt;
     };
     const std::optional<JobFileRefusal> refusal =
-        StreamJobFileRecords(file->size, fromFile, hearCount, onRecords);
+        StreamJobFileRecords(file->size, fromFile, hearCount, onRecords, onExtras);
     if (!refusal) return std::nullopt;
     return DescribeRefusal(path, *refusal, announced, stopped, readError);
 }
 
 std::optional<std::string> ReadJobFile(const std::string& path, JobList& list,
-                                       const ReadProgress& progress) {
+                                       const ReadProgress& progress, std::string* notice) {
     // A list that cannot fit is refused before it is read, so that it neither fails half-way
     // nor drives the system into swapping out everything else.
     std::size_t total = 0;
@@ -152,8 +173,14 @@ std::optional<std::string> ReadJobFile(const std::string& path, JobList& list,
             parsed.Append(std::move(entry));
             return true;
         };
-        if (auto reason = VisitJobFile(path, fits, append, progress)) return reason;
+        std::optional<std::string> damage;
+        const JobExtrasSink extrasInto = [&parsed, &damage](JobFileExtras&& extras) {
+            damage = std::move(extras.damage);
+            ApplyExtras(std::move(extras), parsed);
+        };
+        if (auto reason = VisitJobFile(path, fits, append, progress, extrasInto)) return reason;
         list = std::move(parsed);
+        if (damage && notice) *notice = DamagedNotesNotice(path, *damage);
         return std::nullopt;
     } catch (const std::bad_alloc&) {
         // What was read so far is freed; the caller's list was never touched.

@@ -30,6 +30,12 @@ void JobList::AppendAll(JobList&& other) {
     }
 }
 
+bool AnyNote(const JobList& list) {
+    for (const JobEntry& entry : list)
+        if (!entry.note.empty()) return true;
+    return false;
+}
+
 JobEntry EntryFromJob(const JobRecord& job) {
     JobEntry entry;
     static_cast<JobInputs&>(entry) = job;

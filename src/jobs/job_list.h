@@ -13,18 +13,30 @@
 namespace zarkelon {
 
 // A copy of a job's inputs and title, in the job record's internal units (cm, kgf, kgf·cm,
-// kgf/cm²). It holds no display option, no flag and no result: those are recomputed when
-// the entry is brought back. Any value may be zero; slabKind keeps whatever byte it was
-// given (only 1 is a floor slab); a job file holds at most 55 Windows-1251 bytes of the title.
+// kgf/cm²), and the entry's note. It holds no display option, no flag and no result: those are
+// recomputed when the entry is brought back. Any value may be zero; slabKind keeps whatever
+// byte it was given (only 1 is a floor slab); a job file holds at most 55 Windows-1251 bytes
+// of the title.
+//
+// The note is the user's own words on the case (a load combination, a remark), as an imported
+// table's note column gave it: one line of UTF-8 of at most kNoteBytes, made by MakeNote
+// (jobs/entry_note.h); empty for none. It belongs to the entry, not to its inputs: the job
+// record has none, so loading an entry leaves it in the list, "Заменить" keeps it, and a job
+// added from a loaded entry makes an entry without one. The job file keeps it in its notes
+// block (jobs/notes_block.h).
 struct JobEntry : JobInputs {
+    std::string note;
+
     friend bool operator==(const JobEntry&, const JobEntry&) = default;
 };
 
-// Copies position, slabKind, hasCapital, Rsw, Rbt, x0, x1, y0, b, a, h0, F, Mz, My and title.
+// Copies position, slabKind, hasCapital, Rsw, Rbt, x0, x1, y0, b, a, h0, F, Mz, My and title;
+// the note is empty.
 JobEntry EntryFromJob(const JobRecord& job);
 
 // Copies the same fields back, replaces the title (also by an empty one) and clears
-// resultsValid. Display options and stored results are left alone; nothing is calculated.
+// resultsValid. Display options and stored results are left alone; nothing is calculated. The
+// note stays with the entry.
 void CopyEntryIntoJob(const JobEntry& entry, JobRecord& job);
 
 // Brings `entry` back into `job` as the list's commands load it: its inputs and title in place
@@ -59,10 +71,13 @@ public:
     // Puts `entry` at `index` (at most Size()), the entries from there on moving down by one:
     // what undoes a Remove. A larger index throws std::out_of_range and changes nothing.
     void Insert(std::size_t index, JobEntry entry);
-    // Puts `entry` in the place of the one at `index`; an index at or past Size() throws
-    // std::out_of_range and changes nothing.
+    // Puts `entry`, its note too, in the place of the one at `index`; an index at or past
+    // Size() throws std::out_of_range and changes nothing.
     void Replace(std::size_t index, JobEntry entry) { entries_.at(index) = std::move(entry); }
-    // Empties the list and its report's title block.
+    // Gives the entry at `index` the note `note` (MakeNote's form; empty: none); an index at or
+    // past Size() throws std::out_of_range and changes nothing.
+    void SetNote(std::size_t index, std::string note) { entries_.at(index).note = std::move(note); }
+    // Empties the list, its entries' notes with it, and its report's title block.
     void Clear() {
         entries_.clear();
         title_ = {};
@@ -81,5 +96,8 @@ private:
     std::deque<JobEntry> entries_;
     ReportTitle title_;
 };
+
+// Some entry of `list` has a note.
+bool AnyNote(const JobList& list);
 
 }  // namespace zarkelon

@@ -1,6 +1,7 @@
 // The CSV report's rows, and the report written whole or a piece at a time.
 #include "report/csv_report.h"
 
+#include <algorithm>
 #include <array>
 #include <variant>
 
@@ -122,13 +123,13 @@ void AppendSp63Cells(std::string& out, const JobInputs& job, double gammaB1) {
 // fast, and one block is all that is ever held.
 class CsvPieces {
 public:
-    explicit CsvPieces(const FilePieceWriter& write) : write_(write) {
+    CsvPieces(const FilePieceWriter& write, bool withNote) : write_(write), withNote_(withNote) {
         held_.reserve(kBlockBytes + kBlockBytes / 4);
-        AppendCsvHeader(held_);
+        AppendCsvHeader(held_, false, withNote_);
     }
 
     bool Add(const JobEntry& entry, std::size_t number) {
-        AppendCsvRow(held_, entry, number);
+        AppendCsvRow(held_, entry, number, std::nullopt, withNote_);
         return held_.size() < kBlockBytes || WriteHeld();
     }
 
@@ -142,22 +143,24 @@ private:
     static constexpr std::size_t kBlockBytes = 64 * 1024;
 
     const FilePieceWriter& write_;
+    bool withNote_;
     std::string held_;
 };
 
 }  // namespace
 
-void AppendCsvHeader(std::string& out, bool withSp63) {
+void AppendCsvHeader(std::string& out, bool withSp63, bool withNote) {
     for (const CsvColumn& column : kCsvColumns) {
         if (column.method == CheckMethod::Sp63 && !withSp63) break;  // they come last
         if (column.kind != CsvColumnKind::Entry) out += ',';
         out += column.name;
     }
+    if (withNote) out += ",note";
     out += '\n';
 }
 
 void AppendCsvRow(std::string& out, const JobEntry& entry, std::size_t number,
-                  std::optional<double> sp63GammaB1) {
+                  std::optional<double> sp63GammaB1, bool withNote) {
     AppendInteger(out, static_cast<long long>(number));
     out += ',';
     AppendCsvTitle(out, entry.title);
@@ -179,20 +182,25 @@ void AppendCsvRow(std::string& out, const JobEntry& entry, std::size_t number,
     out += ',';
     if (shown.verdict) out += VerdictCode(result->verdict);
     if (sp63GammaB1) AppendSp63Cells(out, entry, *sp63GammaB1);
+    if (withNote) {
+        out += ',';
+        AppendCsvTitle(out, entry.note);
+    }
     out += '\n';
 }
 
 std::string CsvReport(const JobList& list, std::optional<double> sp63GammaB1) {
     std::string out;
-    AppendCsvHeader(out, sp63GammaB1.has_value());
+    const bool withNote = AnyNote(list);
+    AppendCsvHeader(out, sp63GammaB1.has_value(), withNote);
     std::size_t number = 0;
-    for (const JobEntry& entry : list) AppendCsvRow(out, entry, ++number, sp63GammaB1);
+    for (const JobEntry& entry : list) AppendCsvRow(out, entry, ++number, sp63GammaB1, withNote);
     return out;
 }
 
 bool WriteCsvReport(const JobList& list, const FilePieceWriter& write,
                     const WorkProgress& progress) {
-    CsvPieces pieces(write);
+    CsvPieces pieces(write, AnyNote(list));
     const auto heard = [&progress, &list](std::size_t rows) {
         return !progress || progress(rows, list.Size());
     };
@@ -206,7 +214,10 @@ bool WriteCsvReport(const JobList& list, const FilePieceWriter& write,
 
 bool WriteCsvReport(const JobList& list, std::span<const std::size_t> indices,
                     const FilePieceWriter& write, const WorkProgress& progress) {
-    CsvPieces pieces(write);
+    const bool withNote = std::any_of(indices.begin(), indices.end(), [&list](std::size_t index) {
+        return !list.At(index).note.empty();
+    });
+    CsvPieces pieces(write, withNote);
     const auto heard = [&progress, indices](std::size_t rows) {
         return !progress || progress(rows, indices.size());
     };

@@ -15,8 +15,9 @@
 namespace zarkelon {
 
 // Appends the header row, the names of kCsvColumns, and its line end: the design's columns, and
-// with `withSp63` the current code's after them.
-void AppendCsvHeader(std::string& out, bool withSp63 = false);
+// with `withSp63` the current code's after them; with `withNote` the entries' notes' column
+// `note` last of all.
+void AppendCsvHeader(std::string& out, bool withSp63 = false, bool withNote = false);
 
 // Appends the row of `entry`, the `number`-th of its list, and its line end: the entry
 // calculated as the window loads it, loads in tonnes and tonne-metres, intensities in cm²/m²,
@@ -34,10 +35,14 @@ void AppendCsvHeader(std::string& out, bool withSp63 = false);
 // (kgf/cm), ΣAsw (cm²), the rows, their spacing sw (cm), the usage in per cent of the contour
 // beyond the last row, and the verdict's word (Sp63VerdictCode). A refused job has all eight
 // empty; a job that needs no bars, or that no bars can help, leaves the five of the bars empty.
+//
+// With `withNote`, the entry's note follows last, written as the title is.
 void AppendCsvRow(std::string& out, const JobEntry& entry, std::size_t number,
-                  std::optional<double> sp63GammaB1 = std::nullopt);
+                  std::optional<double> sp63GammaB1 = std::nullopt, bool withNote = false);
 
 // The header row and one row per entry, with the code's columns by `sp63GammaB1` when given.
+// Here and in WriteCsvReport the note column is written when some entry reported has a note
+// (AnyNote): a list without notes gives the table it gave before there were any.
 std::string CsvReport(const JobList& list, std::optional<double> sp63GammaB1 = std::nullopt);
 
 // The bytes of CsvReport(list), handed to `write` (WriteWholeFile's content) in pieces of

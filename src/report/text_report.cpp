@@ -20,10 +20,15 @@ void AppendLine(std::string& out, const std::string& text) {
 }  // namespace
 
 void AppendTextReport(std::string& out, const JobRecord& job, std::size_t number,
-                      std::optional<double> sp63GammaB1) {
+                      std::optional<double> sp63GammaB1, std::string_view note) {
     out += "Задание №";
     AppendInteger(out, static_cast<long long>(number));
     out += '\n';
+    if (!note.empty()) {
+        out += "Примечание: ";
+        AppendWithoutControls(out, note);
+        out += '\n';
+    }
     for (const auto& line : PageLines(job)) {
         if (line.id == PageLineId::Title) {
             // A terminal or a file read line by line: a foreign file's line breaks and escape
@@ -55,7 +60,7 @@ std::string TextReport(const JobList& list, bool detailed, std::optional<double>
     std::string out;
     std::size_t number = 0;
     for (const JobEntry& entry : list)
-        AppendTextReport(out, CalculatedJob(entry, detailed), ++number, sp63GammaB1);
+        AppendTextReport(out, CalculatedJob(entry, detailed), ++number, sp63GammaB1, entry.note);
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/job_record.h"
 #include "jobs/job_list.h"
@@ -17,12 +18,13 @@ namespace zarkelon {
 // output), then an empty line. In the title line each control character (U+0000 to U+001F,
 // U+007F, U+0080 to U+009F) reads U+FFFD, so that a title keeps to its one line and never
 // reaches the terminal as a command. With `sp63GammaB1`, the lines of the current code's check
-// by that γb1 (Sp63Lines of CheckBySp63) follow the design's, before the empty line.
+// by that γb1 (Sp63Lines of CheckBySp63) follow the design's, before the empty line. A `note`
+// (the entry's; empty for none) goes on its own line "Примечание: …" after "Задание №k".
 void AppendTextReport(std::string& out, const JobRecord& job, std::size_t number,
-                      std::optional<double> sp63GammaB1 = std::nullopt);
+                      std::optional<double> sp63GammaB1 = std::nullopt, std::string_view note = {});
 
 // The report of every entry, each calculated as CalculatedJob gives it, with detailed output
-// as given, and the code's check by `sp63GammaB1` when given.
+// as given, the code's check by `sp63GammaB1` when given, and the entry's note.
 std::string TextReport(const JobList& list, bool detailed,
                        std::optional<double> sp63GammaB1 = std::nullopt);
 

@@ -1,9 +1,12 @@
 // The document's import of a table and the progress dialogs of long reads, with their Cancel.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
@@ -257,6 +260,94 @@ TEST_F(DocumentImportTest, ALongReadShowsTheDialogAndAQuickOneDoesNot) {
     EXPECT_EQ(list.Size(), 1u);
     EXPECT_EQ(shown.count, 0);
     EXPECT_EQ(messages.messages.size(), 2u);  // the two imports' counts
+}
+
+// A table with columns of the user's own asks which of them holds the notes; the known note
+// columns are kept whatever the answer, and "Отмена" imports nothing.
+TEST_F(DocumentImportTest, ATableWithColumnsOfItsOwnAsksForTheNoteColumn) {
+    const QString path = Write("этаж.csv",
+                               "title;F_t;Примечание;Комментарий;Ось\n"
+                               "К-1;5;сочетание 1;ветер;А/1\nК-2;6;;;Б/2\n");
+    const auto answer = [](int item, const char* button) {
+        return [item, button](QWidget* modal) {
+            EXPECT_EQ(modal->objectName(), QStringLiteral("noteColumnDialog"));
+            EXPECT_EQ(modal->windowTitle(), QStringLiteral("Импорт из CSV"));
+            auto* choice = modal->findChild<QComboBox*>(QStringLiteral("noteColumn"));
+            ASSERT_NE(choice, nullptr);
+            EXPECT_EQ(choice->accessibleName(), QStringLiteral("Столбец примечаний"));
+            QStringList items;
+            for (int i = 0; i < choice->count(); ++i) items << choice->itemText(i);
+            EXPECT_EQ(items, (QStringList{"(не брать)", "Комментарий", "Ось"}));
+            EXPECT_EQ(choice->currentIndex(), 0);
+            choice->setCurrentIndex(item);
+            auto* buttons = modal->findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            for (QAbstractButton* b : buttons->buttons())
+                if (b->text() == QString::fromUtf8(button)) b->click();
+        };
+    };
+    const auto notes = [this] {
+        std::vector<std::string> all;
+        for (const JobEntry& e : list) all.push_back(e.note);
+        return all;
+    };
+    bool done = true;
+    EXPECT_TRUE(testing::DriveModal([&] { done = doc->ImportCsvFile(path); }, answer(1, "Отмена")));
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(list.Empty());
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(messages.messages.empty());
+
+    EXPECT_TRUE(
+        testing::DriveModal([&] { done = doc->ImportCsvFile(path); }, answer(0, "Импортировать")));
+    EXPECT_TRUE(done);
+    EXPECT_EQ(notes(), (std::vector<std::string>{"сочетание 1", ""}));
+    EXPECT_TRUE(
+        testing::DriveModal([&] { done = doc->ImportCsvFile(path); }, answer(2, "Импортировать")));
+    EXPECT_EQ(notes(), (std::vector<std::string>{"сочетание 1", "", "сочетание 1; А/1", "Б/2"}));
+
+    // A table of known columns alone asks nothing.
+    ASSERT_TRUE(doc->ImportCsvFile(Write("plain.csv", "title;F_t;Сочетание\nК-3;7;1+2\n")));
+    EXPECT_EQ(list.At(4).note, "1+2");
+}
+
+// A file whose notes block is damaged opens whole, and the user reads why its notes are gone.
+TEST_F(DocumentImportTest, ADamagedNotesBlockOpensTheListWithANotice) {
+    JobList noted;
+    JobEntry entry = EntryFromJob(testing::EdgeJob());
+    entry.note = "сочетание 1";
+    noted.Append(entry);
+    const QString path = Path("этаж.zrk");
+    ASSERT_EQ(WriteJobFile(path.toStdString(), noted), std::nullopt);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(file.size() - 1));
+    file.write("?", 1);  // the note's last byte: the checksum no longer matches
+    file.close();
+
+    QSignalSpy changed(doc.get(), &CZarkelon1Doc::listChanged);
+    ASSERT_TRUE(doc->OpenDocumentFile(path));
+    ASSERT_EQ(list.Size(), 1u);
+    entry.note.clear();
+    EXPECT_EQ(list.At(0), entry);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(changed.size(), 1);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(messages.messages[0].text,
+              QStringLiteral("Примечания к работам и заголовок отчета из файла «%1» не "
+                             "прочитаны: контрольная сумма блока не совпадает. Работы списка "
+                             "прочитаны полностью.")
+                  .arg(QFileInfo(path).absoluteFilePath()));
+
+    // Whole again, the file opens with its note and says nothing.
+    ASSERT_EQ(WriteJobFile(path.toStdString(), noted), std::nullopt);
+    messages.messages.clear();
+    doc->SetModifiedFlag();
+    messages.replies.push_back(Reply::Yes);  // read the file again
+    ASSERT_TRUE(doc->OpenDocumentFile(path));
+    EXPECT_EQ(list.At(0).note, "сочетание 1");
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 }  // namespace

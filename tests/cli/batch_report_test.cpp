@@ -607,6 +607,77 @@ TEST(BatchReportTest, StreamedFileReadsAsTheWholeListReport) {
     EXPECT_EQ(RunReport(empty, false, true, 0.9).out, CsvReport(JobList{}, 0.9));
 }
 
+// The notes of a file reach its reports, by their entries' places across the pieces of the
+// reading, and only a list with notes gets the note column.
+TEST(BatchReportTest, NotesGoIntoTheReportsOfTheirEntries) {
+    JobList list = VariedList(9000);
+    const std::vector<std::pair<std::size_t, std::string>> notes = {{0, "сочетание 1"},
+                                                                    {4095, "конец первой части"},
+                                                                    {4096, "начало второй"},
+                                                                    {7000, "сочетание 2, с ветром"},
+                                                                    {9000 + 4, "=1+1 не формула"}};
+    for (const auto& [index, note] : notes) list.SetNote(index, note);
+    list.SetTitle({"Объект", "", "", "", ""});
+    const testing::ScratchFolder folder("zarkelon-cli-notes");
+    const std::string path = folder.File("notes.zrk");
+    ASSERT_EQ(WriteJobFile(path, list), std::nullopt);
+
+    const RunResult csv = RunReport(path, false, true);
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.err, "");
+    EXPECT_TRUE(csv.out == CsvReport(list));
+    const auto rows = SplitLines(csv.out);
+    ASSERT_EQ(rows.size(), list.Size() + 1);
+    EXPECT_TRUE(rows[0].ends_with(",verdict,note")) << rows[0];
+    EXPECT_EQ(SplitCsv(rows[1]).back(), "сочетание 1");
+    EXPECT_EQ(SplitCsv(rows[2]).back(), "");
+    EXPECT_EQ(SplitCsv(rows[4097]).back(), "начало второй");
+    EXPECT_EQ(SplitCsv(rows[7001]).back(), "сочетание 2, с ветром");
+    EXPECT_EQ(SplitCsv(rows[9005]).back(), "'=1+1 не формула");
+    EXPECT_EQ(SplitCsv(rows[1]).size(), SplitCsv(rows[0]).size());
+
+    // The code's columns come before the note, which stays last.
+    const auto coded = SplitLines(RunReport(path, false, true, 0.9).out);
+    EXPECT_TRUE(coded[0].ends_with(",sp63_verdict,note")) << coded[0];
+    EXPECT_EQ(SplitCsv(coded[4096]).back(), "конец первой части");
+
+    const RunResult text = RunReport(path, false, false);
+    EXPECT_TRUE(text.out == TextReport(list, false));
+    EXPECT_NE(text.out.find("Задание №7001\nПримечание: сочетание 2, с ветром\n"),
+              std::string::npos);
+    EXPECT_EQ(text.out.find("Задание №2\nПримечание"), std::string::npos);
+
+    // A list without notes: no note column, the rows ending at the verdict.
+    JobList plain = VariedList(0);
+    EXPECT_TRUE(SplitLines(CsvReport(plain))[0].ends_with(",verdict"));
+    plain.SetTitle({"Объект", "", "", "", ""});  // a title block alone gives no column
+    const std::string plainPath = folder.File("plain.zrk");
+    ASSERT_EQ(WriteJobFile(plainPath, plain), std::nullopt);
+    EXPECT_EQ(RunReport(plainPath, false, true).out, CsvReport(plain));
+    EXPECT_TRUE(SplitLines(RunReport(plainPath, false, true).out)[0].ends_with(",verdict"));
+}
+
+TEST(BatchReportTest, ADamagedNotesBlockIsToldAndTheJobsAreReported) {
+    JobList list = VariedList(0);
+    list.SetNote(1, "примечание");
+    const testing::ScratchFolder folder("zarkelon-cli-damaged");
+    const std::string path = folder.File("damaged.zrk");
+    ASSERT_EQ(WriteJobFile(path, list), std::nullopt);
+    // The payload: five empty texts of the title block (4 bytes each), then the note's index,
+    // its length and its 20 bytes: 48 bytes, of which the file now holds 47.
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 1);
+    const RunResult run = RunReport(path, false, true);
+    EXPECT_EQ(run.status, 0);
+    list.SetNote(1, {});
+    EXPECT_EQ(run.out, CsvReport(list));
+    EXPECT_EQ(run.err,
+              "zarkelon: предупреждение: Примечания к работам и заголовок отчета из "
+              "файла «" +
+                  path +
+                  "» не прочитаны: длина блока 48 байт, а до конца "
+                  "файла 47 байт. Работы списка прочитаны полностью.\n");
+}
+
 // The report handed to a file writer in pieces: the whole list is the CSV report's bytes, a
 // part of it keeps its entries' numbers in an order of its own, and a writer that fails
 // stops it at once.

@@ -274,9 +274,11 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
 
-    int Run(const std::string& table, const std::string& output, std::string& errors) {
+    int Run(const std::string& table, const std::string& output, std::string& errors,
+            const std::string& noteColumn = {}) {
         Command command;
         command.mode = CommandMode::Import;
+        command.noteColumn = noteColumn;
         command.file = table;
         command.output = output;
         std::ostringstream err;
@@ -298,6 +300,45 @@ TEST_F(TableImportCommandTest, WritesTheJobFileOfTheTable) {
     JobList read;
     ASSERT_EQ(ReadJobFile(output, read), std::nullopt);
     EXPECT_EQ(CsvReport(read), CsvReport(list));
+}
+
+TEST_F(TableImportCommandTest, TheNotesOfTheTableGoIntoTheJobFile) {
+    const std::string table =
+        Write("notes.csv",
+              "title;F_t;Примечание;Комментарий\nК-1;5;сочетание 1;ветер\nК-1;6;;\nК-2;7;;снег\n");
+    const std::string output = scratch_.File("notes.zrk");
+    const auto notes = [&output] {
+        JobList read;
+        EXPECT_EQ(ReadJobFile(output, read), std::nullopt);
+        std::vector<std::string> all;
+        for (const JobEntry& e : read) all.push_back(e.note);
+        return all;
+    };
+    std::string errors;
+    ASSERT_EQ(Run(table, output, errors), 0);
+    EXPECT_EQ(notes(), (std::vector<std::string>{"сочетание 1", "", ""}));
+    ASSERT_EQ(Run(table, output, errors, "комментарий"), 0);
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(notes(), (std::vector<std::string>{"сочетание 1; ветер", "", "снег"}));
+
+    // The CSV report of a list with notes comes back as the same list.
+    JobList list = RandomList(300, 5, true);
+    list.SetNote(0, "первое");
+    list.SetNote(299, "сочетание \"Б\", последнее");
+    const std::string report = Write("report.csv", CsvReport(list));
+    ASSERT_EQ(Run(report, output, errors), 0);
+    JobList read;
+    ASSERT_EQ(ReadJobFile(output, read), std::nullopt);
+    EXPECT_EQ(CsvReport(read), CsvReport(list));
+    EXPECT_EQ(read.At(299).note, list.At(299).note);
+
+    // A named column the table lacks writes nothing.
+    const std::string kept = Read(output);
+    EXPECT_EQ(Run(table, output, errors, "Сочетание"), 1);
+    EXPECT_EQ(errors, "zarkelon: Не удается импортировать файл «" + table +
+                          "»: строка 1: в заголовке нет столбца «Сочетание», названного "
+                          "столбцом примечаний.\n");
+    EXPECT_EQ(Read(output), kept);
 }
 
 TEST_F(TableImportCommandTest, ABadRowWritesNothingAndNamesTheRow) {
@@ -381,10 +422,14 @@ TEST_F(TableImportCommandTest, ATableChangedBetweenTheReadingsWritesNothing) {
             return std::nullopt;
         };
     };
+    JobList renoted = list;
+    renoted.SetNote(4500, "другое примечание");
     const std::pair<const char*, TableReading> seconds[] = {
         {"more", readingOf(list, list.Size())},
         {"fewer", readingOf(list, list.Size() - 2)},
         {"other", readingOf(changed, list.Size() - 1)},
+        // A file that mixed the two would give the note to jobs it was not written for.
+        {"other note", readingOf(renoted, list.Size() - 1)},
     };
     for (const auto& [name, secondReading] : seconds) {
         SCOPED_TRACE(name);
@@ -519,6 +564,12 @@ TEST(TableImportCommandLineTest, TakesTheTableAndOneJobFile) {
         {{"--import", "a.csv", "--png", "p.png", "a.zrk"}, false},
         {{"--import", "a.csv", "--entry", "2", "a.zrk"}, false},
         {{"--import", "a.csv", "--pyramid", "a.zrk"}, false},
+        {{"--import", "a.csv", "--note-column", "Сочетание", "a.zrk"}, true},
+        {{"--note-column", "Сочетание", "--import", "a.csv", "a.zrk"}, true},
+        {{"--import", "a.csv", "a.zrk", "--note-column"}, false},
+        {{"--import", "a.csv", "--note-column", "", "a.zrk"}, false},
+        {{"--note-column", "Сочетание", "a.zrk"}, false},
+        {{"--report", "--note-column", "Сочетание", "a.zrk"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -532,6 +583,8 @@ TEST(TableImportCommandLineTest, TakesTheTableAndOneJobFile) {
         EXPECT_EQ(command->mode, CommandMode::Import);
         EXPECT_EQ(command->file, "a.csv");
         EXPECT_EQ(command->output, "a.zrk");
+        const bool named = std::find(c.args.begin(), c.args.end(), "--note-column") != c.args.end();
+        EXPECT_EQ(command->noteColumn, named ? "Сочетание" : "");
     }
     EXPECT_NE(UsageText().find("zarkelon --import ТАБЛИЦА.csv ВЫХОД.zrk"), std::string::npos);
 }

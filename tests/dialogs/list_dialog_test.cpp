@@ -556,6 +556,41 @@ TEST(ListDialogTest, RemoveAndReplaceGoThroughTheirHooksWhereGiven) {
     EXPECT_EQ(edited, 0);
 }
 
+// The note belongs to the entry, not to the inputs: "Заменить" puts the job's inputs in place
+// and the entry keeps its note; "Добавить" makes an entry without one.
+TEST(ListDialogTest, ReplacingKeepsTheEntrysNoteAndAddingMakesNone) {
+    JobList list = ListOf(3);
+    list.SetNote(1, "сочетание 2");
+    JobRecord job = CurrentJob();
+    job.a = 55;
+    {
+        CListDlg dialog(list, job, {});
+        dialog.entryCount = 3;
+        dialog.StartAt(2);
+        dialog.show();
+        Click(&dialog, "replace");
+        EXPECT_TRUE(dialog.ListChanged());
+        Click(&dialog, "add");
+    }
+    ASSERT_EQ(list.Size(), 4u);
+    JobEntry expected = EntryFromJob(job);
+    expected.note = "сочетание 2";
+    EXPECT_EQ(list.At(1), expected);
+    EXPECT_EQ(list.At(3), EntryFromJob(job));
+    EXPECT_EQ(list.At(3).note, "");
+
+    // The entry's own inputs again: nothing to replace, its note and all.
+    JobRecord loaded = CurrentJob();
+    CopyEntryIntoJob(list.At(1), loaded);
+    CListDlg again(list, loaded, {});
+    again.entryCount = 4;
+    again.StartAt(2);
+    again.show();
+    Click(&again, "replace");
+    EXPECT_FALSE(again.ListChanged());
+    EXPECT_EQ(list.At(1).note, "сочетание 2");
+}
+
 struct Ending {
     const char* name;
     int listSize;

@@ -150,7 +150,7 @@ TEST_F(SummaryWindowTest, AWindowOfItsOwnWithARowPerEntry) {
     EXPECT_EQ(headers, (QStringList{"№", "Название", "Положение", "a × b,\nсм", "h0,\nсм", "F,\nт",
                                     "Mz,\nт*м", "My,\nт*м", "Fult,\nт", "Исп. без\nарм., %",
                                     "Исп. с макс.\nарм., %", "AswRec,\nсм2", "Прочность",
-                                    "СП 63, %", "Прочность\nпо СП 63"}));
+                                    "СП 63, %", "Прочность\nпо СП 63", "Примечание"}));
     ASSERT_EQ(Model().rowCount(), 6);
     QStringList first;
     for (int column = 0; column < kSummaryColumnCount; ++column)
@@ -403,6 +403,35 @@ TEST_F(SummaryWindowTest, FollowsTheListAsItChanges) {
     EXPECT_EQ(Model().rowCount(), 0);
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("rowCount"))->text(),
               QStringLiteral("Колонн: 0 (заданий: 0)"));
+}
+
+// Each row shows its own entry's note, sorted or grouped; the note's column keeps the order.
+TEST_F(SummaryWindowTest, TheLastColumnShowsTheEntrysNote) {
+    list.SetNote(2, "сочетание 3");
+    list.SetNote(3, "две\nстроки");
+    window.OnListChanged();
+    const int noteColumn = SummaryModel::kNoteColumn;
+    ASSERT_EQ(noteColumn, Model().columnCount() - 1);
+    const auto note = [this](int row) {
+        return Model().index(row, SummaryModel::kNoteColumn).data().toString();
+    };
+    EXPECT_EQ(note(2), QStringLiteral("сочетание 3"));
+    EXPECT_EQ(note(3), QStringLiteral("две\uFFFDстроки"));
+    EXPECT_EQ(note(0), QString());
+    EXPECT_EQ(Model().index(2, noteColumn).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("сочетание 3"));
+    EXPECT_EQ(Model().index(2, noteColumn).data(Qt::TextAlignmentRole).toInt(),
+              static_cast<int>(Qt::AlignVCenter | Qt::AlignLeft));
+    ClickHeader(C::Usage);  // the heaviest first: entry 3
+    ASSERT_EQ(Numbers().front(), 3);
+    EXPECT_EQ(note(0), QStringLiteral("сочетание 3"));
+    const std::vector<int> before = Numbers();
+    EXPECT_TRUE(Model().Sort(noteColumn, Qt::AscendingOrder, {}));
+    EXPECT_EQ(Numbers(), before);
+    EXPECT_EQ(Model().SortedColumn(), static_cast<int>(C::Usage));
+    Click(&window, "byColumns");
+    EXPECT_EQ(Cell(0, C::Number), QStringLiteral("3"));
+    EXPECT_EQ(note(0), QStringLiteral("сочетание 3"));
 }
 
 // A double click or Enter asks for the row's own entry, also when the rows are sorted.

@@ -195,6 +195,70 @@ std::vector<JobEntry> Imported(const std::string& text) {
     return {rows.begin(), rows.end()};
 }
 
+// The notes of `text` imported with `noteColumn` named, one per entry.
+std::vector<std::string> ImportedNotes(const std::string& text, std::string_view noteColumn = {}) {
+    JobList rows;
+    const std::optional<CsvImportFault> fault = ParseJobTable(text, rows, {}, noteColumn);
+    EXPECT_EQ(fault, std::nullopt) << (fault ? DescribeCsvFault(*fault) : "");
+    std::vector<std::string> notes;
+    for (const JobEntry& e : rows) notes.push_back(e.note);
+    return notes;
+}
+
+TEST(CsvImportTest, NoteColumnsKnownByTheirNamesGiveTheNotes) {
+    for (const std::string name : {"Примечание", "ПРИМЕЧАНИЕ", " примечание ", "При мечание",
+                                   "Сочетание", "сОЧЕТАНИЕ", "note", "NOTE"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ImportedNotes("title;F_t;" + name + "\nК-1;5; сочетание 2 \nК-2;6;\n"),
+                  (std::vector<std::string>{"сочетание 2", ""}));
+    }
+    // Windows-1251 names and cells too.
+    EXPECT_EQ(ImportedNotes(*EncodeWindows1251("F_t;СОЧЕТАНИЕ\n5;Ё-ось\n")),
+              (std::vector<std::string>{"Ё-ось"}));
+    // Names that only look alike are the user's own columns, passed over.
+    EXPECT_EQ(ImportedNotes("F_t;Примечания;notes\n5;a;b\n"), (std::vector<std::string>{""}));
+    // Several note columns join in the table's order; a quoted line break becomes a blank.
+    EXPECT_EQ(ImportedNotes("Сочетание;F_t;Примечание\n1+2;5;\"ось\nА\"\n;6;только\n"),
+              (std::vector<std::string>{"1+2; ось А", "только"}));
+    // The CSV report's guard against formulas does not stay in the note.
+    EXPECT_EQ(ImportedNotes("F_t,note\n5,'=1+1\n"), (std::vector<std::string>{"=1+1"}));
+}
+
+TEST(CsvImportTest, AColumnTheUserNamesGivesTheNotesAndMustBeThere) {
+    const std::string table = "title;Комментарий;F_t;Примечание\nК-1;свой;5;общий\nК-2;;6;\n";
+    EXPECT_EQ(ImportedNotes(table), (std::vector<std::string>{"общий", ""}));
+    for (const std::string_view named : {"Комментарий", " КОММЕНТАРИЙ", "Ком ментарий"}) {
+        SCOPED_TRACE(named);
+        EXPECT_EQ(ImportedNotes(table, named), (std::vector<std::string>{"свой; общий", ""}));
+    }
+    // A name that is an input column's stays that input.
+    EXPECT_EQ(ImportedNotes(table, "title"), (std::vector<std::string>{"общий", ""}));
+
+    JobList rows;
+    rows.Append(NewJob());
+    EXPECT_EQ(ParseJobTable(table, rows, {}, "Сочетание"),
+              (CsvImportFault{1,
+                              0,
+                              {},
+                              {},
+                              "в заголовке нет столбца «Сочетание», названного столбцом "
+                              "примечаний"}));
+    EXPECT_EQ(rows.Size(), 1u);
+}
+
+TEST(CsvImportTest, TheUsersOwnColumnsAreThoseTheImportPassesOver) {
+    const auto own = [](const std::string& text) {
+        CsvRowReader reader(text);
+        return TableOwnColumns(reader);
+    };
+    EXPECT_EQ(own("entry;title;Комментарий;F_t;usage_pct;Примечание; Ось \n1;К;;5;;;\n"),
+              (std::vector<std::string>{"Комментарий", "Ось"}));
+    EXPECT_EQ(own("title;F_t;verdict;note\n"), std::vector<std::string>{});
+    // No header of an import, no columns to choose from: the import tells what is wrong.
+    EXPECT_EQ(own("Комментарий;Ось\n"), std::vector<std::string>{});
+    EXPECT_EQ(own(""), std::vector<std::string>{});
+}
+
 // One table in a Russian spreadsheet's manner, and the entries it must give, saved every way
 // a spreadsheet saves it.
 TEST(CsvImportTest, WhatASpreadsheetSavesReadsAsItIs) {
@@ -221,6 +285,9 @@ TEST(CsvImportTest, WhatASpreadsheetSavesReadsAsItIs) {
     third.position = 3, third.slabKind = 0;
     third.a = 40, third.h0 = 19.5, third.x0 = 30, third.x1 = 30;
     third.F = 2000000, third.Rbt = 9, third.Rsw = 2150;
+    // The note column's cells are the notes, the blank one none.
+    first.note = "первый этаж; ось 1";
+    third.note = "строка \"в кавычках\"";
     const std::vector<JobEntry> expected = {first, second, third};
 
     const auto quote = [](const std::string& field, char separator) {
@@ -644,10 +711,11 @@ TEST_F(CsvImportFileTest, ProgressFollowsTheFileInOnePassAndAStopKeepsTheRows) {
 
 #ifndef ZARKELON_TEST_ASAN
 TEST_F(CsvImportFileTest, TheTableIsNotHeldWhileItsRowsAreRead) {
-    // 24 MB of rows with long notes give 20,000 entries, some 3 MB of list; the import may map
-    // 12 MB more than the program holds, which is room for the list and the rows being read,
-    // but not for the file's bytes.
-    std::string table = "title;F_t;Примечание\n";
+    // 24 MB of rows with long texts in a column of the user's own, which the import passes
+    // over, give 20,000 entries, some 3 MB of list; the import may map 12 MB more than the
+    // program holds, which is room for the list and the rows being read, but not for the
+    // file's bytes.
+    std::string table = "title;F_t;Комментарий\n";
     const std::string note(1200, 'n');
     for (int i = 0; i < 20000; ++i) table += "К-" + std::to_string(i) + ";5;" + note + "\n";
     const std::string path = Write("notes.csv", table);

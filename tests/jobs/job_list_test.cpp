@@ -127,6 +127,44 @@ TEST(JobListTest, RemoveClosesTheGapAndReplaceKeepsThePlace) {
     }
 }
 
+// Each entry's note moves with it: a note that stayed at its place, or went to another entry,
+// would tell the wrong case in the report.
+TEST(JobListTest, NotesTravelWithTheirEntries) {
+    const auto notes = [](const JobList& list) {
+        std::string all;
+        for (const JobEntry& e : list) all += e.title + "=" + e.note + " ";
+        return all;
+    };
+    JobList list = Numbered(3);
+    list.SetNote(0, "a");
+    list.SetNote(2, "c");
+    list.Remove(0);
+    EXPECT_EQ(notes(list), "2= 3=c ");
+    JobEntry back;
+    back.title = "1";
+    back.note = "a";
+    list.Insert(0, back);
+    EXPECT_EQ(notes(list), "1=a 2= 3=c ");
+    list.Replace(2, list.At(1));  // a whole entry, its missing note too
+    EXPECT_EQ(notes(list), "1=a 2= 2= ");
+
+    JobList more = Numbered(2);
+    more.SetNote(1, "b2");
+    list.AppendAll(std::move(more));
+    EXPECT_EQ(notes(list), "1=a 2= 2= 1= 2=b2 ");
+    EXPECT_TRUE(AnyNote(list));
+    EXPECT_THROW(list.SetNote(5, "x"), std::out_of_range);
+    list.SetTitle({"Объект", "", "", "", ""});
+    list.Clear();
+    EXPECT_FALSE(AnyNote(list));
+    EXPECT_TRUE(list.Title().Empty());
+
+    // An entry made from the job has no note, whatever the job was loaded from.
+    JobRecord job;
+    CopyEntryIntoJob(back, job);
+    EXPECT_EQ(EntryFromJob(job).note, "");
+}
+
 TEST(JobListTest, RemoveAndReplacePastTheEndThrowAndChangeNothing) {
     for (int size : {0, 3}) {
         SCOPED_TRACE(size);

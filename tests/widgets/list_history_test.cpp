@@ -63,6 +63,35 @@ TEST(ListHistoryTest, StepsUndoAndRedoInTheirOrder) {
     EXPECT_EQ(replaced.count(), 2);  // the undo and the redo of the first step
 }
 
+// A removed or replaced entry comes back with its note, and a new value keeps none it lacks.
+TEST(ListHistoryTest, UndoGivesBackTheNotes) {
+    JobList list = Numbered(3);
+    list.SetNote(0, "первая");
+    list.SetNote(1, "вторая");
+    ListHistory history(list);
+    history.Remove(QStringLiteral("Удалить"), 1);
+    JobEntry edited = list.At(0);
+    edited.h0 = 25;  // an edit of the inputs starts from the entry, its note with it
+    JobEntry bare = Titled("x");
+    EXPECT_TRUE(history.Replace(QStringLiteral("h0"), {{0, edited}, {1, bare}}));
+    EXPECT_EQ(list.At(0).note, "первая");
+    EXPECT_EQ(list.At(1).note, "");
+    history.Stack().undo();
+    EXPECT_EQ(list.At(1).note, "");
+    EXPECT_EQ(list.At(1).title, "3");
+    history.Stack().undo();
+    ASSERT_EQ(list.Size(), 3u);
+    EXPECT_EQ(list.At(1).note, "вторая");
+    EXPECT_EQ(list.At(0).note, "первая");
+    EXPECT_EQ(list.At(0).h0, 1);
+    // A note alone makes an entry differ: a step that changes only the note is a step.
+    JobEntry renoted = list.At(2);
+    renoted.note = "третья";
+    EXPECT_TRUE(history.Replace(QStringLiteral("h0"), {{2, renoted}}));
+    history.Stack().undo();
+    EXPECT_EQ(list.At(2).note, "");
+}
+
 TEST(ListHistoryTest, AStepThatChangesNothingIsNoStep) {
     JobList list = Numbered(3);
     ListHistory history(list);

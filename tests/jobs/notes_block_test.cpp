@@ -1,0 +1,344 @@
+// The notes block after a job file's records: files with and without it, every reader, damaged
+// blocks, and the notes' own rules.
+#include "jobs/notes_block.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "jobs/crc32.h"
+#include "jobs/entry_note.h"
+#include "jobs/job_file.h"
+#include "scratch_folder.h"
+
+namespace zarkelon {
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+void PutUint(Bytes& out, std::uint64_t value, int width) {
+    for (int i = 0; i < width; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+}
+
+void PutText(Bytes& out, const std::string& text) {
+    PutUint(out, text.size(), 4);
+    out.insert(out.end(), text.begin(), text.end());
+}
+
+// A payload laid out by hand: the five texts of the title block, then (index, note) pairs.
+Bytes Payload(const std::vector<std::string>& title,
+              const std::vector<std::pair<std::uint32_t, std::string>>& notes) {
+    Bytes payload;
+    for (const std::string& text : title) PutText(payload, text);
+    for (const auto& [index, text] : notes) {
+        PutUint(payload, index, 4);
+        PutText(payload, text);
+    }
+    return payload;
+}
+
+// The block around a payload: tag, version, length and CRC-32, each as given.
+Bytes Block(const Bytes& payload, std::string tag = "ZRKNOTES", std::uint32_t version = 1,
+            std::uint64_t length = UINT64_MAX, std::uint32_t crc = 0) {
+    Bytes block(tag.begin(), tag.end());
+    PutUint(block, version, 4);
+    PutUint(block, length == UINT64_MAX ? payload.size() : length, 8);
+    PutUint(block, crc ? crc : Crc32(0, payload.data(), payload.size()), 4);
+    block.insert(block.end(), payload.begin(), payload.end());
+    return block;
+}
+
+JobEntry Entry(double F, std::string title, std::string note = {}) {
+    JobEntry e;
+    e.position = 1, e.slabKind = 1, e.Rsw = 2900, e.Rbt = 10.7, e.a = 40, e.b = 40, e.h0 = 20;
+    e.F = F;
+    e.title = std::move(title);
+    e.note = std::move(note);
+    return e;
+}
+
+JobList ListOf(std::vector<JobEntry> entries) {
+    JobList list;
+    for (JobEntry& e : entries) list.Append(std::move(e));
+    return list;
+}
+
+std::vector<JobEntry> Entries(const JobList& list) {
+    return {list.begin(), list.end()};
+}
+
+std::vector<JobEntry> WithoutNotes(std::vector<JobEntry> entries) {
+    for (JobEntry& e : entries) e.note.clear();
+    return entries;
+}
+
+// The three entries of the tests, the second without a note.
+JobList Noted() {
+    JobList list = ListOf({Entry(50000, "К-1", "сочетание 1; ось А/1"), Entry(36000, "К-1"),
+                           Entry(20000, "К-2", "угол, до перепланировки")});
+    list.SetTitle({"Жилой дом", "Этаж 3", "Иванов", "Петров", "2026-12-18"});
+    return list;
+}
+
+Bytes Serialized(const JobList& list) {
+    Bytes bytes;
+    EXPECT_EQ(SerializeJobFile(list, bytes), std::nullopt);
+    return bytes;
+}
+
+// How a reader that knows nothing of the block reads a file: the count and the records.
+std::vector<JobEntry> ReadAsBefore(const Bytes& bytes) {
+    std::vector<JobEntry> entries;
+    std::size_t at = 0;
+    const JobFileReader fromMemory = [&](unsigned char* out, std::size_t n) {
+        if (bytes.size() - at < n) return false;
+        std::memcpy(out, bytes.data() + at, n);
+        at += n;
+        return true;
+    };
+    EXPECT_EQ(StreamJobFile(bytes.size(), fromMemory, {},
+                            [&](JobEntry&& e, std::size_t) {
+                                entries.push_back(std::move(e));
+                                return true;
+                            }),
+              std::nullopt);
+    return entries;
+}
+
+TEST(Crc32Test, GivesTheCheckValueAndGoesOnAcrossPieces) {
+    const std::string text = "123456789";
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    EXPECT_EQ(Crc32(0, bytes, 9), 0xCBF43926u);
+    EXPECT_EQ(Crc32(Crc32(0, bytes, 4), bytes + 4, 5), 0xCBF43926u);
+    EXPECT_EQ(Crc32(0, bytes, 0), 0u);
+}
+
+TEST(NotesBlockTest, AListWithoutNotesOrTitleWritesTheCountAndRecordsAlone) {
+    JobList plain = Noted();
+    for (std::size_t i = 0; i < plain.Size(); ++i) plain.SetNote(i, {});
+    plain.SetTitle({});
+    const Bytes bytes = Serialized(plain);
+    ASSERT_EQ(bytes.size(), kCountBytes + 3 * kEntryBytes);
+    Bytes expected = {3, 0, 0, 0};
+    for (const JobEntry& e : plain) {
+        unsigned char record[kEntryBytes];
+        ASSERT_EQ(EncodeJobRecord(e, 1, record), std::nullopt);
+        expected.insert(expected.end(), record, record + kEntryBytes);
+    }
+    EXPECT_EQ(bytes, expected);
+}
+
+TEST(NotesBlockTest, TheBlockFollowsTheUnchangedRecordsAndOnlyNotedEntriesHaveANote) {
+    const JobList list = Noted();
+    JobList plain = ListOf(WithoutNotes(Entries(list)));
+    const Bytes without = Serialized(plain);
+    const Bytes with = Serialized(list);
+    ASSERT_GT(with.size(), without.size());
+    EXPECT_TRUE(std::equal(without.begin(), without.end(), with.begin()));
+    const Bytes expectedBlock =
+        Block(Payload({"Жилой дом", "Этаж 3", "Иванов", "Петров", "2026-12-18"},
+                      {{0, "сочетание 1; ось А/1"}, {2, "угол, до перепланировки"}}));
+    EXPECT_EQ(Bytes(with.begin() + static_cast<std::ptrdiff_t>(without.size()), with.end()),
+              expectedBlock);
+
+    // A reader of the records alone finds the same entries in either file.
+    EXPECT_EQ(ReadAsBefore(with), Entries(plain));
+    EXPECT_EQ(ReadAsBefore(without), Entries(plain));
+    // This program's reader gives the same inputs, and the notes and title besides.
+    JobList read;
+    std::string notice;
+    ASSERT_EQ(ParseJobFile(with, read, &notice), std::nullopt);
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(Entries(read), Entries(list));
+    EXPECT_EQ(read.Title(), list.Title());
+    ASSERT_EQ(ParseJobFile(without, read, &notice), std::nullopt);
+    EXPECT_EQ(Entries(read), Entries(plain));
+    EXPECT_TRUE(read.Title().Empty());
+}
+
+TEST(NotesBlockTest, ATitleBlockAloneMakesABlockAndAnEmptyListCanHoldOne) {
+    JobList list;
+    list.SetTitle({"", "", "", "", "2026-12-18"});
+    const Bytes bytes = Serialized(list);
+    EXPECT_EQ(bytes.size(), kCountBytes + kNotesHeaderBytes + 5 * 4 + 10);
+    JobList read;
+    ASSERT_EQ(ParseJobFile(bytes, read), std::nullopt);
+    EXPECT_EQ(read.Size(), 0u);
+    EXPECT_EQ(read.Title().date, "2026-12-18");
+}
+
+TEST(NotesBlockTest, OtherBytesAfterTheRecordsAreIgnoredSilently) {
+    const JobList plain = ListOf(WithoutNotes(Entries(Noted())));
+    for (const std::string tail : {"x", "GARBAGE AFTER THE LAST JOB", "ZRK", "ZRKnotes"}) {
+        Bytes bytes = Serialized(plain);
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        JobList read;
+        std::string notice;
+        ASSERT_EQ(ParseJobFile(bytes, read, &notice), std::nullopt) << tail;
+        EXPECT_EQ(Entries(read), Entries(plain)) << tail;
+        EXPECT_EQ(notice, "") << tail;
+    }
+}
+
+// Each damaged block leaves the list whole, with no notes and no title, and tells why.
+TEST(NotesBlockTest, ADamagedBlockIsPassedOverWithANotice) {
+    const std::vector<std::string> title = {"Объект", "", "", "", ""};
+    const Bytes good = Payload(title, {{0, "первая"}, {2, "третья"}});
+    Bytes flipped = Block(good);
+    flipped.back() ^= 1;
+    const Bytes fullBlock = Block(good);
+    struct Case {
+        const char* what;
+        Bytes block;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"tag", Block(good, "ZRKNOTEZ"), "метка блока искажена"},
+        {"tag cut short", Bytes(fullBlock.begin(), fullBlock.begin() + 6), "метка блока искажена"},
+        {"header cut short", Bytes(fullBlock.begin(), fullBlock.begin() + 15),
+         "блок обрывается в своем заголовке"},
+        {"version", Block(good, "ZRKNOTES", 2),
+         "блок версии 2, а эта версия программы читает только версию 1"},
+        {"length", Block(good, "ZRKNOTES", 1, good.size() + 1),
+         "длина блока " + std::to_string(good.size() + 1) + " байт, а до конца файла " +
+             std::to_string(good.size()) + " байт"},
+        {"huge length", Block(good, "ZRKNOTES", 1, UINT64_MAX - 1),
+         "длина блока " + std::to_string(UINT64_MAX - 1) + " байт, а до конца файла " +
+             std::to_string(good.size()) + " байт"},
+        {"checksum", flipped, "контрольная сумма блока не совпадает"},
+        {"index", Block(Payload(title, {{0, "первая"}, {3, "четвертая"}})),
+         "примечание к работе № 4, а работ в файле 3"},
+        {"order", Block(Payload(title, {{2, "третья"}, {0, "первая"}})),
+         "примечания записаны не по порядку работ"},
+        {"content", Block(Bytes(good.begin(), good.end() - 2)), "содержимое блока обрывается"},
+        {"empty payload", Block(Bytes{}), "содержимое блока обрывается"},
+        {"title", Block(Bytes(good.begin(), good.begin() + 6)), "содержимое блока обрывается"},
+    };
+    const JobList plain = ListOf(WithoutNotes(Entries(Noted())));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes bytes = Serialized(plain);
+        bytes.insert(bytes.end(), c.block.begin(), c.block.end());
+        JobList read;
+        std::string notice;
+        ASSERT_EQ(ParseJobFile(bytes, read, &notice), std::nullopt);
+        EXPECT_EQ(Entries(read), Entries(plain));
+        EXPECT_TRUE(read.Title().Empty());
+        EXPECT_EQ(notice, "Примечания к работам и заголовок отчета не прочитаны: " + c.reason +
+                              ". Работы списка прочитаны полностью.");
+        EXPECT_EQ(ReadAsBefore(bytes), Entries(plain));
+    }
+}
+
+TEST(NotesBlockTest, NotesReadFromAFileAreMadeNotesAndEmptyOnesAreNone) {
+    const JobList plain = ListOf(WithoutNotes(Entries(Noted())));
+    Bytes bytes = Serialized(plain);
+    const Bytes block =
+        Block(Payload({"", "", "", "", ""}, {{0, "  две\r\nстроки "}, {1, " \t "}, {2, "x"}}));
+    bytes.insert(bytes.end(), block.begin(), block.end());
+    JobList read;
+    ASSERT_EQ(ParseJobFile(bytes, read), std::nullopt);
+    EXPECT_EQ(read.At(0).note, "две  строки");
+    EXPECT_EQ(read.At(1).note, "");
+    EXPECT_EQ(read.At(2).note, "x");
+}
+
+TEST(EntryNoteTest, ANoteIsOneLineWithoutOuterBlanksAndAtMostItsLength) {
+    const std::string ya = "я";  // two bytes
+    struct Case {
+        std::string text, note;
+    };
+    const std::vector<Case> cases = {
+        {"сочетание 2", "сочетание 2"},
+        {"  ось\tА\r\nось Б  ", "ось А  ось Б"},
+        {"\n\n", ""},
+        {"C1\xC2\x85here", "C1 here"},  // U+0085, a line break of its own
+        {std::string(kNoteBytes, 'n'), std::string(kNoteBytes, 'n')},
+        {std::string(kNoteBytes + 1, 'n'), std::string(kNoteBytes, 'n')},
+        // 1001 bytes of two-byte letters after one 'a': the letter across the limit goes whole.
+        {"a" +
+             [&] {
+                 std::string s;
+                 for (std::size_t i = 0; i < kNoteBytes / 2; ++i) s += ya;
+                 return s;
+             }(),
+         "a" +
+             [&] {
+                 std::string s;
+                 for (std::size_t i = 0; i + 1 < kNoteBytes / 2; ++i) s += ya;
+                 return s;
+             }()},
+        {std::string(2000, ' ') + "поздно", "поздно"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MakeNote(c.text), c.note) << c.text.substr(0, 40);
+}
+
+class NotesOnDiskTest : public ::testing::Test {
+protected:
+    testing::ScratchFolder scratch_{"zarkelon-notes"};
+};
+
+TEST_F(NotesOnDiskTest, NotesAndTitleComeBackFromTheFileAndEveryReaderSeesTheSameEntries) {
+    const JobList list = Noted();
+    const std::string path = scratch_.File("этаж.zrk");
+    ASSERT_EQ(WriteJobFile(path, list), std::nullopt);
+    JobList read;
+    std::string notice = "untouched";
+    ASSERT_EQ(ReadJobFile(path, read, {}, &notice), std::nullopt);
+    EXPECT_EQ(notice, "untouched");
+    EXPECT_EQ(Entries(read), Entries(list));
+    EXPECT_EQ(read.Title(), list.Title());
+
+    // The records read one by one, as the batch report reads them, and the block by its place.
+    JobFileRecords records(path);
+    ASSERT_EQ(records.Refusal(), std::nullopt);
+    ASSERT_EQ(records.Count(), 3u);
+    JobFileExtras extras;
+    ASSERT_TRUE(records.ReadExtras(extras));
+    EXPECT_EQ(extras.title, list.Title());
+    EXPECT_EQ(extras.notes, (std::vector<EntryNote>{{0, "сочетание 1; ось А/1"},
+                                                    {2, "угол, до перепланировки"}}));
+    std::vector<unsigned char> bytes(3 * kEntryBytes);
+    ASSERT_TRUE(records.Read(bytes.data(), 3));
+    EXPECT_EQ(ParseJobRecord(bytes.data() + kEntryBytes), WithoutNotes(Entries(list))[1]);
+
+    // Visiting the file without asking for the block gives the entries alone.
+    std::vector<JobEntry> visited;
+    ASSERT_EQ(VisitJobFile(path, {},
+                           [&](JobEntry&& e, std::size_t) {
+                               visited.push_back(std::move(e));
+                               return true;
+                           }),
+              std::nullopt);
+    EXPECT_EQ(visited, WithoutNotes(Entries(list)));
+}
+
+TEST_F(NotesOnDiskTest, ADamagedBlockOnDiskNamesTheFileInItsNotice) {
+    const std::string path = scratch_.File("list.zrk");
+    ASSERT_EQ(WriteJobFile(path, Noted()), std::nullopt);
+    {
+        std::FILE* file = std::fopen(path.c_str(), "r+b");
+        ASSERT_NE(file, nullptr);
+        std::fseek(file, -1, SEEK_END);
+        std::fputc('!', file);  // the last note's last byte: the checksum no longer matches
+        std::fclose(file);
+    }
+    JobList read;
+    std::string notice;
+    ASSERT_EQ(ReadJobFile(path, read, {}, &notice), std::nullopt);
+    EXPECT_EQ(Entries(read), WithoutNotes(Entries(Noted())));
+    EXPECT_EQ(notice, "Примечания к работам и заголовок отчета из файла «" + path +
+                          "» не прочитаны: контрольная сумма блока не совпадает. Работы списка "
+                          "прочитаны полностью.");
+    JobFileRecords records(path);
+    JobFileExtras extras;
+    ASSERT_TRUE(records.ReadExtras(extras));
+    EXPECT_EQ(extras.damage, "контрольная сумма блока не совпадает");
+    EXPECT_TRUE(extras.notes.empty());
+}
+
+}  // namespace
+}  // namespace zarkelon
