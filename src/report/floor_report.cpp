@@ -160,6 +160,8 @@ std::size_t Pages(std::size_t lines, std::size_t perPage) {
 std::string CaseName(const JobEntry& entry, std::size_t index) {
     std::string name = "Задание №" + std::to_string(index + 1);
     if (!entry.title.empty()) name += ", " + entry.title;
+    // The user's note tells which load case this is.
+    if (!entry.note.empty()) name += " — " + entry.note;
     return name;
 }
 
@@ -455,13 +457,16 @@ void FloorReport::DrawSummaryPage(Surface& surface, const PrintSetup& setup,
         for (const ReportColumn& column : kColumns) {
             std::string text = row.Text(column.column);
             if (column.column == C::Number && governs) text += kGoverningMark;
+            // The user's note beside the title, as far as the cell has room.
+            const std::string& note = list_->At(entry).note;
+            if (column.column == C::Title && !note.empty())
+                text += (text.empty() ? "" : " — ") + note;
             text = CutText(text, CellCharacters(column.width));
             if (!text.empty() && column.text) Text(surface, m, x + 4, top + 4, text);
             if (!text.empty() && !column.text)
                 Centred(surface, m, x + column.width / 2.0, top + 4, text);
             x += column.width;
         }
-        // A note of the entry, when the list keeps one, would stand in a row of its own here.
     }
     // The grid: the table's outline, a line under each row and between the columns.
     const int bottom = headerBottom + kRowHeight * static_cast<int>(to - from);
@@ -484,7 +489,7 @@ void FloorReport::DrawCodePage(Surface& surface, const PrintSetup& setup, std::s
     const Mapping m{setup};
     // The check's own page, as its window shows and prints it, with the plan of its contours
     // and rows, as large as the room above the frame allows, centred across the page.
-    // A note of the entry, when the list keeps one, would print under its title here.
+    // The entry's note stands in the frame at the foot, with its number and title.
     const int bottom = Height(kPageWidth) - kFrameGap - kFrameHeight - kAboveFrame;
     const double fit = std::min(static_cast<double>(kPageWidth) / kSp63PageWidth,
                                 static_cast<double>(bottom) / kSp63PageHeight);

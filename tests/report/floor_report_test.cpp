@@ -162,6 +162,17 @@ TEST(FloorReportTest, EveryPageCarriesItsNumberInTheFrame) {
     EXPECT_TRUE(Has(TextsOf(report, 4), "Задание №3, К1"));
 }
 
+// A user's note tells the load case apart: beside the title in the summary, and in the frame of
+// the case's pages with its number and title.
+TEST(FloorReportTest, AnEntrysNoteStandsBesideItsTitle) {
+    JobList list = Floor();
+    list.SetNote(2, "с2");
+    const FloorReport report = Report(list, false);
+    EXPECT_TRUE(Has(TextsOf(report, 3), "К1 — с2"));
+    EXPECT_TRUE(Has(TextsOf(report, 4), "Задание №3, К1 — с2"));
+    EXPECT_TRUE(Has(TextsOf(report, 6), "Задание №3, К1 — с2"));
+}
+
 TEST(FloorReportTest, TitlePageShowsTheBlockAndTheMethods) {
     const JobList list = Floor();
     const ReportTitle title{"Жилой дом, корпус 2", "Перекрытие 3-го этажа", "Иванов", "Петров", ""};
