@@ -42,11 +42,12 @@ struct Batch {
 class BatchMaker {
 public:
     BatchMaker(const JobFileRecords& file, bool detailed, bool csv,
-               std::optional<double> sp63GammaB1)
+               std::optional<double> sp63GammaB1, CsvFormat csvFormat)
         : file_(file),
           detailed_(detailed),
           csv_(csv),
           sp63GammaB1_(sp63GammaB1),
+          csvFormat_(csvFormat),
           cores_(UsableCores()) {}
 
     // The records of a later batch: a piece for each core, but no more than about kBatchText
@@ -125,7 +126,7 @@ private:
 
     void Append(std::string& out, const JobEntry& entry, std::size_t number) const {
         if (csv_) {
-            AppendCsvRow(out, entry, number, sp63GammaB1_);
+            AppendCsvRow(out, entry, number, sp63GammaB1_, csvFormat_);
         } else {
             AppendTextReport(out, CalculatedJob(entry, detailed_), number, sp63GammaB1_);
         }
@@ -135,6 +136,7 @@ private:
     bool detailed_;
     bool csv_;
     std::optional<double> sp63GammaB1_;
+    CsvFormat csvFormat_;
     std::size_t cores_;
 };
 
@@ -216,7 +218,8 @@ bool WriteRecords(JobFileRecords& file, const BatchMaker& maker, Output& output)
 }  // namespace
 
 int RunBatchReport(const std::string& path, bool detailed, bool csv,
-                   std::optional<double> sp63GammaB1, std::ostream& out, std::ostream& err) {
+                   std::optional<double> sp63GammaB1, CsvFormat csvFormat, std::ostream& out,
+                   std::ostream& err) {
     JobFileRecords file(path);
     // A file refused before its entries writes nothing but the reason.
     if (file.Refusal()) {
@@ -225,10 +228,11 @@ int RunBatchReport(const std::string& path, bool detailed, bool csv,
     }
     Output output(out);
     std::string header;
-    if (csv) AppendCsvHeader(header, sp63GammaB1.has_value());
+    if (csv) AppendCsvHeader(header, sp63GammaB1.has_value(), csvFormat);
     bool written = output.Write(header);
     if (written && file.Count() > 0)
-        written = WriteRecords(file, BatchMaker(file, detailed, csv, sp63GammaB1), output);
+        written =
+            WriteRecords(file, BatchMaker(file, detailed, csv, sp63GammaB1, csvFormat), output);
     // What was read before a failed read is still reported. Of a read and a write that both
     // fail, the read came first: a failed write stops the reading.
     if (file.Refusal()) {

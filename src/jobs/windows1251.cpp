@@ -141,4 +141,22 @@ std::optional<std::string> EncodeWindows1251(std::string_view utf8) {
     return bytes;
 }
 
+void EncodeWindows1251InPlace(std::string& text, std::size_t from) {
+    std::size_t in = from;
+    std::size_t out = from;
+    while (in < text.size()) {
+        const auto c = static_cast<unsigned char>(text[in]);
+        if (c < 0x80) {
+            text[out++] = text[in++];
+            continue;
+        }
+        const std::size_t start = in;
+        const std::optional<char32_t> cp = ReadCodePoint(text, in);
+        if (!cp) in = start + 1;
+        const std::optional<unsigned char> byte = cp ? ByteOf(*cp) : std::nullopt;
+        text[out++] = byte ? static_cast<char>(*byte) : '?';
+    }
+    text.resize(out);
+}
+
 }  // namespace zarkelon

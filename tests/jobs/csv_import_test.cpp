@@ -328,7 +328,7 @@ TEST(CsvImportTest, AFaultNamesTheRowTheColumnAndTheValueAndKeepsTheRows) {
          {3, 1, "", "К-2;2\n", "кавычка в начале поля не закрыта до конца файла"}},
         {"title;a_cm;b_cm;A_CM\n",
          {1, 4, "", "A_CM", "этот столбец в заголовке уже есть (столбец B)"}},
-        {"Название;F, т\nК-1;5\n",
+        {"Примечание;Fult, т\nК-1;5\n",
          {1, 0, "", "",
           "в заголовке нет ни одного из столбцов title, position, slabKind, hasCapital, a_cm, "
           "b_cm, h0_cm, x0_cm, x1_cm, y0_cm, F_t, Mz_tm, My_tm, Rbt_kgf_cm2, Rsw_kgf_cm2"}},
