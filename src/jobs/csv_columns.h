@@ -61,7 +61,7 @@ inline constexpr std::array<CsvColumn, 32> kCsvColumns = {{
     {"sp63_contour", "СП 63: контур", CsvColumnKind::Result, std::nullopt, CheckMethod::Sp63},
     {"sp63_usage_pct", "СП 63: использование, %", CsvColumnKind::Result, Quantity::Share, CheckMethod::Sp63},
     {"sp63_qsw_kgf_cm", "СП 63: qsw, кг/см", CsvColumnKind::Result, Quantity::LineForce, CheckMethod::Sp63},
-    {"sp63_Asw_cm2", "СП 63: ΣAsw, см2", CsvColumnKind::Result, Quantity::Area, CheckMethod::Sp63},
+    {"sp63_Asw_cm2", "СП 63: Asw, см2", CsvColumnKind::Result, Quantity::Area, CheckMethod::Sp63},
     {"sp63_rows", "СП 63: рядов", CsvColumnKind::Result, std::nullopt, CheckMethod::Sp63},
     {"sp63_sw_cm", "СП 63: sw, см", CsvColumnKind::Result, Quantity::Length, CheckMethod::Sp63},
     {"sp63_outer_usage_pct", "СП 63: использование за последним рядом, %", CsvColumnKind::Result, Quantity::Share, CheckMethod::Sp63},
