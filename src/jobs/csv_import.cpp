@@ -327,14 +327,17 @@ std::optional<std::string> ReadCell(const InputColumn& input, std::string_view c
                 return std::nullopt;
             }
             return std::string(kBadCapital);
-        case InputKind::kNumber:
-            if (auto number = ReadTableNumber(cell, decimalComma)) {
-                // The dialogs take finite numbers only, which the calculation needs.
-                if (!std::isfinite(*number)) return std::string(kNotFinite);
-                const double value =
-                    russian && input.shift != 0
-                        ? ReadTableNumber(cell, decimalComma, input.shift).value_or(HUGE_VAL)
-                        : input.toRecord(*number);
+        case InputKind::kNumber: {
+            // Under a Russian name the point is moved before the text is read: a load below
+            // any double in tonnes ("5e-327") may well be one in kgf.
+            const int shift = russian ? input.shift : 0;
+            if (auto number = ReadTableNumber(cell, decimalComma, shift)) {
+                // The dialogs take finite numbers only, which the calculation needs; inf and
+                // nan as the cell writes them, before the move.
+                if (!std::isfinite(*number) &&
+                    (shift == 0 || !std::isfinite(ReadTableNumber(cell, decimalComma).value_or(0))))
+                    return std::string(kNotFinite);
+                const double value = shift != 0 ? *number : input.toRecord(*number);
                 if (!std::isfinite(value)) {
                     return "это число слишком велико: в " + std::string(input.recordUnit) +
                            " оно становится бесконечным";
@@ -343,6 +346,7 @@ std::optional<std::string> ReadCell(const InputColumn& input, std::string_view c
                 return std::nullopt;
             }
             break;
+        }
         case InputKind::kTitle:
             break;
     }

@@ -539,6 +539,13 @@ TEST(CsvImportTest, AFaultNamesTheRowTheColumnAndTheValueAndKeepsTheRows) {
         {"My_tm;Mz_tm\n0;-1e304\n",
          {2, 2, "Mz_tm", "-1e304",
           "это число слишком велико: в кгс·см оно становится бесконечным"}},
+        // The same under the Russian names, whose loads are read with their point moved.
+        {"Марка;F, т\nК;-inf\n", {2, 2, "F, т", "-inf", "это не конечное число"}},
+        {"Марка;\"F, т\"\nК;1,8e306\n",
+         {2, 2, "F, т", "1,8e306", "это число слишком велико: в кгс оно становится бесконечным"}},
+        {"Марка;My (т*м)\nК;-1e304\n",
+         {2, 2, "My (т*м)", "-1e304",
+          "это число слишком велико: в кгс·см оно становится бесконечным"}},
         // The first row that is not ASCII decides the encoding; a row in the other one is refused.
         {"title\nК-1\n" + *EncodeWindows1251("К-2\n"),
          {3, 0, "", "",
