@@ -17,7 +17,9 @@ enum class CsvColumnKind { Entry, Input, Result, Verdict };
 struct CsvColumn {
     std::string_view name;
     // The name in the Russian format (CsvFormat): the page's name of the value and its unit's
-    // label as the page writes it ("a, см", "F, т"), or the page's word for it.
+    // label as the page writes it ("a, см", "F, т"), or the page's word for it; the current
+    // code's values in SI, as the check's page shows them ("СП 63: qsw, кН/м"), areas in "см2",
+    // which Windows-1251 can write.
     std::string_view russian;
     CsvColumnKind kind;
     // The quantity of a number's column, whose unit's CSV suffix ends the name ("F_t").
@@ -60,10 +62,10 @@ inline constexpr std::array<CsvColumn, 32> kCsvColumns = {{
     // of the contour beyond the last row, and the code's verdict's word.
     {"sp63_contour", "СП 63: контур", CsvColumnKind::Result, std::nullopt, CheckMethod::Sp63},
     {"sp63_usage_pct", "СП 63: использование, %", CsvColumnKind::Result, Quantity::Share, CheckMethod::Sp63},
-    {"sp63_qsw_kgf_cm", "СП 63: qsw, кг/см", CsvColumnKind::Result, Quantity::LineForce, CheckMethod::Sp63},
+    {"sp63_qsw_kgf_cm", "СП 63: qsw, кН/м", CsvColumnKind::Result, Quantity::LineForce, CheckMethod::Sp63},
     {"sp63_Asw_cm2", "СП 63: Asw, см2", CsvColumnKind::Result, Quantity::Area, CheckMethod::Sp63},
     {"sp63_rows", "СП 63: рядов", CsvColumnKind::Result, std::nullopt, CheckMethod::Sp63},
-    {"sp63_sw_cm", "СП 63: sw, см", CsvColumnKind::Result, Quantity::Length, CheckMethod::Sp63},
+    {"sp63_sw_cm", "СП 63: sw, мм", CsvColumnKind::Result, Quantity::Length, CheckMethod::Sp63},
     {"sp63_outer_usage_pct", "СП 63: использование за последним рядом, %", CsvColumnKind::Result, Quantity::Share, CheckMethod::Sp63},
     {"sp63_verdict", "СП 63: вывод", CsvColumnKind::Verdict, std::nullopt, CheckMethod::Sp63},
 }};
@@ -97,11 +99,12 @@ static_assert(
     }(),
     "a number's column name ends with its unit's suffix");
 
-// Each Russian name of a number's column ends with its unit's label, after ", ".
+// Each Russian name of a number's column of the design's ends with its unit's label, after
+// ", ".
 static_assert(
     [] {
         for (const CsvColumn& column : kCsvColumns) {
-            if (!column.quantity) continue;
+            if (!column.quantity || column.method != CheckMethod::Design) continue;
             const std::string_view label = UnitOf(*column.quantity).label;
             const std::string_view name = column.russian;
             if (name.size() <= label.size() + 2 || !name.ends_with(label) ||

@@ -136,6 +136,11 @@ void AppendRuResult(std::string& out, Quantity quantity, double shown) {
     AppendFixed(out, shown, UnitOf(quantity).decimals, kRuPoint);
 }
 
+// A result of the current code's check as its page shows it: in SI, with the SI decimals.
+void AppendRuSi(std::string& out, Quantity quantity, double record) {
+    AppendFixed(out, ToSi(quantity, record), SiUnitOf(quantity).decimals, kRuPoint);
+}
+
 const char* RuSlabKind(SlabKind kind) {
     if (kind == kSlabFloor) return "Перекрытие";
     if (kind == 0) return "Фунд. плита";
@@ -143,7 +148,8 @@ const char* RuSlabKind(SlabKind kind) {
 }
 
 // The code's eight cells in the Russian form, each with its separator before it; empty as
-// AppendSp63Cells leaves them.
+// AppendSp63Cells leaves them. The usages in per cent with one decimal, as the summary shows
+// the code's; qsw, ΣAsw and sw in SI as the check's page shows them.
 void AppendRuSp63Cells(std::string& out, const JobInputs& job, double gammaB1) {
     const std::variant<Sp63Result, Sp63Refusal> checked = CheckBySp63(job, gammaB1);
     const Sp63Result* r = std::get_if<Sp63Result>(&checked);
@@ -157,13 +163,13 @@ void AppendRuSp63Cells(std::string& out, const JobInputs& job, double gammaB1) {
     AppendRuResult(out, Quantity::Share, r->usage * 100);
     if (r->reinforced) {
         out += kRuSeparator;
-        AppendRuResult(out, Quantity::LineForce, r->qsw);
+        AppendRuSi(out, Quantity::LineForce, r->qsw);
         out += kRuSeparator;
-        AppendRuResult(out, Quantity::Area, r->AswTotal);
+        AppendRuSi(out, Quantity::Area, r->AswTotal);
         out += kRuSeparator;
         AppendInteger(out, r->rows);
         out += kRuSeparator;
-        AppendRuResult(out, Quantity::Length, r->sw);
+        AppendRuSi(out, Quantity::Length, r->sw);
         out += kRuSeparator;
         if (r->outer) AppendRuResult(out, Quantity::Share, r->outer->usage * 100);
     } else {

@@ -29,7 +29,8 @@ enum class CsvFormat {
     // are rounded as the page shows them (the decimals of their unit). The position
     // (PositionShortText), the slab kind ("Перекрытие" for 1, "Фунд. плита" for 0) and the
     // verdicts (VerdictShortText, Sp63VerdictShortText) are words, the code's contour
-    // "замкнутый" or "открытый"; a position or a slab kind that has no word is its number.
+    // "замкнутый" or "открытый", its qsw, ΣAsw and sw in SI as the check's page shows them;
+    // a position or a slab kind that has no word is its number.
     kRussian,
     // The same in Windows-1251, without a byte-order mark; a character of a title that the
     // code page has no byte for is written '?'.

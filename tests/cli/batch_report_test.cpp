@@ -318,8 +318,8 @@ TEST(BatchReportTest, RussianCsvOfASmallList) {
     const auto coded = SplitLines(CsvReport(list, 0.9, CsvFormat::kRussian));
     ASSERT_EQ(coded.size(), 4u);
     EXPECT_EQ(coded[0], "\xEF\xBB\xBF" + header.substr(0, header.size() - 2) +
-                            ";СП 63: контур;\"СП 63: использование, %\";\"СП 63: qsw, кг/см\";"
-                            "\"СП 63: Asw, см2\";СП 63: рядов;\"СП 63: sw, см\";"
+                            ";СП 63: контур;\"СП 63: использование, %\";\"СП 63: qsw, кН/м\";"
+                            "\"СП 63: Asw, см2\";СП 63: рядов;\"СП 63: sw, мм\";"
                             "\"СП 63: использование за последним рядом, %\";СП 63: вывод\r");
     EXPECT_EQ(coded[2], rows.substr(rows.find("2;К-2"), rows.find("\r\n3;") - rows.find("2;К-2")) +
                             ";;;;;;;;\r");
@@ -502,6 +502,32 @@ TEST(BatchReportTest, CodeColumnsHoldTheCurrentCodesCheck) {
 
 // The text report puts the code's lines after each job's own, the listing's too, before the
 // empty line that ends the job; a job the code refuses says why.
+// The code's columns of the Russian table as the check's page shows them, from the worked
+// cases above: the usages in per cent with one decimal, qsw in kN/m (62.5 kgf/cm is 61.29
+// kN/m), ΣAsw in cm² with two decimals, sw in mm, the words of the contour and the verdict.
+TEST(BatchReportTest, RussianCodeColumnsAsTheChecksPageShowsThem) {
+    const struct {
+        JobEntry job;
+        const char* cells;
+    } cases[] = {
+        {CodeJob(kPositionMiddle, 40, 0, 30000, 200000, 0), "замкнутый;72,9;;;;;;обеспечена"},
+        {CodeJob(kPositionMiddle, 40, 0, 52800, 0, 0),
+         "замкнутый;110,0;61,3;5,17;5;60;54,4;нужна арматура"},
+        {CodeJob(kPositionMiddle, 40, 0, 100000, 0, 0), "замкнутый;208,3;;;;;;не обеспечена"},
+        {CodeJob(kPositionNone, 40, 0, 30000, 0, 0), ";;;;;;;"},
+    };
+    for (const auto& c : cases) {
+        JobList list;
+        list.Append(c.job);
+        const auto rows = SplitLines(CsvReport(list, 1.0, CsvFormat::kRussian));
+        ASSERT_EQ(rows.size(), 2u);
+        const std::string design =
+            SplitLines(CsvReport(list, std::nullopt, CsvFormat::kRussian))[1];
+        ASSERT_EQ(rows[1].rfind(design.substr(0, design.size() - 1) + ";", 0), 0u) << rows[1];
+        EXPECT_EQ(rows[1].substr(design.size()), std::string(c.cells) + "\r");
+    }
+}
+
 TEST(BatchReportTest, CodeLinesFollowEachJobsOwn) {
     JobList list;
     list.Append(MiddleEntry());
