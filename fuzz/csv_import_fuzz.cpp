@@ -87,5 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(!zarkelon::ParseJobTable(report, again));
     Require(again.Size() == rows.Size());
     for (std::size_t k = 0; k < rows.Size(); ++k) Require(SameBits(again.At(k), rows.At(k)));
+    // So does the Russian table, in either encoding: its loads are the record's own digits.
+    for (const auto format :
+         {zarkelon::CsvFormat::kRussian, zarkelon::CsvFormat::kRussianWindows1251}) {
+        JobList russian;
+        Require(!zarkelon::ParseJobTable(zarkelon::CsvReport(rows, std::nullopt, format), russian));
+        Require(russian.Size() == rows.Size());
+        for (std::size_t k = 0; k < rows.Size(); ++k) Require(SameBits(russian.At(k), rows.At(k)));
+    }
     return 0;
 }
