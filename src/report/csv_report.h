@@ -33,7 +33,9 @@ enum class CsvFormat {
     // a position or a slab kind that has no word is its number.
     kRussian,
     // The same in Windows-1251, without a byte-order mark; a character of a title that the
-    // code page has no byte for is written '?'.
+    // code page has no byte for is written '?'. The import refuses a row of it whose only
+    // bytes beyond ASCII form UTF-8 (a title of UTF-8 bytes shown as Windows-1251 letters, in
+    // a row without a word), as it does such a row of any Windows-1251 table.
     kRussianWindows1251,
 };
 
