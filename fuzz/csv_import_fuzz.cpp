@@ -87,5 +87,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(!zarkelon::ParseJobTable(report, again));
     Require(again.Size() == rows.Size());
     for (std::size_t k = 0; k < rows.Size(); ++k) Require(SameBits(again.At(k), rows.At(k)));
+    // So does the Russian table, in either encoding: its loads are the record's own digits.
+    // In Windows-1251 a row whose only bytes beyond ASCII are a title that reads as UTF-8 (a
+    // title from a file written in UTF-8, shown as Windows-1251 letters) is refused, as the
+    // reader refuses such a row of any Windows-1251 table.
+    for (const auto format :
+         {zarkelon::CsvFormat::kRussian, zarkelon::CsvFormat::kRussianWindows1251}) {
+        JobList russian;
+        const auto russianFault =
+            zarkelon::ParseJobTable(zarkelon::CsvReport(rows, std::nullopt, format), russian);
+        if (russianFault && format == zarkelon::CsvFormat::kRussianWindows1251 &&
+            russianFault->reason.starts_with("текст строки в кодировке UTF-8"))
+            continue;
+        Require(!russianFault);
+        Require(russian.Size() == rows.Size());
+        for (std::size_t k = 0; k < rows.Size(); ++k) Require(SameBits(russian.At(k), rows.At(k)));
+    }
     return 0;
 }

@@ -43,11 +43,13 @@ class BatchMaker {
 public:
     // `notes` (ascending indices) outlive the maker.
     BatchMaker(const JobFileRecords& file, bool detailed, bool csv,
-               std::optional<double> sp63GammaB1, const std::vector<EntryNote>& notes)
+               std::optional<double> sp63GammaB1, CsvFormat csvFormat,
+               const std::vector<EntryNote>& notes)
         : file_(file),
           detailed_(detailed),
           csv_(csv),
           sp63GammaB1_(sp63GammaB1),
+          csvFormat_(csvFormat),
           notes_(notes),
           cores_(UsableCores()) {}
 
@@ -133,7 +135,7 @@ private:
 
     void Append(std::string& out, const JobEntry& entry, std::size_t number) const {
         if (csv_) {
-            AppendCsvRow(out, entry, number, sp63GammaB1_, !notes_.empty());
+            AppendCsvRow(out, entry, number, sp63GammaB1_, csvFormat_, !notes_.empty());
         } else {
             AppendTextReport(out, CalculatedJob(entry, detailed_), number, sp63GammaB1_,
                              entry.note);
@@ -144,6 +146,7 @@ private:
     bool detailed_;
     bool csv_;
     std::optional<double> sp63GammaB1_;
+    CsvFormat csvFormat_;
     const std::vector<EntryNote>& notes_;
     std::size_t cores_;
 };
@@ -226,7 +229,8 @@ bool WriteRecords(JobFileRecords& file, const BatchMaker& maker, Output& output)
 }  // namespace
 
 int RunBatchReport(const std::string& path, bool detailed, bool csv,
-                   std::optional<double> sp63GammaB1, std::ostream& out, std::ostream& err) {
+                   std::optional<double> sp63GammaB1, CsvFormat csvFormat, std::ostream& out,
+                   std::ostream& err) {
     JobFileRecords file(path);
     // A file refused before its entries writes nothing but the reason.
     if (file.Refusal()) {
@@ -243,11 +247,11 @@ int RunBatchReport(const std::string& path, bool detailed, bool csv,
         err << "zarkelon: предупреждение: " << DamagedNotesNotice(path, *extras.damage) << '\n';
     Output output(out);
     std::string header;
-    if (csv) AppendCsvHeader(header, sp63GammaB1.has_value(), !extras.notes.empty());
+    if (csv) AppendCsvHeader(header, sp63GammaB1.has_value(), csvFormat, !extras.notes.empty());
     bool written = output.Write(header);
     if (written && file.Count() > 0)
-        written =
-            WriteRecords(file, BatchMaker(file, detailed, csv, sp63GammaB1, extras.notes), output);
+        written = WriteRecords(
+            file, BatchMaker(file, detailed, csv, sp63GammaB1, csvFormat, extras.notes), output);
     // What was read before a failed read is still reported. Of a read and a write that both
     // fail, the read came first: a failed write stops the reading.
     if (file.Refusal()) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "report/csv_report.h"
+
 namespace zarkelon {
 
 // Reads `path` a piece of records at a time and writes the report of each entry as soon as
@@ -22,8 +24,17 @@ namespace zarkelon {
 //
 // With `sp63GammaB1` each job's report adds the current code's check by that γb1: its lines
 // after the design's (TextReport), or its columns after the design's (CsvReport).
+//
+// The CSV is written in `csvFormat` (CsvReport's bytes in that form).
 int RunBatchReport(const std::string& path, bool detailed, bool csv,
-                   std::optional<double> sp63GammaB1, std::ostream& out, std::ostream& err);
+                   std::optional<double> sp63GammaB1, CsvFormat csvFormat, std::ostream& out,
+                   std::ostream& err);
+
+// The CSV in its present form.
+inline int RunBatchReport(const std::string& path, bool detailed, bool csv,
+                          std::optional<double> sp63GammaB1, std::ostream& out, std::ostream& err) {
+    return RunBatchReport(path, detailed, csv, sp63GammaB1, CsvFormat::kPlain, out, err);
+}
 
 // The report of the design's method alone.
 inline int RunBatchReport(const std::string& path, bool detailed, bool csv, std::ostream& out,

@@ -19,9 +19,16 @@ std::string UsageText() {
            "  zarkelon --report --csv ФАЙЛ\n"
            "      вывести задания и результаты таблицей CSV: строка заголовка и строка на\n"
            "      задание; нагрузки в т и т*м, интенсивности в см2/м2, числа с точкой\n"
-           "  zarkelon --report [--detailed | --csv] --code [--gamma-b1 0.9|1.0] ФАЙЛ\n"
+           "  zarkelon --report --csv-ru [--encoding utf-8|cp1251] ФАЙЛ\n"
+           "      та же таблица для Excel / LibreOffice (русский): разделитель ;, десятичная\n"
+           "      запятая, русские имена столбцов, положение и тип плиты словами, результаты\n"
+           "      округлены, как на странице; в UTF-8 с меткой порядка байтов или, с\n"
+           "      --encoding cp1251, в Windows-1251\n"
+           "  zarkelon --report [--detailed | --csv | --csv-ru] --code [--gamma-b1 0.9|1.0]\n"
+           "           ФАЙЛ\n"
            "      добавить к каждому заданию проверку на продавливание по СП 63.13330.2018:\n"
            "      ее строки после результатов или, с --csv, столбцы sp63_... после verdict\n"
+           "      (с --csv-ru столбцы «СП 63: ...» после «Вывод»)\n"
            "      --gamma-b1  коэффициент условий работы бетона γb1: 0.9 (по умолчанию,\n"
            "                  длительные нагрузки) или 1.0 (кратковременные)\n"
            "  zarkelon --png ВЫХОД.png [--entry N] [--detailed] [--pyramid] ФАЙЛ\n"
@@ -35,9 +42,9 @@ std::string UsageText() {
            "      задания): результаты, промежуточные результаты, проверка по СП 63\n"
            "  zarkelon --import ТАБЛИЦА.csv ВЫХОД.zrk\n"
            "      записать задания из таблицы CSV в файл заданий: строка заголовка с именами\n"
-           "      столбцов, как в --report --csv, и строка на задание; разделитель ; , или\n"
-           "      табуляция, в кодировке UTF-8 или Windows-1251; столбцы «Примечание»,\n"
-           "      «Сочетание» и note становятся примечаниями к заданиям\n"
+           "      столбцов, как в --report --csv или --csv-ru, и строка на задание;\n"
+           "      разделитель ; , или табуляция, в кодировке UTF-8 или Windows-1251;\n"
+           "      столбцы «Примечание», «Сочетание» и note становятся примечаниями\n"
            "      --note-column ИМЯ  взять в примечания и столбец ИМЯ\n"
            "  zarkelon --help\n"
            "      показать эту справку\n"
@@ -58,6 +65,14 @@ std::optional<double> ReadGammaB1(const std::string& value) {
     if (r.ec != std::errc() || r.ptr != value.data() + value.size()) return std::nullopt;
     if (gamma != 0.9 && gamma != 1.0) return std::nullopt;
     return gamma;
+}
+
+// The value of --encoding: the Russian table's code page.
+std::optional<CsvFormat> ReadEncoding(const std::string& value) {
+    if (value == "utf-8" || value == "utf8" || value == "UTF-8") return CsvFormat::kRussian;
+    if (value == "cp1251" || value == "windows-1251" || value == "CP1251")
+        return CsvFormat::kRussianWindows1251;
+    return std::nullopt;
 }
 
 // The import takes the table and the one job file it writes, and no other option.
@@ -88,7 +103,10 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
     const char* exportOption = nullptr;  // "--png" or "--pdf"
     std::optional<std::string> table;    // the value of --import
     bool code = false;
-    std::optional<double> gammaB1;  // the value of --gamma-b1
+    std::optional<double> gammaB1;      // the value of --gamma-b1
+    bool plainCsv = false;              // --csv
+    bool russianCsv = false;            // --csv-ru
+    std::optional<CsvFormat> encoding;  // the value of --encoding
     std::vector<std::string> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -147,6 +165,17 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
             command.all = true;
         } else if (arg == "--per-entry") {
             command.perEntry = true;
+        } else if (arg == "--encoding") {
+            if (!hasValue) {
+                error = arg + " требует значения";
+                return std::nullopt;
+            }
+            const std::string& value = args[++i];
+            encoding = ReadEncoding(value);
+            if (!encoding) {
+                error = "кодировка задается словом utf-8 или cp1251: " + value;
+                return std::nullopt;
+            }
         } else if (arg == "--code") {
             code = true;
         } else if (arg == "--pyramid") {
@@ -162,7 +191,9 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
         } else if (arg == "--detailed") {
             command.detailed = true;
         } else if (arg == "--csv") {
-            command.csv = true;
+            command.csv = plainCsv = true;
+        } else if (arg == "--csv-ru") {
+            command.csv = russianCsv = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             error = "неизвестный параметр " + arg;
             return std::nullopt;
@@ -184,6 +215,16 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
         return std::nullopt;
     }
     if (code || listPdf) command.sp63GammaB1 = gammaB1.value_or(kDefaultGammaB1);
+    if (plainCsv && russianCsv) {
+        error = "--csv не сочетается с --csv-ru";
+        return std::nullopt;
+    }
+    if (encoding && !russianCsv) {
+        error = "--encoding действует только вместе с --csv-ru";
+        return std::nullopt;
+    }
+    if (russianCsv) command.csvFormat = encoding.value_or(CsvFormat::kRussian);
+    const std::string csvOption = russianCsv ? "--csv-ru" : "--csv";  // for the messages
     if (table) return ImportCommand(command, *table, files, report || exportOption, error);
     if (!command.noteColumn.empty()) {
         error = "--note-column действует только вместе с --import";
@@ -196,7 +237,7 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
     if (!files.empty()) command.file = files.front();
     if (exportOption) {
         if (report || command.csv) {
-            error = std::string(exportOption) + " не сочетается с --report и --csv";
+            error = std::string(exportOption) + " не сочетается с --report и " + csvOption;
             return std::nullopt;
         }
         if (code) {
@@ -218,7 +259,7 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
         return std::nullopt;
     }
     if ((command.detailed || command.csv) && !report) {
-        error = "--detailed и --csv действуют только вместе с --report";
+        error = "--detailed и " + csvOption + " действуют только вместе с --report";
         return std::nullopt;
     }
     if (code && !report) {
@@ -226,7 +267,7 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
         return std::nullopt;
     }
     if (command.detailed && command.csv) {
-        error = "--detailed не сочетается с --csv";
+        error = "--detailed не сочетается с " + csvOption;
         return std::nullopt;
     }
     if (report) {

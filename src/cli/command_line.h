@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "report/csv_report.h"
+
 namespace zarkelon {
 
 enum class CommandMode {
@@ -20,7 +22,10 @@ enum class CommandMode {
 struct Command {
     CommandMode mode = CommandMode::Window;
     bool detailed = false;
-    bool csv = false;
+    bool csv = false;  // --csv or --csv-ru
+    // The form of the CSV report: --csv the present one, --csv-ru the Russian one in UTF-8 or,
+    // with --encoding cp1251, in Windows-1251.
+    CsvFormat csvFormat = CsvFormat::kPlain;
     bool pyramid = false;
     int entry = 1;  // 1-based, for the page export
     // --all: the PDF is the report of every entry; --per-entry: its pages are of every entry,

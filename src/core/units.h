@@ -97,6 +97,30 @@ constexpr double FromShown(Quantity quantity, double shown) {
     return unit.multiplies ? shown / unit.factor : shown * unit.factor;
 }
 
+// The places a record's decimal point moves to the left to give the shown value: the power
+// of ten its unit's factor is (3 from kgf to tonnes, 5 from kgf·cm to tonne-metres), negative
+// where the shown value multiplies (-4 from cm²/cm² to cm²/m²). Moving the point in the
+// digits gives the value exactly, where a division or a multiplication would round.
+constexpr int ShownShift(Quantity quantity) {
+    const Unit& unit = UnitOf(quantity);
+    int shift = 0;
+    for (double f = unit.factor; f >= 10; f /= 10) ++shift;
+    return unit.multiplies ? -shift : shift;
+}
+
+static_assert(
+    [] {
+        for (const Unit& unit : kUnits) {
+            double power = 1;
+            for (int k = 0;
+                 k < (ShownShift(unit.quantity) < 0 ? -1 : 1) * ShownShift(unit.quantity); ++k)
+                power *= 10;
+            if (power != unit.factor) return false;
+        }
+        return true;
+    }(),
+    "every shown unit is the record's times a power of ten");
+
 inline constexpr double ToTonnes(double kgf) {
     return ToShown(Quantity::Force, kgf);
 }

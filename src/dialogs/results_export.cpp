@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
 #include <functional>
 
 #include "platform/file_write.h"
@@ -14,15 +16,34 @@
 namespace zarkelon {
 namespace {
 
-// The rows written through `progress`; false when it stopped them.
-using CsvRows = std::function<bool(const FilePieceWriter& write, const WorkProgress& progress)>;
+// The rows written through `progress` in a form; false when it stopped them.
+using CsvRows = std::function<bool(const FilePieceWriter& write, const WorkProgress& progress,
+                                   CsvFormat format)>;
+
+// The program's per-user settings, where the form chosen last is kept.
+QSettings Settings() {
+    return QSettings(QStringLiteral("Local AppWizard-Generated Applications"),
+                     QStringLiteral("zarkelon1"));
+}
+
+constexpr const char* kFormatKey = "Export/csvFormat";
+
+int TypeOf(CsvFormat format) {
+    for (std::size_t k = 0; k < std::size(kCsvExportTypes); ++k)
+        if (kCsvExportTypes[k].format == format) return static_cast<int>(k);
+    return 0;
+}
 
 // A million rows take a few seconds: after half a second the progress dialog shows how far
 // the writing has come, and its "Отмена" stops it, which leaves no file and an old file of
 // the name as it was (WriteWholeFile, the content giving up).
 bool Export(QWidget* parent, const QString& suggested, const CsvRows& rows) {
-    const QString path = ChooseCsvFileToSave(parent, suggested);
+    QStringList types;
+    for (const CsvExportType& type : kCsvExportTypes) types << QString::fromUtf8(type.filter);
+    int chosen = TypeOf(ExportCsvFormat());
+    const QString path = ChooseCsvFileToSave(parent, suggested, types, chosen);
     if (path.isEmpty()) return false;
+    const CsvExportType& type = kCsvExportTypes[chosen];
     std::optional<std::string> reason;
     bool canceled = false;
     {
@@ -30,12 +51,16 @@ bool Export(QWidget* parent, const QString& suggested, const CsvRows& rows) {
             parent,
             QStringLiteral("Запись результатов в файл «%1»...").arg(QFileInfo(path).fileName()));
         const WorkProgress heard = progress.Callback();
-        reason = WriteWholeFile(path.toStdString(), [&rows, &heard](const FilePieceWriter& write) {
-            return rows(write, heard);
-        });
+        reason = WriteWholeFile(path.toStdString(),
+                                [&rows, &heard, &type](const FilePieceWriter& write) {
+                                    return rows(write, heard, type.format);
+                                });
         canceled = progress.WasCanceled();
     }
-    if (!reason) return true;
+    if (!reason) {
+        Settings().setValue(QString::fromLatin1(kFormatKey), QString::fromLatin1(type.setting));
+        return true;
+    }
     if (canceled) return false;
     ShowMessage(parent, QString::fromLatin1(kApplicationCaption),
                 QStringLiteral("Результаты не записаны в файл \"%1\".\n%2")
@@ -47,18 +72,27 @@ bool Export(QWidget* parent, const QString& suggested, const CsvRows& rows) {
 }  // namespace
 
 bool ExportResultsCsv(QWidget* parent, const JobList& list, const QString& suggested) {
-    return Export(parent, suggested,
-                  [&list](const FilePieceWriter& write, const WorkProgress& progress) {
-                      return WriteCsvReport(list, write, progress);
-                  });
+    return Export(
+        parent, suggested,
+        [&list](const FilePieceWriter& write, const WorkProgress& progress, CsvFormat format) {
+            return WriteCsvReport(list, write, progress, format);
+        });
 }
 
 bool ExportResultsCsv(QWidget* parent, const JobList& list, std::span<const std::size_t> indices,
                       const QString& suggested) {
     return Export(parent, suggested,
-                  [&list, indices](const FilePieceWriter& write, const WorkProgress& progress) {
-                      return WriteCsvReport(list, indices, write, progress);
+                  [&list, indices](const FilePieceWriter& write, const WorkProgress& progress,
+                                   CsvFormat format) {
+                      return WriteCsvReport(list, indices, write, progress, format);
                   });
+}
+
+CsvFormat ExportCsvFormat() {
+    const QString kept = Settings().value(QString::fromLatin1(kFormatKey)).toString();
+    for (const CsvExportType& type : kCsvExportTypes)
+        if (kept == QLatin1String(type.setting)) return type.format;
+    return CsvFormat::kRussian;
 }
 
 QString CsvPathBeside(const QString& path) {

@@ -16,6 +16,11 @@ enum class CsvColumnKind { Entry, Input, Result, Verdict };
 
 struct CsvColumn {
     std::string_view name;
+    // The name in the Russian format (CsvFormat): the page's name of the value and its unit's
+    // label as the page writes it ("a, см", "F, т"), or the page's word for it; the current
+    // code's values in SI, as the check's page shows them ("СП 63: qsw, кН/м"), areas in "см2",
+    // which Windows-1251 can write.
+    std::string_view russian;
     CsvColumnKind kind;
     // The quantity of a number's column, whose unit's CSV suffix ends the name ("F_t").
     std::optional<Quantity> quantity = std::nullopt;
@@ -26,43 +31,45 @@ struct CsvColumn {
 
 // In the report's order. Loads are in tonnes and tonne-metres, lengths in cm, resistances in
 // kgf/cm², areas in cm², intensities in cm²/m² and the code's qsw in kgf/cm.
+// clang-format off
 inline constexpr std::array<CsvColumn, 32> kCsvColumns = {{
-    {"entry", CsvColumnKind::Entry},
-    {"title", CsvColumnKind::Input},
-    {"position", CsvColumnKind::Input},
-    {"slabKind", CsvColumnKind::Input},
-    {"hasCapital", CsvColumnKind::Input},
-    {"a_cm", CsvColumnKind::Input, Quantity::Length},
-    {"b_cm", CsvColumnKind::Input, Quantity::Length},
-    {"h0_cm", CsvColumnKind::Input, Quantity::Length},
-    {"x0_cm", CsvColumnKind::Input, Quantity::Length},
-    {"x1_cm", CsvColumnKind::Input, Quantity::Length},
-    {"y0_cm", CsvColumnKind::Input, Quantity::Length},
-    {"F_t", CsvColumnKind::Input, Quantity::Force},
-    {"Mz_tm", CsvColumnKind::Input, Quantity::Moment},
-    {"My_tm", CsvColumnKind::Input, Quantity::Moment},
-    {"Rbt_kgf_cm2", CsvColumnKind::Input, Quantity::Stress},
-    {"Rsw_kgf_cm2", CsvColumnKind::Input, Quantity::Stress},
-    {"Fult_t", CsvColumnKind::Result, Quantity::Force},
-    {"usage_pct", CsvColumnKind::Result, Quantity::Share},
-    {"usage_max_pct", CsvColumnKind::Result, Quantity::Share},
-    {"AswMax_cm2", CsvColumnKind::Result, Quantity::Area},
-    {"AswMaxIntensity_cm2_m2", CsvColumnKind::Result, Quantity::Intensity},
-    {"AswRec_cm2", CsvColumnKind::Result, Quantity::Area},
-    {"AswRecIntensity_cm2_m2", CsvColumnKind::Result, Quantity::Intensity},
-    {"verdict", CsvColumnKind::Verdict},
+    {"entry", "№", CsvColumnKind::Entry},
+    {"title", "Марка", CsvColumnKind::Input},
+    {"position", "Положение", CsvColumnKind::Input},
+    {"slabKind", "Тип плиты", CsvColumnKind::Input},
+    {"hasCapital", "Капитель (база)", CsvColumnKind::Input},
+    {"a_cm", "a, см", CsvColumnKind::Input, Quantity::Length},
+    {"b_cm", "b, см", CsvColumnKind::Input, Quantity::Length},
+    {"h0_cm", "h0, см", CsvColumnKind::Input, Quantity::Length},
+    {"x0_cm", "x0, см", CsvColumnKind::Input, Quantity::Length},
+    {"x1_cm", "x1, см", CsvColumnKind::Input, Quantity::Length},
+    {"y0_cm", "y0, см", CsvColumnKind::Input, Quantity::Length},
+    {"F_t", "F, т", CsvColumnKind::Input, Quantity::Force},
+    {"Mz_tm", "Mz, т*м", CsvColumnKind::Input, Quantity::Moment},
+    {"My_tm", "My, т*м", CsvColumnKind::Input, Quantity::Moment},
+    {"Rbt_kgf_cm2", "Rbt, кг/см2", CsvColumnKind::Input, Quantity::Stress},
+    {"Rsw_kgf_cm2", "Rsw, кг/см2", CsvColumnKind::Input, Quantity::Stress},
+    {"Fult_t", "Fult, т", CsvColumnKind::Result, Quantity::Force},
+    {"usage_pct", "Использование, %", CsvColumnKind::Result, Quantity::Share},
+    {"usage_max_pct", "Использование с макс. арм., %", CsvColumnKind::Result, Quantity::Share},
+    {"AswMax_cm2", "AswMax, см2", CsvColumnKind::Result, Quantity::Area},
+    {"AswMaxIntensity_cm2_m2", "Интенсивность AswMax, см2/м2", CsvColumnKind::Result, Quantity::Intensity},
+    {"AswRec_cm2", "AswRec, см2", CsvColumnKind::Result, Quantity::Area},
+    {"AswRecIntensity_cm2_m2", "Интенсивность AswRec, см2/м2", CsvColumnKind::Result, Quantity::Intensity},
+    {"verdict", "Вывод", CsvColumnKind::Verdict},
     // The current code's check: the governing contour's shape (closed, open), its usage
     // without bars, the bars' qsw and ΣAsw on that contour, their rows and spacing, the usage
     // of the contour beyond the last row, and the code's verdict's word.
-    {"sp63_contour", CsvColumnKind::Result, std::nullopt, CheckMethod::Sp63},
-    {"sp63_usage_pct", CsvColumnKind::Result, Quantity::Share, CheckMethod::Sp63},
-    {"sp63_qsw_kgf_cm", CsvColumnKind::Result, Quantity::LineForce, CheckMethod::Sp63},
-    {"sp63_Asw_cm2", CsvColumnKind::Result, Quantity::Area, CheckMethod::Sp63},
-    {"sp63_rows", CsvColumnKind::Result, std::nullopt, CheckMethod::Sp63},
-    {"sp63_sw_cm", CsvColumnKind::Result, Quantity::Length, CheckMethod::Sp63},
-    {"sp63_outer_usage_pct", CsvColumnKind::Result, Quantity::Share, CheckMethod::Sp63},
-    {"sp63_verdict", CsvColumnKind::Verdict, std::nullopt, CheckMethod::Sp63},
+    {"sp63_contour", "СП 63: контур", CsvColumnKind::Result, std::nullopt, CheckMethod::Sp63},
+    {"sp63_usage_pct", "СП 63: использование, %", CsvColumnKind::Result, Quantity::Share, CheckMethod::Sp63},
+    {"sp63_qsw_kgf_cm", "СП 63: qsw, кН/м", CsvColumnKind::Result, Quantity::LineForce, CheckMethod::Sp63},
+    {"sp63_Asw_cm2", "СП 63: Asw, см2", CsvColumnKind::Result, Quantity::Area, CheckMethod::Sp63},
+    {"sp63_rows", "СП 63: рядов", CsvColumnKind::Result, std::nullopt, CheckMethod::Sp63},
+    {"sp63_sw_cm", "СП 63: sw, мм", CsvColumnKind::Result, Quantity::Length, CheckMethod::Sp63},
+    {"sp63_outer_usage_pct", "СП 63: использование за последним рядом, %", CsvColumnKind::Result, Quantity::Share, CheckMethod::Sp63},
+    {"sp63_verdict", "СП 63: вывод", CsvColumnKind::Verdict, std::nullopt, CheckMethod::Sp63},
 }};
+// clang-format on
 
 // The code's columns follow all of the design's, so that a report without them is the same
 // table cut short.
@@ -91,6 +98,22 @@ static_assert(
         return true;
     }(),
     "a number's column name ends with its unit's suffix");
+
+// Each Russian name of a number's column of the design's ends with its unit's label, after
+// ", ".
+static_assert(
+    [] {
+        for (const CsvColumn& column : kCsvColumns) {
+            if (!column.quantity || column.method != CheckMethod::Design) continue;
+            const std::string_view label = UnitOf(*column.quantity).label;
+            const std::string_view name = column.russian;
+            if (name.size() <= label.size() + 2 || !name.ends_with(label) ||
+                name.substr(name.size() - label.size() - 2, 2) != ", ")
+                return false;
+        }
+        return true;
+    }(),
+    "a Russian column name ends with its unit's label");
 
 // The input columns, in the report's order: the ones the import reads.
 inline constexpr std::array<std::string_view, 15> kCsvInputColumns = [] {

@@ -21,13 +21,18 @@ namespace {
 enum class InputKind { kTitle, kPosition, kSlabKind, kCapital, kNumber };
 
 // How each input column goes into the entry: numbers into their member, loads converted from
-// the tonnes and tonne-metres the report writes to the record's kgf and kgf·cm.
+// the tonnes and tonne-metres the report writes to the record's kgf and kgf·cm. Under its
+// present name a load is read as the loads dialog takes a typed one, multiplied: the present
+// report writes the record's value divided, which that multiplication gives back. Under a
+// Russian name it is read by moving its decimal point `shift` places (ReadTableNumber), as the
+// Russian report writes the record's own digits with the point moved.
 struct InputColumn {
     std::string_view name;
     InputKind kind;
     double JobEntry::*member = nullptr;
     double (*toRecord)(double) = nullptr;
     std::string_view recordUnit = {};  // where the conversion may overflow
+    int shift = 0;
 };
 
 double Same(double value) {
@@ -46,11 +51,11 @@ constexpr InputColumn kInputs[] = {
     {"x1_cm", InputKind::kNumber, &JobEntry::x1, Same},
     {"y0_cm", InputKind::kNumber, &JobEntry::y0, Same},
     {"F_t", InputKind::kNumber, &JobEntry::F, [](double t) { return FromTonnes(t); },
-     UnitOf(Quantity::Force).recordLabel},
+     UnitOf(Quantity::Force).recordLabel, ShownShift(Quantity::Force)},
     {"Mz_tm", InputKind::kNumber, &JobEntry::Mz, [](double tm) { return FromTonneMetres(tm); },
-     UnitOf(Quantity::Moment).recordLabel},
+     UnitOf(Quantity::Moment).recordLabel, ShownShift(Quantity::Moment)},
     {"My_tm", InputKind::kNumber, &JobEntry::My, [](double tm) { return FromTonneMetres(tm); },
-     UnitOf(Quantity::Moment).recordLabel},
+     UnitOf(Quantity::Moment).recordLabel, ShownShift(Quantity::Moment)},
     {"Rbt_kgf_cm2", InputKind::kNumber, &JobEntry::Rbt, Same},
     {"Rsw_kgf_cm2", InputKind::kNumber, &JobEntry::Rsw, Same},
 };
@@ -63,6 +68,85 @@ constexpr bool SameNames() {
     return true;
 }
 static_assert(SameNames(), "the table of inputs follows kCsvInputColumns");
+
+// A name of the header is one of the report's when it is the same but for case and blanks.
+bool SameName(std::string_view header, std::string_view name) {
+    return WordKey(header) == WordKey(name);
+}
+
+// The Russian names of each input besides the report's own (CsvColumn::russian), as a
+// spreadsheet's user may head the column: other words for a word's column, and for a
+// number's column its symbols and the spellings of its unit, written "F, т", "F (т)" or
+// "F [т]".
+struct RussianNames {
+    std::array<std::string_view, 4> words = {};
+    std::array<std::string_view, 2> symbols = {};
+    std::array<std::string_view, 8> units = {};
+};
+
+constexpr std::array<std::string_view, 8> kCm = {"см"};
+constexpr std::array<std::string_view, 8> kTonnes = {"т", "тс"};
+constexpr std::array<std::string_view, 8> kTonneMetres = {"т*м", "т·м",  "т∙м",  "т.м",
+                                                          "тм",  "тс*м", "тс·м", "тсм"};
+constexpr std::array<std::string_view, 8> kKgfPerCm2 = {"кг/см2", "кгс/см2", "кг/см²", "кгс/см²"};
+
+// In kInputs' order.
+constexpr RussianNames kRussianNames[] = {
+    {{"Марка", "Колонна", "Марка колонны", "Название"}},
+    {{"Положение", "Положение колонны"}},
+    {{"Тип плиты", "Плита"}},
+    {{"Капитель (база)", "Капитель", "База", "Имеется капитель"}},
+    {{}, {"a"}, kCm},
+    {{}, {"b"}, kCm},
+    {{}, {"h0"}, kCm},
+    {{}, {"x0"}, kCm},
+    {{}, {"x1"}, kCm},
+    {{}, {"y0"}, kCm},
+    {{}, {"F", "N"}, kTonnes},
+    {{}, {"Mz"}, kTonneMetres},
+    {{}, {"My"}, kTonneMetres},
+    {{}, {"Rbt"}, kKgfPerCm2},
+    {{}, {"Rsw"}, kKgfPerCm2},
+};
+static_assert(std::size(kRussianNames) == std::size(kInputs));
+
+// Every Russian name of every input as WordKey gives it, with the input's place in kInputs.
+const std::vector<std::pair<std::string, std::size_t>>& RussianKeys() {
+    static const std::vector<std::pair<std::string, std::size_t>> keys = [] {
+        std::vector<std::pair<std::string, std::size_t>> all;
+        std::size_t k = 0;
+        for (const CsvColumn& column : kCsvColumns) {
+            if (column.kind != CsvColumnKind::Input) continue;
+            all.emplace_back(WordKey(column.russian), k);
+            const RussianNames& names = kRussianNames[k];
+            for (const std::string_view word : names.words)
+                if (!word.empty()) all.emplace_back(WordKey(word), k);
+            for (const std::string_view symbol : names.symbols) {
+                for (const std::string_view unit : names.units) {
+                    if (symbol.empty() || unit.empty()) continue;
+                    const std::string s(symbol), u(unit);
+                    for (const std::string& name :
+                         {s + "," + u, s + "(" + u + ")", s + "[" + u + "]"})
+                        all.emplace_back(WordKey(name), k);
+                }
+            }
+            ++k;
+        }
+        return all;
+    }();
+    return keys;
+}
+
+// The input a column's name stands for, and whether the name is Russian; none for a column
+// of the user's own or a result's.
+std::optional<std::pair<std::size_t, bool>> InputNamed(std::string_view name) {
+    for (std::size_t k = 0; k < std::size(kInputs); ++k)
+        if (SameName(name, kInputs[k].name)) return std::pair{k, false};
+    const std::string key = WordKey(name);
+    for (const auto& [russian, k] : RussianKeys())
+        if (key == russian) return std::pair{k, true};
+    return std::nullopt;
+}
 
 constexpr std::string_view kNotANumber = "это не число";
 constexpr std::string_view kNotFinite = "это не конечное число";
@@ -88,13 +172,6 @@ constexpr std::size_t kX1 = [] {
 
 // The longest value a fault shows, in characters.
 constexpr std::size_t kShownValueLength = 40;
-
-bool SameName(std::string_view header, std::string_view name) {
-    return std::ranges::equal(header, name, [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
 
 // The spreadsheet's name of a column: A to Z, then AA, AB and on.
 std::string ColumnLetters(std::size_t column) {
@@ -133,6 +210,8 @@ struct Header {
     std::vector<std::string> columnNames;
     // The names of the input columns, as the header writes them, for the faults.
     std::array<std::string, std::size(kInputs)> names;
+    // The input's column has a Russian name: its loads are read by moving the point.
+    std::array<bool, std::size(kInputs)> russian{};
     // The first name that runs over a line break: its quote took the rows below into it.
     std::size_t brokenQuoteColumn = 0;
     std::string brokenQuoteName;
@@ -217,8 +296,8 @@ std::optional<CsvImportFault> ReadHeader(CsvRowReader& reader, std::string_view 
         }
         const std::string_view name = TrimBlanks(field);
         header.columnNames.emplace_back(name);
-        for (std::size_t k = 0; k < std::size(kInputs); ++k) {
-            if (!SameName(name, kInputs[k].name)) continue;
+        if (const std::optional<std::pair<std::size_t, bool>> input = InputNamed(name)) {
+            const auto [k, russian] = *input;
             if (seenAt[k]) {
                 return CsvImportFault{
                     1,
@@ -230,6 +309,7 @@ std::optional<CsvImportFault> ReadHeader(CsvRowReader& reader, std::string_view 
             seenAt[k] = i + 1;
             header.inputOf[i] = static_cast<std::int8_t>(k);
             header.names[k].assign(name);
+            header.russian[k] = russian;
         }
         MarkNoteColumn(name, noteColumn, header.inputOf[i], chosenSeen);
     }
@@ -250,9 +330,10 @@ std::optional<CsvImportFault> ReadHeader(CsvRowReader& reader, std::string_view 
 }
 
 // Reads one cell into `entry` (and a title's record bytes into `titleBytes`); a reason when it
-// does not read.
+// does not read. `russian`: the column has a Russian name (InputColumn).
 std::optional<std::string> ReadCell(const InputColumn& input, std::string_view cell, bool blank,
-                                    bool decimalComma, JobEntry& entry, std::string& titleBytes) {
+                                    bool decimalComma, bool russian, JobEntry& entry,
+                                    std::string& titleBytes) {
     if (input.kind == InputKind::kTitle) return ReadTitle(cell, entry.title, titleBytes);
     if (blank) return std::nullopt;  // the default stays
     switch (input.kind) {
@@ -274,11 +355,17 @@ std::optional<std::string> ReadCell(const InputColumn& input, std::string_view c
                 return std::nullopt;
             }
             return std::string(kBadCapital);
-        case InputKind::kNumber:
-            if (auto number = ReadTableNumber(cell, decimalComma)) {
-                // The dialogs take finite numbers only, which the calculation needs.
-                if (!std::isfinite(*number)) return std::string(kNotFinite);
-                const double value = input.toRecord(*number);
+        case InputKind::kNumber: {
+            // Under a Russian name the point is moved before the text is read: a load below
+            // any double in tonnes ("5e-327") may well be one in kgf.
+            const int shift = russian ? input.shift : 0;
+            if (auto number = ReadTableNumber(cell, decimalComma, shift)) {
+                // The dialogs take finite numbers only, which the calculation needs; inf and
+                // nan as the cell writes them, before the move.
+                if (!std::isfinite(*number) &&
+                    (shift == 0 || !std::isfinite(ReadTableNumber(cell, decimalComma).value_or(0))))
+                    return std::string(kNotFinite);
+                const double value = shift != 0 ? *number : input.toRecord(*number);
                 if (!std::isfinite(value)) {
                     return "это число слишком велико: в " + std::string(input.recordUnit) +
                            " оно становится бесконечным";
@@ -287,6 +374,7 @@ std::optional<std::string> ReadCell(const InputColumn& input, std::string_view c
                 return std::nullopt;
             }
             break;
+        }
         case InputKind::kTitle:
             break;
     }
@@ -327,7 +415,8 @@ std::optional<CsvImportFault> ReadRow(CsvRowReader& reader, const Header& header
             holdsInput = true;
             x1Given = x1Given || static_cast<std::size_t>(k) == kX1;
         }
-        if (auto reason = ReadCell(kInputs[k], field, blank, decimalComma, entry, titleBytes)) {
+        if (auto reason = ReadCell(kInputs[k], field, blank, decimalComma, header.russian[k], entry,
+                                   titleBytes)) {
             return CsvImportFault{reader.Row(), i + 1, header.names[k], std::string(field),
                                   std::move(*reason)};
         }
@@ -373,8 +462,10 @@ std::vector<std::string> TableOwnColumns(CsvRowReader& reader) {
     Header header;
     if (ReadHeader(reader, {}, header)) return own;
     const auto reportColumn = [](std::string_view name) {
-        return std::ranges::any_of(kCsvColumns,
-                                   [name](const CsvColumn& c) { return SameName(name, c.name); });
+        // Either form of the report: the present names and the Russian ones.
+        return std::ranges::any_of(kCsvColumns, [name](const CsvColumn& c) {
+            return SameName(name, c.name) || SameName(name, c.russian);
+        });
     };
     for (std::size_t i = 0; i < header.inputOf.size(); ++i) {
         const std::string& name = header.columnNames[i];

@@ -6,7 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 
 #include "jobs/job_file.h"
@@ -96,7 +98,8 @@ bool CleanNumber(std::string_view text, bool decimalComma, char* out, std::size_
     return !(wholePart && grouped && run != 3);
 }
 
-// Lower case of the Latin and Russian letters, for words typed in either case.
+}  // namespace
+
 std::string FoldCase(std::string_view text) {
     std::string folded(text);
     for (std::size_t i = 0; i < folded.size(); ++i) {
@@ -120,12 +123,27 @@ std::string FoldCase(std::string_view text) {
     return folded;
 }
 
+std::string WordKey(std::string_view text) {
+    std::string key;
+    key.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (const std::size_t blank = BlankAt(text, pos)) {
+            pos += blank;
+        } else {
+            key += text[pos++];
+        }
+    }
+    return FoldCase(key);
+}
+
+namespace {
+
 template <typename Value>
 std::optional<Value> ReadWord(std::string_view text,
                               std::initializer_list<std::pair<std::string_view, Value>> words) {
-    const std::string folded = FoldCase(TrimBlanks(text));
+    const std::string key = WordKey(text);
     for (const auto& [word, value] : words) {
-        if (folded == word) return value;
+        if (key == word) return value;
     }
     return std::nullopt;
 }
@@ -203,26 +221,77 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-std::optional<double> ReadTableNumber(std::string_view text, bool decimalComma) {
+namespace {
+
+// The text from_chars reads for a cell: `text` itself when it is written plainly (digits,
+// points, minus signs and an exponent), which CleanNumber would copy unchanged, else its copy
+// in `buffer`. None when the cell breaks the rules of ReadTableNumber before from_chars.
+std::optional<std::string_view> NumberText(std::string_view text, bool decimalComma, char* buffer) {
     text = TrimBlanks(text);
     if (text.empty() || text.size() > kLongestNumber) return std::nullopt;
-    double value = 0;
-    // A number written plainly (digits, points, minus signs and an exponent) is what
-    // CleanNumber would copy unchanged: from_chars reads it as it stands.
     if (std::ranges::all_of(text, [](char c) {
             return IsDigit(c) || c == '.' || c == '-' || c == 'e' || c == 'E';
-        })) {
-        const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (result.ec != std::errc() || result.ptr != text.data() + text.size())
-            return std::nullopt;
-        return value;
-    }
-    char buffer[kLongestNumber];
+        }))
+        return text;
     std::size_t length = 0;
     if (!CleanNumber(text, decimalComma, buffer, length)) return std::nullopt;
-    const auto result = std::from_chars(buffer, buffer + length, value);
-    if (result.ec != std::errc() || result.ptr != buffer + length) return std::nullopt;
+    return std::string_view(buffer, length);
+}
+
+std::optional<double> FromChars(std::string_view text) {
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+// `number` (a text of NumberText) with its decimal exponent raised by `shift`, in `out`: the
+// exponent it has, or 0, plus the shift. An exponent's digits past any double's range are
+// held at a bound that keeps it past the range.
+std::string_view ShiftedText(std::string_view number, int shift, char* out) {
+    const std::size_t e = number.find_first_of("eE");
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::size_t pos = e + 1;
+        const bool negative = pos < number.size() && number[pos] == '-';
+        if (pos < number.size() && (number[pos] == '-' || number[pos] == '+')) ++pos;
+        if (pos == number.size()) return number;  // from_chars refuses it as it stands
+        for (; pos < number.size(); ++pos) {
+            if (!IsDigit(number[pos])) return number;
+            exponent = std::min<long long>(exponent * 10 + (number[pos] - '0'), 100000);
+        }
+        if (negative) exponent = -exponent;
+    }
+    const std::string_view mantissa = number.substr(0, e);
+    std::memcpy(out, mantissa.data(), mantissa.size());
+    char* end = out + mantissa.size();
+    *end++ = 'e';
+    end = std::to_chars(end, end + 24, exponent + shift).ptr;
+    return std::string_view(out, static_cast<std::size_t>(end - out));
+}
+
+}  // namespace
+
+std::optional<double> ReadTableNumber(std::string_view text, bool decimalComma) {
+    return ReadTableNumber(text, decimalComma, 0);
+}
+
+std::optional<double> ReadTableNumber(std::string_view text, bool decimalComma, int shift) {
+    char buffer[kLongestNumber];
+    const std::optional<std::string_view> number = NumberText(text, decimalComma, buffer);
+    if (!number) return std::nullopt;
+    // inf and nan have no digits to move.
+    const std::string_view digits = number->substr(number->front() == '-' ? 1 : 0);
+    if (shift == 0 || digits.empty() || !(IsDigit(digits.front()) || digits.front() == '.'))
+        return FromChars(*number);
+    char shifted[kLongestNumber + 32];
+    if (const std::optional<double> moved = FromChars(ShiftedText(*number, shift, shifted)))
+        return moved;
+    // A number in range that the move took past the largest double reads as infinite, which
+    // the caller refuses as too large in its unit; anything else is no number.
+    const std::optional<double> value = FromChars(*number);
+    if (!value || *value == 0) return std::nullopt;
+    return std::copysign(std::numeric_limits<double>::infinity(), *value);
 }
 
 std::optional<std::int32_t> ReadWholeNumber(std::string_view text, bool decimalComma,
@@ -236,6 +305,8 @@ std::optional<std::int32_t> ReadWholeNumber(std::string_view text, bool decimalC
 
 std::optional<std::int32_t> ReadPosition(std::string_view text, bool decimalComma) {
     if (auto number = ReadWholeNumber(text, decimalComma, 0, 4)) return number;
+    // The words as WordKey gives them: the summary's and the Russian report's ("на асим.
+    // углу"), and the menu's ("Колонна на ребре").
     return ReadWord<std::int32_t>(text, {{"middle", 1},
                                          {"edge", 2},
                                          {"corner", 3},
@@ -243,15 +314,28 @@ std::optional<std::int32_t> ReadPosition(std::string_view text, bool decimalComm
                                          {"внутри", 1},
                                          {"ребро", 2},
                                          {"угол", 3},
-                                         {"асим", 4}});
+                                         {"асим", 4},
+                                         {"внутриплана", 1},
+                                         {"наребре", 2},
+                                         {"науглу", 3},
+                                         {"наасим.углу", 4},
+                                         {"колоннавнутриплана", 1},
+                                         {"колоннанаребре", 2},
+                                         {"колоннанауглу", 3},
+                                         {"колоннанаасим.углу", 4}});
 }
 
 std::optional<std::uint8_t> ReadSlabKind(std::string_view text, bool decimalComma) {
     if (auto number = ReadWholeNumber(text, decimalComma, 0, 255)) {
         return static_cast<std::uint8_t>(*number);
     }
-    return ReadWord<std::uint8_t>(text,
-                                  {{"floor", 1}, {"mat", 0}, {"перекрытие", 1}, {"фундамент", 0}});
+    // Also the loads dialog's "Фунд. плита", as the Russian report writes it, and in full.
+    return ReadWord<std::uint8_t>(text, {{"floor", 1},
+                                         {"mat", 0},
+                                         {"перекрытие", 1},
+                                         {"фундамент", 0},
+                                         {"фунд.плита", 0},
+                                         {"фундаментнаяплита", 0}});
 }
 
 std::optional<std::string> ReadTitle(std::string_view cell, std::string& title) {

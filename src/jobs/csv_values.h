@@ -13,6 +13,14 @@ namespace zarkelon {
 // spaces a spreadsheet puts between groups of digits.
 std::string_view TrimBlanks(std::string_view text);
 
+// Lower case of the Latin and Russian letters (Ё as ё), for words typed in either case.
+std::string FoldCase(std::string_view text);
+
+// A word or a column's name as the import compares them: FoldCase'd, without any blank (the
+// spaces, tabs and no-break spaces of TrimBlanks), so that "На асим. углу" is "наасим.углу"
+// and "F , т" is "f,т".
+std::string WordKey(std::string_view text);
+
 // One decimal number, blanks around it allowed: an optional sign, digits with a decimal
 // point and an exponent, or inf, -inf and nan as the CSV report writes them. With
 // `decimalComma` one comma may stand for the point ("10,7"), but not beside a point. Digits of
@@ -20,6 +28,13 @@ std::string_view TrimBlanks(std::string_view text);
 // ("2 900,5"), as a spreadsheet in a Russian locale shows them. No value for anything else,
 // also for a value past the range of a double. The user's locale plays no part.
 std::optional<double> ReadTableNumber(std::string_view text, bool decimalComma);
+
+// The same number times 10^shift, read exactly: the decimal point is moved `shift` places to
+// the right in the text before the text is read (tonnes to kgf with 3, tonne-metres to kgf·cm
+// with 5), so that "4,822505" gives the kgf nearest to 4822.505, which reading 4.822505 and
+// multiplying by 1000 misses by one unit in its last place. A number that the move takes past
+// the largest double reads as infinite, with the number's sign.
+std::optional<double> ReadTableNumber(std::string_view text, bool decimalComma, int shift);
 
 // A whole number from `least` to `most`, written as ReadTableNumber reads it ("2", "2,0").
 std::optional<std::int32_t> ReadWholeNumber(std::string_view text, bool decimalComma,

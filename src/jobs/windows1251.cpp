@@ -141,4 +141,32 @@ std::optional<std::string> EncodeWindows1251(std::string_view utf8) {
     return bytes;
 }
 
+void EncodeWindows1251InPlace(std::string& text, std::size_t from) {
+    std::size_t in = from;
+    std::size_t out = from;
+    while (in < text.size()) {
+        const auto c = static_cast<unsigned char>(text[in]);
+        if (c < 0x80) {
+            text[out++] = text[in++];
+            continue;
+        }
+        // А to я, the letters of nearly every such text, by arithmetic: D0 90 to D1 8F.
+        if ((c == 0xD0 || c == 0xD1) && in + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[in + 1]);
+            const char32_t cp = (char32_t{c} & 0x1F) << 6 | (next & 0x3F);
+            if (IsContinuation(next) && cp >= kFirstCyrillic && cp <= kLastCyrillic) {
+                text[out++] = static_cast<char>(0xC0 + (cp - kFirstCyrillic));
+                in += 2;
+                continue;
+            }
+        }
+        const std::size_t start = in;
+        const std::optional<char32_t> cp = ReadCodePoint(text, in);
+        if (!cp) in = start + 1;
+        const std::optional<unsigned char> byte = cp ? ByteOf(*cp) : std::nullopt;
+        text[out++] = byte ? static_cast<char>(*byte) : '?';
+    }
+    text.resize(out);
+}
+
 }  // namespace zarkelon

@@ -20,4 +20,9 @@ void DecodeWindows1251(std::string_view bytes, std::string& utf8);
 // continuation bytes, values above U+10FFFF) or a character has no Windows-1251 byte.
 std::optional<std::string> EncodeWindows1251(std::string_view utf8);
 
+// Encodes the UTF-8 of `text` from `from` on to Windows-1251 in place, as text for a program
+// that reads the code page: a character without a byte, or a malformed sequence, becomes '?'.
+// The text never grows, as no character takes fewer bytes in UTF-8.
+void EncodeWindows1251InPlace(std::string& text, std::size_t from);
+
 }  // namespace zarkelon

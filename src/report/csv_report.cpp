@@ -10,9 +10,11 @@
 #include "core/units.h"
 #include "jobs/csv_columns.h"
 #include "jobs/title_text.h"
+#include "jobs/windows1251.h"
 #include "report/number_format.h"
 #include "report/shown_results.h"
 #include "report/sp63_text.h"
+#include "report/summary_row.h"
 #include "report/verdict.h"
 
 namespace zarkelon {
@@ -119,17 +121,143 @@ void AppendSp63Cells(std::string& out, const JobInputs& job, double gammaB1) {
     out += Sp63VerdictCode(r->verdict);
 }
 
+// The Russian form's separator, decimal point and line end.
+constexpr char kRuSeparator = ';';
+constexpr char kRuPoint = ',';
+constexpr std::string_view kRuLineEnd = "\r\n";
+// The notes' column of the Russian form, under the name the import takes for notes.
+constexpr std::string_view kRuNoteHeader = "Примечание";
+
+// An input as the record holds it, with its point moved to the shown unit.
+void AppendRuInput(std::string& out, double record, int shift) {
+    out += kRuSeparator;
+    AppendShiftedShortest(out, record, shift, kRuPoint);
+}
+
+// A result as the page shows it: in its unit, with the unit's decimals.
+void AppendRuResult(std::string& out, Quantity quantity, double shown) {
+    AppendFixed(out, shown, UnitOf(quantity).decimals, kRuPoint);
+}
+
+// A result of the current code's check as its page shows it: in SI, with the SI decimals.
+void AppendRuSi(std::string& out, Quantity quantity, double record) {
+    AppendFixed(out, ToSi(quantity, record), SiUnitOf(quantity).decimals, kRuPoint);
+}
+
+const char* RuSlabKind(SlabKind kind) {
+    if (kind == kSlabFloor) return "Перекрытие";
+    if (kind == 0) return "Фунд. плита";
+    return nullptr;
+}
+
+// The code's eight cells in the Russian form, each with its separator before it; empty as
+// AppendSp63Cells leaves them. The usages in per cent with one decimal, as the summary shows
+// the code's; qsw, ΣAsw and sw in SI as the check's page shows them.
+void AppendRuSp63Cells(std::string& out, const JobInputs& job, double gammaB1) {
+    const std::variant<Sp63Result, Sp63Refusal> checked = CheckBySp63(job, gammaB1);
+    const Sp63Result* r = std::get_if<Sp63Result>(&checked);
+    if (!r) {
+        out.append(8, kRuSeparator);
+        return;
+    }
+    out += kRuSeparator;
+    out += r->governing == Sp63Shape::Closed ? "замкнутый" : "открытый";
+    out += kRuSeparator;
+    AppendRuResult(out, Quantity::Share, r->usage * 100);
+    if (r->reinforced) {
+        out += kRuSeparator;
+        AppendRuSi(out, Quantity::LineForce, r->qsw);
+        out += kRuSeparator;
+        AppendRuSi(out, Quantity::Area, r->AswTotal);
+        out += kRuSeparator;
+        AppendInteger(out, r->rows);
+        out += kRuSeparator;
+        AppendRuSi(out, Quantity::Length, r->sw);
+        out += kRuSeparator;
+        if (r->outer) AppendRuResult(out, Quantity::Share, r->outer->usage * 100);
+    } else {
+        out.append(5, kRuSeparator);
+    }
+    out += kRuSeparator;
+    out += Sp63VerdictShortText(r->verdict);
+}
+
+// The quantity of each of the design's result figures, whose decimals the page shows.
+constexpr Quantity QuantityOf(ResultFigure figure) {
+    switch (figure) {
+        case ResultFigure::Fult:
+            return Quantity::Force;
+        case ResultFigure::Usage:
+        case ResultFigure::UsageMax:
+            return Quantity::Share;
+        case ResultFigure::AswMax:
+        case ResultFigure::AswRec:
+            return Quantity::Area;
+        case ResultFigure::AswMaxIntensity:
+        case ResultFigure::AswRecIntensity:
+            return Quantity::Intensity;
+    }
+    return Quantity::Share;
+}
+
+// The row in the Russian form, in UTF-8.
+void AppendRuRow(std::string& out, const JobEntry& entry, std::size_t number,
+                 std::optional<double> sp63GammaB1, bool withNote) {
+    AppendInteger(out, static_cast<long long>(number));
+    out += kRuSeparator;
+    AppendCsvTitle(out, entry.title);
+    out += kRuSeparator;
+    if (entry.position != kPositionNone) {
+        const char* word = PositionShortText(entry.position);
+        if (*word) {
+            out += word;
+        } else {
+            AppendInteger(out, entry.position);
+        }
+    }
+    out += kRuSeparator;
+    if (const char* word = RuSlabKind(entry.slabKind)) {
+        out += word;
+    } else {
+        AppendInteger(out, entry.slabKind);
+    }
+    out += kRuSeparator;
+    AppendInteger(out, entry.hasCapital);
+    for (double v : {entry.a, entry.b, entry.h0, entry.x0, entry.x1, entry.y0})
+        AppendRuInput(out, v, ShownShift(Quantity::Length));
+    AppendRuInput(out, entry.F, ShownShift(Quantity::Force));
+    AppendRuInput(out, entry.Mz, ShownShift(Quantity::Moment));
+    AppendRuInput(out, entry.My, ShownShift(Quantity::Moment));
+    AppendRuInput(out, entry.Rbt, ShownShift(Quantity::Stress));
+    AppendRuInput(out, entry.Rsw, ShownShift(Quantity::Stress));
+    const std::optional<DesignResult> result = CalculatedResult(entry);
+    const ShownResults shown = WhatThePageShows(entry, result ? &*result : nullptr);
+    for (const ResultFigure figure : kResultFigures) {
+        out += kRuSeparator;
+        if (shown.Shows(figure)) AppendRuResult(out, QuantityOf(figure), shown.Value(figure));
+    }
+    out += kRuSeparator;
+    if (shown.verdict) out += VerdictShortText(result->verdict);
+    if (sp63GammaB1) AppendRuSp63Cells(out, entry, *sp63GammaB1);
+    if (withNote) {
+        out += kRuSeparator;
+        AppendCsvTitle(out, entry.note);
+    }
+    out += kRuLineEnd;
+}
+
 // Collects rows and hands them on a block at a time: one write per block keeps the output
 // fast, and one block is all that is ever held.
 class CsvPieces {
 public:
-    CsvPieces(const FilePieceWriter& write, bool withNote) : write_(write), withNote_(withNote) {
+    CsvPieces(const FilePieceWriter& write, CsvFormat format, bool withNote)
+        : write_(write), format_(format), withNote_(withNote) {
         held_.reserve(kBlockBytes + kBlockBytes / 4);
-        AppendCsvHeader(held_, false, withNote_);
+        AppendCsvHeader(held_, false, format_, withNote_);
     }
 
     bool Add(const JobEntry& entry, std::size_t number) {
-        AppendCsvRow(held_, entry, number, std::nullopt, withNote_);
+        AppendCsvRow(held_, entry, number, std::nullopt, format_, withNote_);
         return held_.size() < kBlockBytes || WriteHeld();
     }
 
@@ -143,24 +271,48 @@ private:
     static constexpr std::size_t kBlockBytes = 64 * 1024;
 
     const FilePieceWriter& write_;
+    CsvFormat format_;
     bool withNote_;
     std::string held_;
 };
 
 }  // namespace
 
-void AppendCsvHeader(std::string& out, bool withSp63, bool withNote) {
-    for (const CsvColumn& column : kCsvColumns) {
-        if (column.method == CheckMethod::Sp63 && !withSp63) break;  // they come last
-        if (column.kind != CsvColumnKind::Entry) out += ',';
-        out += column.name;
+void AppendCsvHeader(std::string& out, bool withSp63, CsvFormat format, bool withNote) {
+    if (format == CsvFormat::kPlain) {
+        for (const CsvColumn& column : kCsvColumns) {
+            if (column.method == CheckMethod::Sp63 && !withSp63) break;  // they come last
+            if (column.kind != CsvColumnKind::Entry) out += ',';
+            out += column.name;
+        }
+        if (withNote) out += ",note";
+        out += '\n';
+        return;
     }
-    if (withNote) out += ",note";
-    out += '\n';
+    const std::size_t start = out.size();
+    if (format == CsvFormat::kRussian) out += kUtf8ByteOrderMark;
+    for (const CsvColumn& column : kCsvColumns) {
+        if (column.method == CheckMethod::Sp63 && !withSp63) break;
+        if (column.kind != CsvColumnKind::Entry) out += kRuSeparator;
+        // "a, см" is quoted, so that a spreadsheet that splits at commas keeps it whole.
+        AppendCsvText(out, column.russian, NeedsQuotes(column.russian));
+    }
+    if (withNote) {
+        out += kRuSeparator;
+        out += kRuNoteHeader;
+    }
+    out += kRuLineEnd;
+    if (format == CsvFormat::kRussianWindows1251) EncodeWindows1251InPlace(out, start);
 }
 
 void AppendCsvRow(std::string& out, const JobEntry& entry, std::size_t number,
-                  std::optional<double> sp63GammaB1, bool withNote) {
+                  std::optional<double> sp63GammaB1, CsvFormat format, bool withNote) {
+    if (format != CsvFormat::kPlain) {
+        const std::size_t start = out.size();
+        AppendRuRow(out, entry, number, sp63GammaB1, withNote);
+        if (format == CsvFormat::kRussianWindows1251) EncodeWindows1251InPlace(out, start);
+        return;
+    }
     AppendInteger(out, static_cast<long long>(number));
     out += ',';
     AppendCsvTitle(out, entry.title);
@@ -189,18 +341,19 @@ void AppendCsvRow(std::string& out, const JobEntry& entry, std::size_t number,
     out += '\n';
 }
 
-std::string CsvReport(const JobList& list, std::optional<double> sp63GammaB1) {
+std::string CsvReport(const JobList& list, std::optional<double> sp63GammaB1, CsvFormat format) {
     std::string out;
     const bool withNote = AnyNote(list);
-    AppendCsvHeader(out, sp63GammaB1.has_value(), withNote);
+    AppendCsvHeader(out, sp63GammaB1.has_value(), format, withNote);
     std::size_t number = 0;
-    for (const JobEntry& entry : list) AppendCsvRow(out, entry, ++number, sp63GammaB1, withNote);
+    for (const JobEntry& entry : list)
+        AppendCsvRow(out, entry, ++number, sp63GammaB1, format, withNote);
     return out;
 }
 
-bool WriteCsvReport(const JobList& list, const FilePieceWriter& write,
-                    const WorkProgress& progress) {
-    CsvPieces pieces(write, AnyNote(list));
+bool WriteCsvReport(const JobList& list, const FilePieceWriter& write, const WorkProgress& progress,
+                    CsvFormat format) {
+    CsvPieces pieces(write, format, AnyNote(list));
     const auto heard = [&progress, &list](std::size_t rows) {
         return !progress || progress(rows, list.Size());
     };
@@ -213,11 +366,11 @@ bool WriteCsvReport(const JobList& list, const FilePieceWriter& write,
 }
 
 bool WriteCsvReport(const JobList& list, std::span<const std::size_t> indices,
-                    const FilePieceWriter& write, const WorkProgress& progress) {
+                    const FilePieceWriter& write, const WorkProgress& progress, CsvFormat format) {
     const bool withNote = std::any_of(indices.begin(), indices.end(), [&list](std::size_t index) {
         return !list.At(index).note.empty();
     });
-    CsvPieces pieces(write, withNote);
+    CsvPieces pieces(write, format, withNote);
     const auto heard = [&progress, indices](std::size_t rows) {
         return !progress || progress(rows, indices.size());
     };

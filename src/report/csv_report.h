@@ -14,10 +14,39 @@
 
 namespace zarkelon {
 
+// The forms the report is written in.
+enum class CsvFormat {
+    // The present one: ',' between fields, '.' in numbers, UTF-8 without a byte-order mark,
+    // the names of kCsvColumns, numbers in their shortest exact form, codes for the position,
+    // the slab kind and the verdicts; LF line ends.
+    kPlain,
+    // "для Excel / LibreOffice (русский)", as a spreadsheet in a Russian locale opens it: ';'
+    // between fields, a decimal comma, UTF-8 with a byte-order mark, the Russian names of
+    // kCsvColumns, CR LF line ends. The inputs are written exactly, each the shortest text of
+    // the record's value with its point moved to the shown unit (AppendShiftedShortest), so
+    // that the import, moving it back, gives the very same value: a value the page shows
+    // exactly is written as the page writes it, another with the digits it needs. The results
+    // are rounded as the page shows them (the decimals of their unit). The position
+    // (PositionShortText), the slab kind ("Перекрытие" for 1, "Фунд. плита" for 0) and the
+    // verdicts (VerdictShortText, Sp63VerdictShortText) are words, the code's contour
+    // "замкнутый" or "открытый", its qsw, ΣAsw and sw in SI as the check's page shows them;
+    // a position or a slab kind that has no word is its number.
+    kRussian,
+    // The same in Windows-1251, without a byte-order mark; a character of a title that the
+    // code page has no byte for is written '?'. The import refuses a row of it whose only
+    // bytes beyond ASCII form UTF-8 (a title of UTF-8 bytes shown as Windows-1251 letters, in
+    // a row without a word), as it does such a row of any Windows-1251 table.
+    kRussianWindows1251,
+};
+
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // Appends the header row, the names of kCsvColumns, and its line end: the design's columns, and
 // with `withSp63` the current code's after them; with `withNote` the entries' notes' column
-// `note` last of all.
-void AppendCsvHeader(std::string& out, bool withSp63 = false, bool withNote = false);
+// (`note`, «Примечание») last of all. The Russian form starts with its byte-order mark where it
+// has one: the header is the start of the file.
+void AppendCsvHeader(std::string& out, bool withSp63 = false, CsvFormat format = CsvFormat::kPlain,
+                     bool withNote = false);
 
 // Appends the row of `entry`, the `number`-th of its list, and its line end: the entry
 // calculated as the window loads it, loads in tonnes and tonne-metres, intensities in cm²/m²,
@@ -36,27 +65,31 @@ void AppendCsvHeader(std::string& out, bool withSp63 = false, bool withNote = fa
 // beyond the last row, and the verdict's word (Sp63VerdictCode). A refused job has all eight
 // empty; a job that needs no bars, or that no bars can help, leaves the five of the bars empty.
 //
-// With `withNote`, the entry's note follows last, written as the title is.
+// In `format`, with the same cells filled (see CsvFormat for how they are written). With
+// `withNote`, the entry's note follows last, written as the title is.
 void AppendCsvRow(std::string& out, const JobEntry& entry, std::size_t number,
-                  std::optional<double> sp63GammaB1 = std::nullopt, bool withNote = false);
+                  std::optional<double> sp63GammaB1 = std::nullopt,
+                  CsvFormat format = CsvFormat::kPlain, bool withNote = false);
 
 // The header row and one row per entry, with the code's columns by `sp63GammaB1` when given.
 // Here and in WriteCsvReport the note column is written when some entry reported has a note
 // (AnyNote): a list without notes gives the table it gave before there were any.
-std::string CsvReport(const JobList& list, std::optional<double> sp63GammaB1 = std::nullopt);
+std::string CsvReport(const JobList& list, std::optional<double> sp63GammaB1 = std::nullopt,
+                      CsvFormat format = CsvFormat::kPlain);
 
-// The bytes of CsvReport(list), handed to `write` (WriteWholeFile's content) in pieces of
-// about 64 KB, so that a list of any size is written with one piece in memory. False as soon
-// as `write` fails. `progress` hears the rows written of all, at the start, every
+// The bytes of CsvReport(list) (in `format`), handed to `write` (WriteWholeFile's content) in
+// pieces of about 64 KB, so that a list of any size is written with one piece in memory. False as
+// soon as `write` fails. `progress` hears the rows written of all, at the start, every
 // kCsvRowsBetweenReports rows and before the last piece; when it answers false the writing
 // stops there and the result is false.
 bool WriteCsvReport(const JobList& list, const FilePieceWriter& write,
-                    const WorkProgress& progress = {});
+                    const WorkProgress& progress = {}, CsvFormat format = CsvFormat::kPlain);
 
 // The same header and the rows of the entries at `indices` (0-based, in that order), each
 // row with its entry's number in the list: a part of the report, in an order of its own.
 bool WriteCsvReport(const JobList& list, std::span<const std::size_t> indices,
-                    const FilePieceWriter& write, const WorkProgress& progress = {});
+                    const FilePieceWriter& write, const WorkProgress& progress = {},
+                    CsvFormat format = CsvFormat::kPlain);
 
 inline constexpr std::size_t kCsvRowsBetweenReports = 1024;
 

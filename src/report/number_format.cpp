@@ -110,6 +110,99 @@ void AppendShortest(std::string& out, double value) {
     out.append(buffer, result.ptr);
 }
 
+namespace {
+
+// A finite non-zero number as its shortest digits and the decimal exponent of the first:
+// value = ±d1.d2d3… × 10^exponent.
+struct Digits {
+    bool negative = false;
+    char digits[24];
+    std::size_t count = 0;
+    int exponent = 0;
+};
+
+Digits ShortestDigits(double value) {
+    Digits d;
+    d.negative = std::signbit(value);
+    constexpr double kExact = 9007199254740992.0;  // 2^53: every whole number below is exact
+    const double magnitude = std::fabs(value);
+    if (magnitude < kExact && magnitude == std::trunc(magnitude)) {
+        // Below 2^53 a whole number's shortest digits are its own, less the trailing zeros.
+        const auto end =
+            std::to_chars(d.digits, d.digits + sizeof d.digits, static_cast<long long>(magnitude))
+                .ptr;
+        d.count = static_cast<std::size_t>(end - d.digits);
+        d.exponent = static_cast<int>(d.count) - 1;
+    } else {
+        char text[40];
+        const char* end =
+            std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
+        const char* p = text;
+        for (; p < end && *p != 'e'; ++p)
+            if (*p != '.') d.digits[d.count++] = *p;
+        std::from_chars(p + (p[1] == '+' ? 2 : 1), end, d.exponent);
+    }
+    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+    return d;
+}
+
+}  // namespace
+
+void AppendShiftedShortest(std::string& out, double value, int shift, char point) {
+    if (auto text = NonFinite(value)) {
+        out += *text;
+        return;
+    }
+    if (value == 0) {
+        out += std::signbit(value) ? "-0" : "0";
+        return;
+    }
+    const Digits d = ShortestDigits(value);
+    const int exponent = d.exponent - shift;
+    const std::string_view digits(d.digits, d.count);
+    if (d.negative) out += '-';
+    if (exponent >= 16 || exponent < -5) {
+        out += digits[0];
+        if (digits.size() > 1) {
+            out += point;
+            out += digits.substr(1);
+        }
+        out += exponent < 0 ? "e-" : "e+";
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        if (magnitude < 10) out += '0';
+        AppendInteger(out, magnitude);
+    } else if (exponent >= 0) {
+        const auto whole = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= whole) {
+            out += digits;
+            out.append(whole - digits.size(), '0');
+        } else {
+            out += digits.substr(0, whole);
+            out += point;
+            out += digits.substr(whole);
+        }
+    } else {
+        out += '0';
+        out += point;
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
+    }
+}
+
+void AppendFixed(std::string& out, double value, int decimals, char point) {
+    if (auto text = NonFinite(value)) {
+        out += *text;
+        return;
+    }
+    char buffer[400];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals)
+            .ptr;
+    for (char* c = buffer; c < end; ++c)
+        if (*c == '.') *c = point;
+    out.append(buffer, end);
+}
+
 void AppendInteger(std::string& out, long long value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);

@@ -34,6 +34,18 @@ std::string FormatShortest(double value);
 // Appends FormatShortest(value) to `out` without a temporary string.
 void AppendShortest(std::string& out, double value);
 
+// Appends the shortest text that reads back to `value` with its decimal point moved `shift`
+// places to the left (value / 10^shift), the point written as `point`: a load in kgf as tonnes
+// with `shift` 3, in kgf·cm as tonne-metres with 5, and read back exactly by moving the point
+// back in the text (ReadTableNumber's shift), never by a multiplication that rounds. The digits
+// are those of the shortest text of `value` itself; the form is fixed for magnitudes from
+// 10^-5 to below 10^16 ("0,005", "4,822505", "12000"), else scientific ("1,5e+20", "5e-327").
+// "inf", "-inf" and "nan" as every format writes them; 0 and -0 as "0" and "-0".
+void AppendShiftedShortest(std::string& out, double value, int shift, char point);
+
+// Appends FormatFixed(value, decimals) with its decimal point written as `point`.
+void AppendFixed(std::string& out, double value, int decimals, char point);
+
 // Appends a whole number in decimal digits, the same under every locale.
 void AppendInteger(std::string& out, long long value);
 

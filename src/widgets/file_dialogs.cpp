@@ -73,6 +73,32 @@ QString ChooseFileToSave(QWidget* parent, const QString& current) {
                             kJobFileExtension);
 }
 
+QString ChooseCsvFileToSave(QWidget* parent, const QString& current, const QStringList& types,
+                            int& chosen) {
+    QString path;
+    if (activeScript) {
+        activeScript->offeredType = chosen;
+        path = NextScripted();
+        if (!activeScript->types.empty()) {
+            const int type = activeScript->types.front();
+            activeScript->types.pop_front();
+            if (!path.isEmpty() && type >= 0 && type < types.size()) chosen = type;
+        }
+    } else {
+        QFileDialog dialog(parent, QStringLiteral("Экспорт результатов в CSV"), current);
+        dialog.setNameFilters(QStringList(types) << QStringLiteral("Все файлы (*)"));
+        if (chosen >= 0 && chosen < types.size()) dialog.selectNameFilter(types[chosen]);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QString::fromLatin1(kCsvFileExtension + 1));  // without the point
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+            path = dialog.selectedFiles().front();
+            const int type = static_cast<int>(types.indexOf(dialog.selectedNameFilter()));
+            if (type >= 0) chosen = type;
+        }
+    }
+    return WithExtension(path, kCsvFileExtension);
+}
+
 QString ChooseCsvFileToSave(QWidget* parent, const QString& current) {
     return AskForFileToSave(parent, QStringLiteral("Экспорт результатов в CSV"), current,
                             kCsvFileFilter, kCsvFileExtension);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <deque>
 
 class QWidget;
@@ -39,6 +40,13 @@ inline constexpr const char* kCsvFileExtension = ".csv";
 // the user cancels.
 QString ChooseCsvFileToSave(QWidget* parent, const QString& current);
 
+// The same dialog offering the file types `types` (filters such as "CSV (*.csv)"), one of
+// which chooses how the file is written, and after them "Все файлы (*)". It starts at the type
+// `chosen` (an index into `types`) and sets `chosen` to the type the user left chosen; "Все
+// файлы (*)" leaves it as it was. A cancel leaves it too.
+QString ChooseCsvFileToSave(QWidget* parent, const QString& current, const QStringList& types,
+                            int& chosen);
+
 // A PDF file: the dialog's file type and the extension added to a bare name.
 inline constexpr const char* kPdfFileFilter = "PDF (*.pdf)";
 inline constexpr const char* kPdfFileExtension = ".pdf";
@@ -52,7 +60,9 @@ QString ChoosePdfFileToSave(QWidget* parent, const QString& caption, const QStri
 QString WithExtension(const QString& path, const char* extension);
 
 // While one exists, the dialogs are not shown: each takes the next answer (a path; an empty
-// one, or none left, is a cancel) and counts itself. Not nested.
+// one, or none left, is a cancel) and counts itself. A dialog that offers file types also
+// takes the next of `types` as the type chosen (none left: the one it starts at) and tells
+// the type it started at in `offeredType`. Not nested.
 class FileDialogScript {
 public:
     FileDialogScript();
@@ -61,7 +71,9 @@ public:
     FileDialogScript& operator=(const FileDialogScript&) = delete;
 
     std::deque<QString> answers;
+    std::deque<int> types;
     int opened = 0;
+    int offeredType = -1;
 };
 
 }  // namespace zarkelon

@@ -253,8 +253,8 @@ std::string FileBytes(const QString& path) {
     return std::move(bytes).str();
 }
 
-// Файл → "Экспорт результатов в CSV...": the bytes that `zarkelon --report --csv` writes for
-// the list saved, also for titles a spreadsheet would misread.
+// Файл → "Экспорт результатов в CSV...": the bytes that `zarkelon --report --csv-ru` writes
+// for the list saved (the form it starts at), also for titles a spreadsheet would misread.
 TEST_F(SummaryCommandTest, ExportedResultsAreTheReportOfTheSavedList) {
     JobEntry formula = EntryFromJob(testing::EdgeJob());
     formula.title = "=К1, \"ось\" 3";
@@ -273,7 +273,9 @@ TEST_F(SummaryCommandTest, ExportedResultsAreTheReportOfTheSavedList) {
 
     std::ostringstream report;
     std::ostringstream errors;
-    ASSERT_EQ(RunBatchReport(saved.toStdString(), false, true, report, errors), 0);
+    ASSERT_EQ(RunBatchReport(saved.toStdString(), false, true, std::nullopt, CsvFormat::kRussian,
+                             report, errors),
+              0);
     const std::string exported = FileBytes(dir.filePath(QStringLiteral("floor.csv")));
     EXPECT_TRUE(exported == report.str());
     EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'), 8);

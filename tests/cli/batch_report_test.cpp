@@ -21,6 +21,7 @@
 #include "cli/command_line.h"
 #include "core/methods/sp63_method.h"
 #include "jobs/job_file.h"
+#include "jobs/windows1251.h"
 #include "report/csv_report.h"
 #include "report/sp63_text.h"
 #include "report/text_report.h"
@@ -108,9 +109,10 @@ struct RunResult {
 };
 
 RunResult RunReport(const std::string& path, bool detailed, bool csv,
-                    std::optional<double> sp63GammaB1 = std::nullopt) {
+                    std::optional<double> sp63GammaB1 = std::nullopt,
+                    CsvFormat format = CsvFormat::kPlain) {
     std::ostringstream out, err;
-    const int status = RunBatchReport(path, detailed, csv, sp63GammaB1, out, err);
+    const int status = RunBatchReport(path, detailed, csv, sp63GammaB1, format, out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -263,6 +265,67 @@ TEST(BatchReportTest, CsvColumnsInShownUnits) {
     const auto empty = SplitCsv(rows[2]);
     ASSERT_EQ(empty.size(), 24u);
     for (std::size_t i = 16; i < 24; ++i) EXPECT_EQ(empty[i], "") << i;
+}
+
+// The Russian table of a small list, as written out by hand: the mark, the Russian names,
+// semicolons, CR LF; the inputs exact in tonnes and tonne-metres with a decimal comma, the
+// results as the page rounds them (Fult 34.24 t, 146.028 %, 73.014 %, AswMax 22.1379 cm² at
+// 46.121 cm²/m², AswRec 10.1897 cm² at 21.228 cm²/m²), the words of the position, the slab
+// kind and the verdict; a job without results leaves their cells empty, a slab kind without a
+// word is its number. In Windows-1251 the same text without the mark.
+TEST(BatchReportTest, RussianCsvOfASmallList) {
+    JobList list;
+    JobEntry middle = MiddleEntry();
+    middle.title = "Колонна \"К-1\"; ось 3";
+    list.Append(middle);
+    JobEntry edge = MiddleEntry();  // a = 0: incomplete
+    edge.title = "К-2";
+    edge.position = 2;
+    edge.slabKind = 0;
+    edge.hasCapital = 1;
+    edge.a = 0;
+    edge.x0 = 30;
+    edge.x1 = 25.5;
+    edge.F = 4822.505;
+    edge.Mz = -125000.5;
+    edge.My = 0.5;
+    edge.Rbt = 9;
+    edge.Rsw = 2150;
+    list.Append(edge);
+    JobEntry foreign = MiddleEntry();
+    foreign.position = 0;
+    foreign.slabKind = 7;
+    foreign.title = "=1+1";
+    list.Append(foreign);
+
+    const std::string header =
+        "№;Марка;Положение;Тип плиты;Капитель (база);\"a, см\";\"b, см\";\"h0, см\";\"x0, см\";"
+        "\"x1, см\";\"y0, см\";\"F, т\";\"Mz, т*м\";\"My, т*м\";\"Rbt, кг/см2\";\"Rsw, кг/см2\";"
+        "\"Fult, т\";\"Использование, %\";\"Использование с макс. арм., %\";\"AswMax, см2\";"
+        "\"Интенсивность AswMax, см2/м2\";\"AswRec, см2\";\"Интенсивность AswRec, см2/м2\";"
+        "Вывод\r\n";
+    const std::string rows =
+        "1;\"Колонна \"\"К-1\"\"; ось 3\";внутри плана;Перекрытие;0;40;40;20;0;0;0;50;10;0;10,7;"
+        "2900;34,2;146,0;73,0;22,1;46,1;10,2;21,2;нужна арматура\r\n"
+        "2;К-2;на ребре;Фунд. плита;1;0;40;20;30;25,5;0;4,822505;-1,250005;5e-06;9;2150;;;;;;;;"
+        "\r\n"
+        "3;'=1+1;;7;0;40;40;20;0;0;0;50;10;0;10,7;2900;;;;;;;;\r\n";
+    EXPECT_EQ(CsvReport(list, std::nullopt, CsvFormat::kRussian), "\xEF\xBB\xBF" + header + rows);
+    EXPECT_EQ(CsvReport(list, std::nullopt, CsvFormat::kRussianWindows1251),
+              *EncodeWindows1251(header + rows));
+    // The code's eight columns after «Вывод», by their Russian names; a job the check refuses
+    // leaves them empty.
+    const auto coded = SplitLines(CsvReport(list, 0.9, CsvFormat::kRussian));
+    ASSERT_EQ(coded.size(), 4u);
+    EXPECT_EQ(coded[0], "\xEF\xBB\xBF" + header.substr(0, header.size() - 2) +
+                            ";СП 63: контур;\"СП 63: использование, %\";\"СП 63: qsw, кН/м\";"
+                            "\"СП 63: Asw, см2\";СП 63: рядов;\"СП 63: sw, мм\";"
+                            "\"СП 63: использование за последним рядом, %\";СП 63: вывод\r");
+    EXPECT_EQ(coded[2], rows.substr(rows.find("2;К-2"), rows.find("\r\n3;") - rows.find("2;К-2")) +
+                            ";;;;;;;;\r");
+    EXPECT_EQ(coded[1].rfind(
+                  SplitLines(rows)[0].substr(0, SplitLines(rows)[0].size() - 1) + ";замкнутый;", 0),
+              0u);
 }
 
 TEST(BatchReportTest, CsvResultColumnsHoldWhatThePageShows) {
@@ -439,6 +502,32 @@ TEST(BatchReportTest, CodeColumnsHoldTheCurrentCodesCheck) {
 
 // The text report puts the code's lines after each job's own, the listing's too, before the
 // empty line that ends the job; a job the code refuses says why.
+// The code's columns of the Russian table as the check's page shows them, from the worked
+// cases above: the usages in per cent with one decimal, qsw in kN/m (62.5 kgf/cm is 61.29
+// kN/m), ΣAsw in cm² with two decimals, sw in mm, the words of the contour and the verdict.
+TEST(BatchReportTest, RussianCodeColumnsAsTheChecksPageShowsThem) {
+    const struct {
+        JobEntry job;
+        const char* cells;
+    } cases[] = {
+        {CodeJob(kPositionMiddle, 40, 0, 30000, 200000, 0), "замкнутый;72,9;;;;;;обеспечена"},
+        {CodeJob(kPositionMiddle, 40, 0, 52800, 0, 0),
+         "замкнутый;110,0;61,3;5,17;5;60;54,4;нужна арматура"},
+        {CodeJob(kPositionMiddle, 40, 0, 100000, 0, 0), "замкнутый;208,3;;;;;;не обеспечена"},
+        {CodeJob(kPositionNone, 40, 0, 30000, 0, 0), ";;;;;;;"},
+    };
+    for (const auto& c : cases) {
+        JobList list;
+        list.Append(c.job);
+        const auto rows = SplitLines(CsvReport(list, 1.0, CsvFormat::kRussian));
+        ASSERT_EQ(rows.size(), 2u);
+        const std::string design =
+            SplitLines(CsvReport(list, std::nullopt, CsvFormat::kRussian))[1];
+        ASSERT_EQ(rows[1].rfind(design.substr(0, design.size() - 1) + ";", 0), 0u) << rows[1];
+        EXPECT_EQ(rows[1].substr(design.size()), std::string(c.cells) + "\r");
+    }
+}
+
 TEST(BatchReportTest, CodeLinesFollowEachJobsOwn) {
     JobList list;
     list.Append(MiddleEntry());
@@ -571,6 +660,7 @@ TEST(BatchReportTest, StreamedFileReadsAsTheWholeListReport) {
         bool detailed, csv;
         std::string whole;
         std::optional<double> sp63GammaB1 = std::nullopt;
+        CsvFormat format = CsvFormat::kPlain;
     } modes[] = {
         {false, false, TextReport(list, false)},
         {true, false, TextReport(list, true)},
@@ -580,9 +670,15 @@ TEST(BatchReportTest, StreamedFileReadsAsTheWholeListReport) {
         {true, false, TextReport(list, true, 1.0), 1.0},
         {false, true, CsvReport(list, 0.9), 0.9},
         {false, true, CsvReport(list, 1.0), 1.0},
+        // The Russian table's rows, in Windows-1251 too, row by row as the file is read.
+        {false, true, CsvReport(list, std::nullopt, CsvFormat::kRussian), std::nullopt,
+         CsvFormat::kRussian},
+        {false, true, CsvReport(list, 0.9, CsvFormat::kRussianWindows1251), 0.9,
+         CsvFormat::kRussianWindows1251},
     };
     for (const Mode& mode : modes) {
-        const RunResult run = RunReport(path, mode.detailed, mode.csv, mode.sp63GammaB1);
+        const RunResult run =
+            RunReport(path, mode.detailed, mode.csv, mode.sp63GammaB1, mode.format);
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.err, "");
         EXPECT_TRUE(run.out == mode.whole)
@@ -823,6 +919,19 @@ TEST(CommandLineTest, ValidAndInvalidArguments) {
         {{"--pdf", "p.pdf", "--png", "p.png", "a.zrk"}, false, {}, false, false, ""},
         {{"--pdf", "p.pdf", "--csv", "a.zrk"}, false, {}, false, false, ""},
         {{"--pdf", "p.pdf"}, false, {}, false, false, ""},
+        {{"--report", "--csv-ru", "a.zrk"}, true, CommandMode::Report, false, true, "a.zrk"},
+        {{"--report", "--csv-ru", "--encoding", "cp1251", "a.zrk"},
+         true,
+         CommandMode::Report,
+         false,
+         true,
+         "a.zrk"},
+        {{"--report", "--csv", "--csv-ru", "a.zrk"}, false, {}, false, false, ""},
+        {{"--report", "--csv-ru", "--detailed", "a.zrk"}, false, {}, false, false, ""},
+        {{"--report", "--csv", "--encoding", "cp1251", "a.zrk"}, false, {}, false, false, ""},
+        {{"--report", "--csv-ru", "--encoding", "koi8-r", "a.zrk"}, false, {}, false, false, ""},
+        {{"--csv-ru", "a.zrk"}, false, {}, false, false, ""},
+        {{"--import", "t.csv", "--csv-ru", "o.zrk"}, false, {}, false, false, ""},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -837,6 +946,26 @@ TEST(CommandLineTest, ValidAndInvalidArguments) {
         EXPECT_EQ(command->csv, c.csv);
         EXPECT_EQ(command->file, c.file);
     }
+    // The form of the table: the present one unless --csv-ru, then UTF-8 unless cp1251.
+    const std::pair<std::vector<std::string>, CsvFormat> forms[] = {
+        {{"--report", "--csv", "a.zrk"}, CsvFormat::kPlain},
+        {{"--report", "--csv-ru", "a.zrk"}, CsvFormat::kRussian},
+        {{"--report", "--encoding", "utf-8", "--csv-ru", "a.zrk"}, CsvFormat::kRussian},
+        {{"--report", "--csv-ru", "--encoding", "cp1251", "a.zrk"}, CsvFormat::kRussianWindows1251},
+        {{"--report", "--csv-ru", "--code", "--encoding", "windows-1251", "a.zrk"},
+         CsvFormat::kRussianWindows1251},
+    };
+    for (const auto& [args, format] : forms) {
+        std::string error;
+        const auto command = ParseCommandLine(args, error);
+        ASSERT_TRUE(command.has_value()) << error;
+        EXPECT_EQ(command->csvFormat, format) << ::testing::PrintToString(args);
+    }
+    std::string error;
+    EXPECT_FALSE(ParseCommandLine({"--report", "--csv-ru", "--detailed", "a.zrk"}, error));
+    EXPECT_EQ(error, "--detailed не сочетается с --csv-ru");
+    EXPECT_FALSE(ParseCommandLine({"--report", "--encoding", "cp1251", "a.zrk"}, error));
+    EXPECT_EQ(error, "--encoding действует только вместе с --csv-ru");
 }
 
 // --code adds the code's check by γb1 0.9 unless --gamma-b1 chooses 1.0; other factors, and

@@ -26,6 +26,7 @@
 #include "jobs/windows1251.h"
 #include "limited_child.h"
 #include "report/csv_report.h"
+#include "report/text_report.h"
 #include "scratch_folder.h"
 
 namespace zarkelon {
@@ -216,6 +217,66 @@ TEST(TableImportTest, AReportWithTheCodesColumnsImportsToTheSameJobs) {
                 ASSERT_TRUE(imported.At(i) == plain.At(i)) << i;
         }
     }
+}
+
+// The job file's bytes of a list: its entries to the last bit, -0 and all.
+std::vector<unsigned char> FileBytesOf(const JobList& list) {
+    std::vector<unsigned char> bytes;
+    EXPECT_EQ(SerializeJobFile(list, bytes), std::nullopt);
+    return bytes;
+}
+
+JobList Imported(const std::string& table) {
+    JobList imported;
+    const std::optional<CsvImportFault> fault = ParseJobTable(table, imported);
+    EXPECT_EQ(fault, std::nullopt) << DescribeCsvFault(*fault);
+    return imported;
+}
+
+// The Russian table gives back the very jobs it was written from, in either encoding and with
+// the code's columns or without: any finite bits in every value, loads typed in tonnes, and
+// the values that are hard to write (fractions of a kgf, the largest and the smallest
+// doubles, -0). So the report of the list imported is the report of the list, byte for byte.
+// The present table does the same for loads typed in tonnes, as it did.
+TEST(TableImportTest, ARussianReportImportedGivesTheSameJobsToTheLastBit) {
+    JobList awkward;
+    for (const double value : {4822.505, 230000.00000000003, -125000.5, 0.5, 5e-324, -0.0,
+                               1.7976931348623157e308, 1e-5, 123456789.123456789}) {
+        JobEntry e = RandomJobs(11, false).Next();
+        e.title = "К-1";
+        e.F = e.Mz = e.My = e.a = e.x0 = value;
+        awkward.Append(e);
+    }
+    // The notes go out in the last column, «Примечание», and come back with their entries.
+    awkward.SetNote(1, "сочетание 2; ветер");
+    awkward.SetNote(4, "=1+1");
+    for (const unsigned stream : {1u, 2u}) {
+        SCOPED_TRACE(stream);
+        for (const bool loadsInTonnes : {false, true}) {
+            JobList list = RandomList(2000, stream, loadsInTonnes);
+            for (const JobEntry& e : awkward) list.Append(e);
+            for (const CsvFormat format : {CsvFormat::kRussian, CsvFormat::kRussianWindows1251}) {
+                SCOPED_TRACE(static_cast<int>(format));
+                const JobList read = Imported(CsvReport(list, std::nullopt, format));
+                ASSERT_EQ(read.Size(), list.Size());
+                EXPECT_TRUE(FileBytesOf(read) == FileBytesOf(list)) << DifferingRows(list, read);
+                EXPECT_TRUE(FileBytesOf(Imported(CsvReport(list, 1.0, format))) ==
+                            FileBytesOf(list));
+            }
+            if (loadsInTonnes) {
+                const JobList typed = RandomList(2000, stream, true);
+                EXPECT_TRUE(FileBytesOf(ThroughTheReport(typed)) == FileBytesOf(typed));
+            }
+        }
+    }
+    // The whole report of the list imported, the text and the tables, byte for byte.
+    const JobList read = Imported(CsvReport(awkward, std::nullopt, CsvFormat::kRussian));
+    EXPECT_EQ(read.At(1).note, "сочетание 2; ветер");
+    EXPECT_EQ(read.At(4).note, "=1+1");
+    EXPECT_EQ(TextReport(read, true, 0.9), TextReport(awkward, true, 0.9));
+    EXPECT_EQ(CsvReport(read, 0.9, CsvFormat::kRussian),
+              CsvReport(awkward, 0.9, CsvFormat::kRussian));
+    EXPECT_EQ(CsvReport(read, 0.9), CsvReport(awkward, 0.9));
 }
 
 // A job file from elsewhere may hold what no dialog types: infinities and not-a-numbers, which

@@ -12,6 +12,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "dialog_test_support.h"
+#include "dialogs/results_export.h"
 #include "modal_driver.h"
 #include "report/csv_report.h"
 #include "scratch_folder.h"
@@ -461,31 +463,87 @@ std::string FileBytes(const std::string& path) {
     return std::move(bytes).str();
 }
 
-std::string CsvOf(const JobList& list, const std::vector<std::size_t>& indices) {
+// The settings as a first run has them: no form of the export chosen yet.
+void ForgetTheExportsForm() {
+    QSettings(QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("zarkelon1"))
+        .remove(QStringLiteral("Export/csvFormat"));
+}
+
+std::string CsvOf(const JobList& list, const std::vector<std::size_t>& indices,
+                  CsvFormat format = CsvFormat::kRussian) {
     std::string bytes;
-    WriteCsvReport(list, indices, [&bytes](const void* data, std::size_t n) {
-        bytes.append(static_cast<const char*>(data), n);
-        return true;
-    });
+    WriteCsvReport(
+        list, indices,
+        [&bytes](const void* data, std::size_t n) {
+            bytes.append(static_cast<const char*>(data), n);
+            return true;
+        },
+        {}, format);
     return bytes;
 }
 
-// The export writes the rows shown, in their order, in the CSV report's columns; a name
-// typed without an extension gets ".csv".
+// The export writes the rows shown, in their order, in the CSV report's columns (in the
+// Russian form, which it starts at); a name typed without an extension gets ".csv".
 TEST_F(SummaryWindowTest, ExportWritesTheRowsShown) {
+    ForgetTheExportsForm();
     const testing::ScratchFolder folder("zarkelon-summary-export");
     FileDialogScript files;
     files.answers = {QString::fromStdString(folder.File("all")),
                      QString::fromStdString(folder.File("governing.csv"))};
     window.SetSuggestedCsvPath(QStringLiteral("/where/the/list/is.csv"));
     Click(&window, "exportCsv");
-    EXPECT_EQ(FileBytes(folder.File("all.csv")), CsvReport(list));
+    EXPECT_EQ(FileBytes(folder.File("all.csv")),
+              CsvReport(list, std::nullopt, CsvFormat::kRussian));
 
     Click(&window, "byColumns");
     ClickHeader(C::Usage);  // 3, 2, 6, 4
     Click(&window, "exportCsv");
     EXPECT_EQ(FileBytes(folder.File("governing.csv")), CsvOf(list, {2, 1, 5, 3}));
     EXPECT_EQ(files.opened, 2);
+}
+
+// The dialog's file type chooses the form: it starts at the Russian one in UTF-8, and then at
+// the one last written, which the settings keep for the next run; a cancel or a failed write
+// keeps the one before.
+TEST_F(SummaryWindowTest, ExportWritesTheFormChosenAndStartsThereNextTime) {
+    ForgetTheExportsForm();
+    const testing::ScratchFolder folder("zarkelon-summary-export-forms");
+    const std::vector<std::size_t> all = {0, 1, 2, 3, 4, 5};
+    struct Step {
+        int chosen;        // the file type the user leaves chosen
+        const char* file;  // empty: a cancel
+        int offered;       // the type the dialog starts at
+        CsvFormat written;
+    } steps[] = {
+        {0, "ru.csv", 0, CsvFormat::kRussian},
+        {2, "plain.csv", 0, CsvFormat::kPlain},
+        {1, "", 2, CsvFormat::kPlain},  // cancelled: nothing kept
+        {1, "cp1251.csv", 2, CsvFormat::kRussianWindows1251},
+        {0, "missing/ru.csv", 1, CsvFormat::kRussian},  // not written: nothing kept
+        {1, "again.csv", 1, CsvFormat::kRussianWindows1251},
+    };
+    MessageCapture messages;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.file);
+        FileDialogScript files;
+        const std::string path = *step.file ? folder.File(step.file) : std::string();
+        files.answers = {QString::fromStdString(path)};
+        files.types = {step.chosen};
+        Click(&window, "exportCsv");
+        EXPECT_EQ(files.opened, 1);
+        EXPECT_EQ(files.offeredType, step.offered);
+        if (*step.file && std::filesystem::exists(path)) {
+            EXPECT_EQ(FileBytes(path), CsvOf(list, all, step.written));
+        }
+    }
+    EXPECT_EQ(messages.messages.size(), 1u);  // the failed write
+    EXPECT_EQ(ExportCsvFormat(), CsvFormat::kRussianWindows1251);
+    // The forms as the dialog names them, the Russian one first.
+    ASSERT_EQ(std::size(kCsvExportTypes), 3u);
+    EXPECT_STREQ(kCsvExportTypes[0].filter, "CSV для Excel / LibreOffice (русский) (*.csv)");
+    EXPECT_EQ(kCsvExportTypes[2].format, CsvFormat::kPlain);
+    const std::string cp1251 = FileBytes(folder.File("cp1251.csv"));
+    EXPECT_EQ(cp1251.substr(0, 7), "\xB9;\xCC\xE0\xF0\xEA\xE0");  // "№;Марка" in Windows-1251
 }
 
 // A file that cannot be written is reported with its cause and leaves nothing behind; a

@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <future>
 #include <limits>
+#include <random>
 #include <string>
 #include <variant>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "jobs/csv_values.h"
 #include "jobs/windows1251.h"
 #include "limited_child.h"
+#include "report/number_format.h"
 #include "scratch_folder.h"
 
 namespace zarkelon {
@@ -97,22 +100,134 @@ TEST(CsvValuesTest, NumbersAsSpreadsheetsWriteThem) {
 
 TEST(CsvValuesTest, PositionsAndSlabKindsAsNumbersOrWords) {
     const std::pair<const char*, std::optional<std::int32_t>> positions[] = {
-        {"0", 0},     {"4", 4},      {"2,0", 2},  {" 3 ", 3},    {"middle", 1},
-        {"Edge", 2},  {"CORNER", 3}, {"asym", 4}, {"внутри", 1}, {"Ребро", 2},
-        {"УГОЛ", 3},  {"Асим", 4},   {"5", {}},   {"-1", {}},    {"1,5", {}},
-        {"край", {}}, {"", {}},      {"nan", {}}, {"inf", {}},   {"ребро плиты", {}},
+        {"0", 0},
+        {"4", 4},
+        {"2,0", 2},
+        {" 3 ", 3},
+        {"middle", 1},
+        {"Edge", 2},
+        {"CORNER", 3},
+        {"asym", 4},
+        {"внутри", 1},
+        {"Ребро", 2},
+        {"УГОЛ", 3},
+        {"Асим", 4},
+        {"5", {}},
+        {"-1", {}},
+        {"1,5", {}},
+        {"край", {}},
+        {"", {}},
+        {"nan", {}},
+        {"inf", {}},
+        {"ребро плиты", {}},
+        // The summary's words, which the Russian table writes, and the menu's.
+        {"внутри плана", 1},
+        {"На ребре", 2},
+        {"на  углу", 3},
+        {"на асим. углу", 4},
+        {"Колонна на асим. углу", 4},
+        {"на асим углу", {}},
+        {"на углу плиты", {}},
     };
     for (const auto& [text, position] : positions) {
         SCOPED_TRACE(text);
         EXPECT_EQ(ReadPosition(text, true), position);
     }
     const std::pair<const char*, std::optional<std::uint8_t>> kinds[] = {
-        {"1", 1},          {"0", 0},         {"255", 255}, {"7", 7},      {"floor", 1}, {"MAT", 0},
-        {"Перекрытие", 1}, {"ФУНДАМЕНТ", 0}, {"256", {}},  {"плита", {}}, {"1,5", {}},
+        {"1", 1},
+        {"0", 0},
+        {"255", 255},
+        {"7", 7},
+        {"floor", 1},
+        {"MAT", 0},
+        {"Перекрытие", 1},
+        {"ФУНДАМЕНТ", 0},
+        {"256", {}},
+        {"плита", {}},
+        {"1,5", {}},
+        // The loads dialog's words, which the Russian table writes, and in full.
+        {"Фунд. плита", 0},
+        {"фундаментная плита", 0},
+        {"фунд плита", {}},
     };
     for (const auto& [text, kind] : kinds) {
         SCOPED_TRACE(text);
         EXPECT_EQ(ReadSlabKind(text, true), kind);
+    }
+}
+
+// A load in tonnes read into kgf by moving the decimal point in the text: exactly the decimal
+// the cell holds times 10^shift, which reading the tonnes and multiplying misses.
+TEST(CsvValuesTest, NumbersReadWithTheirPointMoved) {
+    // The fault the move mends: 4.822505 t times 1000 is one unit below 4822.505 kgf in its
+    // last place, and the page shows it as 4.8225 t rather than 4.82251 t; 2.3 t·m times
+    // 100000 is above 230000 kgf·cm.
+    EXPECT_NE(4.822505 * 1000, 4822.505);
+    EXPECT_NE(2.3 * 100000, 230000.0);
+    constexpr double kNoValue = -12345.678;
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* text;
+        int shift;
+        double value;  // kNoValue: refused
+    } cases[] = {
+        {"4,822505", 3, 4822.505},
+        {"4.822505", 3, 4822.505},
+        {"12,3", 5, 1230000},
+        {"2,3", 5, 230000},
+        {"-1,250005", 5, -125000.5},
+        {"0,0000005", 3, 0.0005},  // fractions of a kgf
+        {"0,000005", 5, 0.5},
+        {"007,5", 3, 7500},  // leading zeros
+        {"+2,5", 3, 2500},
+        {",5", 3, 500},
+        {"5,", 3, 5000},
+        {"2 900,5", 3, 2900500},
+        {"1,5e-3", 3, 1.5},  // exponents
+        {"2,5E+2", 3, 250000},
+        {"1e-5", 5, 1},
+        {"4,8225050000000005", 3, 4822.5050000000005},  // many digits
+        {"123456789012345678901234567890", 3, 123456789012345678901234567890e3},
+        {"0,30000000000000004", 0, 0.30000000000000004},
+        {"5e-327", 3, 5e-324},  // below any double before the move
+        {"1e305", 3, 1e308},
+        {"1e306", 3, kInf},  // past the largest double after it: infinite, as the import refuses
+        {"-1,8e306", 3, -kInf},
+        {"inf", 3, kInf},
+        {"1e99999999999999999999", 3, kNoValue},
+        {"1e", 3, kNoValue},
+        {"-", 3, kNoValue},
+        {"12т", 3, kNoValue},
+        {"1,2,3", 3, kNoValue},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<double> value = ReadTableNumber(c.text, true, c.shift);
+        if (c.value == kNoValue) {
+            EXPECT_FALSE(value.has_value()) << *value;
+        } else {
+            ASSERT_TRUE(value.has_value());
+            EXPECT_EQ(*value, c.value);
+        }
+    }
+    const std::optional<double> minusZero = ReadTableNumber("-0", true, 3);
+    ASSERT_TRUE(minusZero.has_value());
+    EXPECT_TRUE(*minusZero == 0 && std::signbit(*minusZero));
+    EXPECT_TRUE(std::isnan(ReadTableNumber("nan", true, 5).value_or(0)));
+
+    // Every finite value written as the Russian table writes it reads back to its very bits.
+    std::mt19937_64 random(5);
+    for (int i = 0; i < 200000; ++i) {
+        const double value = std::bit_cast<double>(random());
+        if (!std::isfinite(value)) continue;
+        for (const int shift : {0, 3, 5}) {
+            std::string text;
+            AppendShiftedShortest(text, value, shift, ',');
+            const std::optional<double> read = ReadTableNumber(text, true, shift);
+            ASSERT_TRUE(read.has_value()) << text;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(value))
+                << text;
+        }
     }
 }
 
@@ -324,6 +439,78 @@ TEST(CsvImportTest, WhatASpreadsheetSavesReadsAsItIs) {
     }
 }
 
+// The names a column may have: the present report's, the Russian report's and their common
+// variants, in any case and with blanks anywhere. Each is the only input column of a table
+// beside a column of the user's own, its one row holding `cell`. Loads under a Russian name are read by moving the
+// point, under the present one as the loads dialog takes them (the tonnes times 1000).
+TEST(CsvImportTest, ColumnsAreKnownByEveryNameTheyAreGiven) {
+    const auto with = [](auto change) {
+        JobEntry e = NewJob();
+        change(e);
+        return e;
+    };
+    const struct {
+        const char* name;
+        const char* cell;
+        JobEntry entry;  // what the row gives
+    } cases[] = {
+        {"title", "К-1", with([](JobEntry& e) { e.title = "К-1"; })},
+        {"Марка", "К-1", with([](JobEntry& e) { e.title = "К-1"; })},
+        {"КОЛОННА", "К-1", with([](JobEntry& e) { e.title = "К-1"; })},
+        {" марка  колонны ", "К-1", with([](JobEntry& e) { e.title = "К-1"; })},
+        {"Название", "К-1", with([](JobEntry& e) { e.title = "К-1"; })},
+        {"Положение", "на асим. углу", with([](JobEntry& e) { e.position = 4; })},
+        {"положение колонны", "2", with([](JobEntry& e) { e.position = 2; })},
+        {"Тип плиты", "Фунд. плита", with([](JobEntry& e) { e.slabKind = 0; })},
+        {"Плита", "фундамент", with([](JobEntry& e) { e.slabKind = 0; })},
+        {"Капитель (база)", "1", with([](JobEntry& e) { e.hasCapital = 1; })},
+        {"капитель", "1", with([](JobEntry& e) { e.hasCapital = 1; })},
+        {"База", "1", with([](JobEntry& e) { e.hasCapital = 1; })},
+        {"a, см", "40,5", with([](JobEntry& e) { e.a = 40.5; })},
+        {"A (СМ)", "40,5", with([](JobEntry& e) { e.a = 40.5; })},
+        {"a[см]", "40,5", with([](JobEntry& e) { e.a = 40.5; })},
+        {"b, см", "30", with([](JobEntry& e) { e.b = 30; })},
+        {"h0,см", "19,5", with([](JobEntry& e) { e.h0 = 19.5; })},
+        {"x0, см", "30", with([](JobEntry& e) { e.x0 = e.x1 = 30; })},
+        {"x1, см", "25", with([](JobEntry& e) { e.x1 = 25; })},
+        {"y0, см", "35", with([](JobEntry& e) { e.y0 = 35; })},
+        {"F, т", "4,822505", with([](JobEntry& e) { e.F = 4822.505; })},
+        {"N, т", "4,822505", with([](JobEntry& e) { e.F = 4822.505; })},
+        {"F, тс", "50", with([](JobEntry& e) { e.F = 50000; })},
+        {"n (т)", "50", with([](JobEntry& e) { e.F = 50000; })},
+        {"F_t", "4,822505", with([](JobEntry& e) { e.F = 4.822505 * 1000; })},
+        {"Mz, т*м", "12,3", with([](JobEntry& e) { e.Mz = 1230000; })},
+        {"MZ, Т·М", "12,3", with([](JobEntry& e) { e.Mz = 1230000; })},
+        {"Mz, тм", "-1,25", with([](JobEntry& e) { e.Mz = -125000; })},
+        {"Mz_tm", "2,3", with([](JobEntry& e) { e.Mz = 2.3 * 100000; })},
+        {"Mz, т*м", "2,3", with([](JobEntry& e) { e.Mz = 230000; })},
+        {"My, т*м", "0,000005", with([](JobEntry& e) { e.My = 0.5; })},
+        {"My (тс*м)", "2", with([](JobEntry& e) { e.My = 200000; })},
+        {"Rbt, кг/см2", "9", with([](JobEntry& e) { e.Rbt = 9; })},
+        {"rbt, кгс/см²", "9", with([](JobEntry& e) { e.Rbt = 9; })},
+        {"Rsw, кгс/см2", "2150", with([](JobEntry& e) { e.Rsw = 2150; })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string table =
+            std::string("Комментарий;") + c.name + "\r\nось 1;" + c.cell + "\r\n";
+        EXPECT_EQ(Imported(table), std::vector<JobEntry>{c.entry});
+    }
+    // Names that are none of the inputs: a result, a symbol without its unit, another unit.
+    for (const char* name : {"Fult, т", "F", "F, кН", "Mz, кН*м", "a, мм", "Вывод", "№"}) {
+        SCOPED_TRACE(name);
+        JobList rows;
+        const std::optional<CsvImportFault> fault =
+            ParseJobTable(std::string("Комментарий;") + name + "\nось 1;5\n", rows);
+        ASSERT_TRUE(fault.has_value());
+        EXPECT_EQ(fault->reason.rfind("в заголовке нет ни одного из столбцов", 0), 0u);
+    }
+    // A Russian name and the present one of the same input are one column named twice.
+    JobList rows;
+    EXPECT_EQ(ParseJobTable("F_t;Марка;F, т\n1;К;1\n", rows),
+              (CsvImportFault{1, 3, "", "F, т", "этот столбец в заголовке уже есть (столбец A)"}));
+}
+
 TEST(CsvImportTest, MissingColumnsAndBlankCellsTakeANewJobsInputs) {
     JobEntry blank = NewJob();
     JobEntry titled = NewJob();
@@ -395,7 +582,7 @@ TEST(CsvImportTest, AFaultNamesTheRowTheColumnAndTheValueAndKeepsTheRows) {
          {3, 1, "", "К-2;2\n", "кавычка в начале поля не закрыта до конца файла"}},
         {"title;a_cm;b_cm;A_CM\n",
          {1, 4, "", "A_CM", "этот столбец в заголовке уже есть (столбец B)"}},
-        {"Название;F, т\nК-1;5\n",
+        {"Примечание;Fult, т\nК-1;5\n",
          {1, 0, "", "",
           "в заголовке нет ни одного из столбцов title, position, slabKind, hasCapital, a_cm, "
           "b_cm, h0_cm, x0_cm, x1_cm, y0_cm, F_t, Mz_tm, My_tm, Rbt_kgf_cm2, Rsw_kgf_cm2"}},
@@ -418,6 +605,13 @@ TEST(CsvImportTest, AFaultNamesTheRowTheColumnAndTheValueAndKeepsTheRows) {
          {2, 1, "F_t", "1e308", "это число слишком велико: в кгс оно становится бесконечным"}},
         {"My_tm;Mz_tm\n0;-1e304\n",
          {2, 2, "Mz_tm", "-1e304",
+          "это число слишком велико: в кгс·см оно становится бесконечным"}},
+        // The same under the Russian names, whose loads are read with their point moved.
+        {"Марка;F, т\nК;-inf\n", {2, 2, "F, т", "-inf", "это не конечное число"}},
+        {"Марка;\"F, т\"\nК;1,8e306\n",
+         {2, 2, "F, т", "1,8e306", "это число слишком велико: в кгс оно становится бесконечным"}},
+        {"Марка;My (т*м)\nК;-1e304\n",
+         {2, 2, "My (т*м)", "-1e304",
           "это число слишком велико: в кгс·см оно становится бесконечным"}},
         // The first row that is not ASCII decides the encoding; a row in the other one is refused.
         {"title\nК-1\n" + *EncodeWindows1251("К-2\n"),

@@ -59,5 +59,33 @@ TEST(Windows1251Test, RefusesWhatHasNoByteAndMalformedUtf8) {
     }
 }
 
+// A table written in Windows-1251: the text after `from` encoded where it stands, every byte
+// of the code page as EncodeWindows1251 gives it, and '?' for a character it has no byte for
+// or a broken sequence; the text before `from` stays as it was.
+TEST(Windows1251Test, EncodesATableInPlace) {
+    std::string all;
+    for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
+    const std::string utf8 = DecodeWindows1251(all);
+    std::string text = "ж;" + utf8;
+    EncodeWindows1251InPlace(text, 3);
+    EXPECT_EQ(text, "ж;" + all);
+    const struct {
+        const char* utf8;
+        const char* bytes;
+    } cases[] = {
+        {"Марка;Ёё;№", "\xCC\xE0\xF0\xEA\xE0;\xA8\xB8;\xB9"},
+        {"ΣAsw, см²", "?Asw, \xF1\xEC?"},
+        {"日本", "??"},
+        {"a\xD0", "a?"},          // a lead byte at the end
+        {"\xD0z\xD1", "?z?"},     // a lead byte without its continuation
+        {"\xED\xA0\x80", "???"},  // a surrogate
+    };
+    for (const auto& c : cases) {
+        std::string encoded = c.utf8;
+        EncodeWindows1251InPlace(encoded, 0);
+        EXPECT_EQ(encoded, c.bytes) << c.utf8;
+    }
+}
+
 }  // namespace
 }  // namespace zarkelon

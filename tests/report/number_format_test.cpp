@@ -104,6 +104,71 @@ TEST(NumberFormatTest, WholeNumbersAreWrittenAsTheShortestConversionWritesThem) 
     }
 }
 
+// The Russian table's inputs: the shortest digits of the record's value, the point moved to
+// the shown unit and written as a comma; fixed from 10^-5 to below 10^16, else scientific.
+TEST(NumberFormatTest, ShiftedShortestMovesThePointInTheDigits) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        int shift;
+        const char* text;
+    } cases[] = {
+        {50000, 3, "50"},
+        {4822.505, 3, "4,822505"},  // kgf with a fraction, in tonnes
+        {1230000, 5, "12,3"},       // kgf·cm in tonne-metres
+        {-125000, 5, "-1,25"},
+        {5, 3, "0,005"},
+        {5, 5, "0,00005"},
+        {0.5, 5, "5e-06"},  // below 10^-5: scientific
+        {10.7, 0, "10,7"},
+        {2900, 0, "2900"},
+        {0.1 + 0.2, 0, "0,30000000000000004"},  // all the digits the value needs
+        {1e18, 3, "1000000000000000"},          // 10^15 t: still fixed
+        {1e19, 3, "1e+16"},
+        {1.5e20, 3, "1,5e+17"},
+        {9007199254740994.0, 0, "9007199254740994"},  // past 2^53: the shortest digits
+        {std::ldexp(1.0, 60), 0, "1,152921504606847e+18"},
+        {1.7976931348623157e308, 5, "1,7976931348623157e+303"},
+        {5e-324, 3, "5e-327"},  // the smallest subnormal
+        {0, 3, "0"},
+        {-0.0, 5, "-0"},
+        {inf, 3, "inf"},
+        {-inf, 3, "-inf"},
+        {std::nan(""), 3, "nan"},
+    };
+    for (const auto& c : cases) {
+        std::string text = "x";
+        AppendShiftedShortest(text, c.value, c.shift, ',');
+        EXPECT_EQ(text, std::string("x") + c.text) << c.value << " shifted " << c.shift;
+    }
+    std::string pointed;
+    AppendShiftedShortest(pointed, 4822.505, 3, '.');
+    EXPECT_EQ(pointed, "4.822505");
+}
+
+// The Russian table's results: the page's decimals, a comma for the point.
+TEST(NumberFormatTest, FixedWithAGivenPoint) {
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {146.028, 1, "146,0"},
+        {34.24, 1, "34,2"},
+        {-0.04, 1, "-0,0"},
+        {2.25, 1, "2,2"},
+        {2900, 0, "2900"},
+        {10.18966, 2, "10,19"},
+        {1e20, 1, "100000000000000000000,0"},
+        {std::numeric_limits<double>::infinity(), 1, "inf"},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        AppendFixed(text, c.value, c.decimals, ',');
+        EXPECT_EQ(text, c.text) << c.value;
+    }
+}
+
 TEST(NumberFormatTest, IgnoresTheUserLocale) {
     // A Russian locale writes a decimal comma through printf; the page never does.
     const std::string previous = std::setlocale(LC_ALL, nullptr);
