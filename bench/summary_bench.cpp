@@ -23,6 +23,7 @@
 #include "report/csv_report.h"
 #include "widgets/check_settings.h"
 #include "widgets/file_dialogs.h"
+#include "widgets/list_history.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ const CheckSettings& Checks() {
 }
 
 // The generated mix, each title its own ("Колонна 1", "Колонна 2", …).
-const JobList& DistinctTitles() {
-    static const JobList list = [] {
+JobList& DistinctTitles() {
+    static JobList list = [] {
         JobList made;
         for (int i = 0; i < kEntries; ++i) made.Append(bench::GeneratedEntry(i));
         return made;
@@ -47,8 +48,8 @@ const JobList& DistinctTitles() {
 }
 
 // Ten times as many, made only when a benchmark of them runs (about 2.5 GB).
-const JobList& TenMillion() {
-    static const JobList list = [] {
+JobList& TenMillion() {
+    static JobList list = [] {
         JobList made;
         for (int i = 0; i < 10 * kEntries; ++i) made.Append(bench::GeneratedEntry(i));
         return made;
@@ -56,13 +57,13 @@ const JobList& TenMillion() {
     return list;
 }
 
-const JobList& ListOf(std::int64_t entries) {
+JobList& ListOf(std::int64_t entries) {
     return entries == kEntries ? DistinctTitles() : TenMillion();
 }
 
 // The same entries as a building of 100,000 columns under ten load combinations each.
-const JobList& TenCasesAColumn() {
-    static const JobList list = [] {
+JobList& TenCasesAColumn() {
+    static JobList list = [] {
         JobList made;
         for (int i = 0; i < kEntries; ++i) {
             JobEntry entry = bench::GeneratedEntry(i);
@@ -76,9 +77,10 @@ const JobList& TenCasesAColumn() {
 
 // From nothing to the window's first paint: the model, the view, and the rows it shows.
 void BM_OpenSummary(benchmark::State& state) {
-    const JobList& list = ListOf(state.range(0));
+    JobList& list = ListOf(state.range(0));
+    ListHistory history(list);
     for (auto _ : state) {
-        SummaryWindow window(list, Checks(), nullptr);
+        SummaryWindow window(list, history, Checks(), nullptr);
         window.show();
         const QImage shot = window.grab().toImage();
         benchmark::DoNotOptimize(shot.constBits());
@@ -98,7 +100,9 @@ BENCHMARK(BM_OpenSummary)
 // The header's indicator is set as a click sets it (QTableView::sortByColumn would sort twice).
 void BM_ClickToSort(benchmark::State& state) {
     const auto column = static_cast<int>(state.range(1));
-    SummaryWindow window(ListOf(state.range(0)), Checks(), nullptr);
+    JobList& list = ListOf(state.range(0));
+    ListHistory history(list);
+    SummaryWindow window(list, history, Checks(), nullptr);
     window.show();
     QTableView& table = window.Table();
     QHeaderView* header = table.horizontalHeader();
@@ -126,7 +130,9 @@ BENCHMARK(BM_ClickToSort)
 // A change of the list while the rows are sorted by title: the window follows at once, in
 // the title order.
 void BM_ListChangeSortedByTitle(benchmark::State& state) {
-    SummaryWindow window(DistinctTitles(), Checks(), nullptr);
+    JobList& list = DistinctTitles();
+    ListHistory history(list);
+    SummaryWindow window(list, history, Checks(), nullptr);
     window.show();
     window.Table().horizontalHeader()->setSortIndicator(static_cast<int>(SummaryColumn::Title),
                                                         Qt::AscendingOrder);
@@ -147,7 +153,9 @@ BENCHMARK(BM_ListChangeSortedByTitle)
 void BM_ExportIntoFile(benchmark::State& state) {
     const bool fromWindow = state.range(0) != 0;
     const auto path = std::filesystem::temp_directory_path() / "zarkelon-bench-summary.csv";
-    SummaryWindow window(DistinctTitles(), Checks(), nullptr);
+    JobList& list = DistinctTitles();
+    ListHistory history(list);
+    SummaryWindow window(list, history, Checks(), nullptr);
     window.show();
     FileDialogScript files;
     for (auto _ : state) {
@@ -172,7 +180,9 @@ BENCHMARK(BM_ExportIntoFile)
 
 // A jump half-way down the list and the paint of the rows there: each a fresh calculation.
 void BM_PaintFarDown(benchmark::State& state) {
-    SummaryWindow window(DistinctTitles(), Checks(), nullptr);
+    JobList& list = DistinctTitles();
+    ListHistory history(list);
+    SummaryWindow window(list, history, Checks(), nullptr);
     window.show();
     QScrollBar* bar = window.Table().verticalScrollBar();
     int step = 0;

@@ -13,17 +13,24 @@ void OnSummary(CZarkelon1View& view, CZarkelon1Doc& doc, const CheckSettings& ch
     QWidget* frame = view.window();
     auto* window = frame->findChild<SummaryWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!window) {
-        window = new SummaryWindow(view.List(), checks, frame);
+        window = new SummaryWindow(view.List(), doc.History(), checks, frame);
+        window->setWindowFlags(Qt::Window);
         QObject::connect(&doc, &CZarkelon1Doc::listChanged, window, &SummaryWindow::OnListChanged);
+        QObject::connect(&doc, &CZarkelon1Doc::contentReplaced, window,
+                         [window] { window->SetLoadedEntry(0); });
+        QObject::connect(&doc, &CZarkelon1Doc::jobReset, window,
+                         [window] { window->SetLoadedEntry(0); });
         QObject::connect(window, &SummaryWindow::entryChosen, window,
                          [&view, &doc, window](std::size_t number) {
-                             LoadListEntry(view, doc, number, window);
+                             if (LoadListEntry(view, doc, number, window))
+                                 window->SetLoadedEntry(number);
                          });
         // Over the lower part of the main window, as the list dialog opens: the page's
         // inputs and plan stay in view above it.
         PlaceAtLowerEdge(*window, frame);
     }
     window->SetSuggestedCsvPath(CsvPathBeside(doc.GetPathName()));
+    window->SetLoadedEntry(view.LoadedEntry());
     window->show();
     window->raise();
     window->activateWindow();

@@ -28,6 +28,13 @@ bool CZarkelon1App::InitInstance(const QString& file) {
     frame_ = std::make_unique<CMainFrame>(view_, *doc_, recent_, checks_);
     // The document tells what changed; the page and the menu follow.
     doc_->SetDialogParent(frame_.get());
+    doc_->SetHistory(history_);
+    // A new list forgets the steps of the old one; a step marks the list modified.
+    QObject::connect(doc_.get(), &CZarkelon1Doc::contentReplaced, &history_, &ListHistory::Forget);
+    const auto modified = [this] { doc_->SetModifiedFlag(); };
+    QObject::connect(&history_, &ListHistory::entriesReplaced, doc_.get(), modified);
+    QObject::connect(&history_, &ListHistory::entryRemoved, doc_.get(), modified);
+    QObject::connect(&history_, &ListHistory::entryInserted, doc_.get(), modified);
     QObject::connect(doc_.get(), &CZarkelon1Doc::contentReplaced, view_,
                      &CZarkelon1View::OnInitialUpdate);
     QObject::connect(doc_.get(), &CZarkelon1Doc::recentFilesChanged, frame_.get(),

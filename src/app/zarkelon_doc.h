@@ -11,6 +11,7 @@
 
 namespace zarkelon {
 
+class ListHistory;
 class RecentFiles;
 
 // The one document of the program. It holds no data of its own: its content is the job list,
@@ -38,6 +39,11 @@ public:
 
     // The window the document's file dialogs, questions and reports belong to.
     void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
+
+    // The undoable edits of the list, which the windows that edit it share; owned by the
+    // application, which sets it once.
+    void SetHistory(ListHistory& history) { history_ = &history; }
+    ListHistory& History() const { return *history_; }
 
     // The reset: empties the list and resets the job's inputs (title, position and the two
     // display flags stay). Tells nobody: the program's closing uses it too.
@@ -140,6 +146,7 @@ private:
     JobRecord& job_;
     RecentFiles& recent_;
     QPointer<QWidget> dialogParent_;
+    ListHistory* history_ = nullptr;
     QString path_;
     bool modified_ = false;
     bool jobUnsaved_ = false;

@@ -1,6 +1,9 @@
 // The summary table's model: rows calculated on demand, sorting and grouping over the list.
 #include "dialogs/summary_model.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -8,6 +11,7 @@
 #include <optional>
 
 #include "core/units.h"
+#include "dialogs/summary_edit.h"
 #include "jobs/title_text.h"
 #include "report/number_format.h"
 #include "report/parallel_work.h"
@@ -30,11 +34,17 @@ const ColumnHeader kHeaders[kSummaryColumnCount] = {
     {"Название", {}, ""},
     {"Случаев", {}, "Заданий (сочетаний нагрузок) с этим названием"},
     {"Положение", {}, "Положение колонны в плане плиты"},
+    {"Плита", {}, "Тип плиты: перекрытие или фундаментная плита"},
     {"a × b,\n", Quantity::Length, "Сечение колонны"},
     {"h0,\n", Quantity::Length, "Рабочая высота сечения плиты"},
+    {"x0,\n", Quantity::Length, "Расстояние от оси колонны до края плиты"},
+    {"x1,\n", Quantity::Length, "Расстояние от линии действия силы F до края плиты"},
+    {"y0,\n", Quantity::Length, "Расстояние от другой оси колонны до второго края плиты"},
     {"F,\n", Quantity::Force, "Продавливающая сила"},
     {"Mz,\n", Quantity::Moment, "Изгибающий момент Mz"},
     {"My,\n", Quantity::Moment, "Изгибающий момент My"},
+    {"Rbt,\n", Quantity::Stress, "Расчетное сопротивление бетона растяжению"},
+    {"Rsw,\n", Quantity::Stress, "Расчетное сопротивление поперечной арматуры"},
     {"Fult,\n", Quantity::Force,
      "Допускаемая продавливающая сила (при фиксированном эксцентриситете)"},
     {"Исп. без\nарм., ", Quantity::Share,
@@ -55,8 +65,8 @@ QString HeaderText(const ColumnHeader& header) {
 }
 
 bool IsTextColumn(C column) {
-    return column == C::Title || column == C::Position || column == C::Verdict ||
-           column == C::Sp63Verdict;
+    return column == C::Title || column == C::Position || column == C::SlabKind ||
+           column == C::Verdict || column == C::Sp63Verdict;
 }
 
 // The columns whose first click puts the largest first: the usages, the recommendation, the
@@ -112,11 +122,41 @@ QVariant SummaryModel::data(const QModelIndex& index, int role) const {
     const auto column = static_cast<C>(index.column());
     switch (role) {
         case Qt::DisplayRole: {
+            const bool caseRow = IsCaseRow(index.row());
             if (column == C::Cases)
-                return grouped_ ? QString::number(CasesAt(index.row())) : QString();
-            const std::string& text = RowOfEntry(entry).Text(column);
-            return QString::fromStdString(column == C::Title ? WithoutControls(text) : text);
+                return grouped_ && !caseRow ? QString::number(CasesAt(index.row())) : QString();
+            const SummaryRow& row = RowOfEntry(entry);
+            const std::string& text = row.Text(column);
+            if (column == C::Title) {
+                const QString title = QString::fromStdString(WithoutControls(text));
+                return caseRow ? QString::fromUtf8(kCaseMark) + title : title;
+            }
+            if ((column == C::Rbt || column == C::Rsw) && row.defaultMaterials)
+                return QString::fromStdString(text + kDefaultMaterialsMark);
+            return QString::fromStdString(text);
         }
+        case Qt::EditRole: {
+            const JobEntry& job = list_.At(entry);
+            if (column == C::Position) return static_cast<int>(job.position);
+            if (column == C::SlabKind)
+                return static_cast<int>(IsFloorSlab(job.slabKind) ? kSlabFloor : kSlabMat);
+            return EditText(job, column);
+        }
+        case Qt::ToolTipRole:
+            return ToolTip(index.row(), entry, column);
+        case Qt::FontRole:
+            if (entry + 1 != loadedEntry_) return {};
+            {
+                QFont bold;
+                bold.setBold(true);
+                return bold;
+            }
+        case Qt::DecorationRole:
+            if (column != C::Cases || !grouped_ || IsCaseRow(index.row()) ||
+                CasesAt(index.row()) < 2)
+                return {};
+            return QApplication::style()->standardIcon(IsOpen(index.row()) ? QStyle::SP_ArrowDown
+                                                                           : QStyle::SP_ArrowRight);
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignVCenter |
                                        (IsTextColumn(column) ? Qt::AlignLeft : Qt::AlignRight));
@@ -131,6 +171,156 @@ QVariant SummaryModel::data(const QModelIndex& index, int role) const {
             break;
     }
     return {};
+}
+
+QVariant SummaryModel::ToolTip(int row, std::size_t entry, SummaryColumn column) const {
+    if ((column == C::Rbt || column == C::Rsw) && RowOfEntry(entry).defaultMaterials)
+        return QString::fromUtf8(kDefaultMaterialsTip);
+    if (column != C::Cases || !grouped_) return {};
+    const QString title = QString::fromStdString(WithoutControls(list_.At(entry).title));
+    if (IsCaseRow(row)) return QStringLiteral("Другое сочетание колонны «%1»").arg(title);
+    if (CasesAt(row) < 2) return {};
+    return QStringLiteral(
+               "Расчетное сочетание колонны «%1»; щелчок здесь или клавиши + и - "
+               "показывают и прячут другие сочетания")
+        .arg(title);
+}
+
+Qt::ItemFlags SummaryModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (!index.isValid() || !editor_ || index.row() >= rowCount()) return flags;
+    const std::size_t entry = EntryAt(index.row());
+    if (entry < list_.Size() && IsEditable(list_.At(entry), static_cast<C>(index.column())))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool SummaryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !editor_ || !(flags(index) & Qt::ItemIsEditable)) return false;
+    return editor_(EntryAt(index.row()), static_cast<C>(index.column()), value);
+}
+
+bool SummaryModel::EntriesChanged(const std::vector<std::size_t>& indices,
+                                  const WorkProgress& progress) {
+    for (const std::size_t entry : indices) {
+        if (entry >= list_.Size()) continue;
+        ForgetRow(entry);
+        for (auto& [column, keys] : keys_)
+            if (entry < keys.size())
+                keys[entry] = SummarySortKey(list_.At(entry), column, gammaB1_);
+    }
+    // A new title or usage may move a case into or out of its column's lead.
+    if (grouped_) return Rearrange(progress);
+    if (sortColumn_ != static_cast<int>(C::Number)) orderStale_ = true;
+    const std::vector<int>& rowOf = RowsOfEntries();
+    int top = std::numeric_limits<int>::max();
+    int bottom = -1;
+    for (const std::size_t entry : indices) {
+        if (entry >= rowOf.size() || rowOf[entry] < 0) continue;
+        top = std::min(top, rowOf[entry]);
+        bottom = std::max(bottom, rowOf[entry]);
+    }
+    // One signal for the rows between: the view repaints what of them it shows.
+    if (bottom >= 0) emit dataChanged(index(top, 0), index(bottom, kSummaryColumnCount - 1));
+    return true;
+}
+
+void SummaryModel::SetLoadedEntry(std::size_t number) {
+    if (number == loadedEntry_) return;
+    const std::size_t before = loadedEntry_;
+    loadedEntry_ = number;
+    for (const std::size_t shown : {before, number}) {
+        if (shown == 0) continue;
+        const int row = RowOf(shown - 1);
+        if (row >= 0)
+            emit dataChanged(index(row, 0), index(row, kSummaryColumnCount - 1), {Qt::FontRole});
+    }
+}
+
+bool SummaryModel::IsCaseRow(int row) const {
+    if (!grouped_ || openCases_ == 0 || row < 0 || row >= rowCount()) return false;
+    const std::size_t entry = EntryAt(row);
+    return entry < cases_.size() && std::isnan(cases_[entry]);
+}
+
+bool SummaryModel::IsOpen(int row) const {
+    if (!grouped_ || row < 0 || row >= rowCount() || IsCaseRow(row)) return false;
+    const std::size_t entry = EntryAt(row);
+    return entry < list_.Size() && opened_.count(list_.At(entry).title) != 0;
+}
+
+bool SummaryModel::ToggleColumn(int row) {
+    if (!grouped_ || row < 0 || row >= rowCount() || IsCaseRow(row) || CasesAt(row) < 2)
+        return false;
+    const std::size_t entry = EntryAt(row);
+    if (entry >= list_.Size()) return false;
+    const std::string& title = list_.At(entry).title;
+    const auto at = rows_.begin() + row + 1;
+    if (IsOpen(row)) {
+        int count = 0;
+        while (IsCaseRow(row + 1 + count)) ++count;
+        beginRemoveRows(QModelIndex(), row + 1, row + count);
+        rows_.erase(at, at + count);
+        openCases_ -= static_cast<std::size_t>(count);
+        opened_.erase(opened_.find(title));
+        rowOfEntry_.clear();
+        endRemoveRows();
+        return true;
+    }
+    const std::vector<std::size_t> others = OtherCases(entry);
+    beginInsertRows(QModelIndex(), row + 1, row + static_cast<int>(others.size()));
+    rows_.insert(at, others.begin(), others.end());
+    openCases_ += others.size();
+    opened_.insert(title);
+    rowOfEntry_.clear();
+    endInsertRows();
+    return true;
+}
+
+std::vector<std::size_t> SummaryModel::OtherCases(std::size_t governing) const {
+    std::vector<std::size_t> others;
+    const std::string& title = list_.At(governing).title;
+    std::size_t index = 0;
+    for (const JobEntry& entry : list_) {
+        if (index != governing && entry.title == title) others.push_back(index);
+        ++index;
+    }
+    return others;
+}
+
+void SummaryModel::OpenColumns() {
+    openCases_ = 0;
+    if (!grouped_ || opened_.empty()) return;
+    // One pass gathers the cases of every opened column.
+    std::map<std::string_view, std::vector<std::size_t>> cases;
+    std::size_t index = 0;
+    for (const JobEntry& entry : list_) {
+        if (opened_.count(entry.title) != 0) cases[entry.title].push_back(index);
+        ++index;
+    }
+    std::vector<std::size_t> rows;
+    rows.reserve(rows_.size() + index);
+    for (const std::size_t governing : rows_) {
+        rows.push_back(governing);
+        if (governing >= list_.Size()) continue;
+        const auto place = cases.find(list_.At(governing).title);
+        if (place == cases.end()) continue;
+        for (const std::size_t other : place->second) {
+            if (other == governing) continue;
+            rows.push_back(other);
+            ++openCases_;
+        }
+    }
+    rows_ = std::move(rows);
+}
+
+const std::vector<int>& SummaryModel::RowsOfEntries() const {
+    if (rowOfEntry_.size() != list_.Size()) {
+        rowOfEntry_.assign(list_.Size(), -1);
+        for (std::size_t row = 0; row < rows_.size(); ++row)
+            if (rows_[row] < rowOfEntry_.size()) rowOfEntry_[rows_[row]] = static_cast<int>(row);
+    }
+    return rowOfEntry_;
 }
 
 QVariant SummaryModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -158,8 +348,8 @@ bool SummaryModel::Arrange(bool grouped, CheckMethod governedBy, int column, Qt:
     const bool descending = order == Qt::DescendingOrder;
     // The rows are always in the order set: the same order again needs no work (a view's
     // sortByColumn asks for it twice). Ungrouped, the governing method changes no row.
-    if (grouped == grouped_ && (!grouped || governedBy == governedBy_) && column == sortColumn_ &&
-        descending == descending_) {
+    if (!orderStale_ && grouped == grouped_ && (!grouped || governedBy == governedBy_) &&
+        column == sortColumn_ && descending == descending_) {
         governedBy_ = governedBy;
         return true;
     }
@@ -230,13 +420,12 @@ bool SummaryModel::Rearrange(const WorkProgress& progress) {
 }
 
 int SummaryModel::RowOf(std::size_t entry) const {
-    const auto place = std::find(rows_.begin(), rows_.end(), entry);
-    if (place == rows_.end()) return -1;
-    return static_cast<int>(place - rows_.begin());
+    const std::vector<int>& rowOf = RowsOfEntries();
+    return entry < rowOf.size() ? rowOf[entry] : -1;
 }
 
 std::size_t SummaryModel::CasesAt(int row) const {
-    if (!grouped_) return 1;
+    if (!grouped_ || IsCaseRow(row)) return 1;
     return static_cast<std::size_t>(cases_.at(EntryAt(row)));
 }
 
@@ -315,6 +504,9 @@ void SummaryModel::Show(Order&& order, bool grouped, CheckMethod governedBy, int
     governedBy_ = governedBy;
     sortColumn_ = column;
     descending_ = descending;
+    orderStale_ = false;
+    OpenColumns();
+    rowOfEntry_.clear();
     endResetModel();
 }
 
@@ -325,6 +517,11 @@ void SummaryModel::ForgetComputed() {
 
 void SummaryModel::ForgetRows() {
     for (CachedRow& cached : cache_) cached.entry = static_cast<std::size_t>(-1);
+}
+
+void SummaryModel::ForgetRow(std::size_t entry) {
+    CachedRow& cached = cache_[entry % kCachedRows];
+    if (cached.entry == entry) cached.entry = static_cast<std::size_t>(-1);
 }
 
 }  // namespace zarkelon

@@ -5,7 +5,10 @@
 #include <QColor>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/methods/method.h"
@@ -42,12 +45,32 @@ namespace zarkelon {
 // unless grouped); numbers aligned right; BackgroundRole kFailColour for the verdict Fail
 // (above 100 % even with the most reinforcement), kReinforceColour for Reinforce (above
 // 100 % without, at most with it), nothing otherwise; on those two, ForegroundRole black.
+// Rbt and Rsw of a job with the default materials end in kDefaultMaterialsMark, with the
+// tool tip kDefaultMaterialsTip. The loaded entry's row is bold (SetLoadedEntry).
+//
+// The inputs' cells are editable where the entry's position uses them (IsEditable) once a
+// cell editor is set: EditRole gives the editor's text (EditText), or the position's or the
+// slab kind's number, and setData hands the value to the editor, which changes the list (or
+// not) and then tells EntriesChanged.
+//
+// Grouped, a column of more than one case opens into its cases (ToggleColumn): its other
+// cases follow its governing row, in the list's order, their Cases cell empty and their
+// title behind kCaseMark; the governing row keeps its count and shows an arrow. The opened
+// columns stay open, by title, through sorting and refreshing.
 class SummaryModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     static const QColor kFailColour;
     static const QColor kReinforceColour;
+    static constexpr const char* kDefaultMaterialsMark = "*";
+    static constexpr const char* kDefaultMaterialsTip = "Материалы по умолчанию";
+    static constexpr const char* kCaseMark = "└ ";
+
+    // Takes an edit of the entry's cell (a text, or the number chosen from a list); false
+    // when it was not taken.
+    using CellEditor =
+        std::function<bool(std::size_t entry, SummaryColumn column, const QVariant& value)>;
 
     explicit SummaryModel(const JobList& list, double gammaB1 = kDefaultGammaB1,
                           QObject* parent = nullptr);
@@ -57,6 +80,28 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    void SetCellEditor(CellEditor editor) { editor_ = std::move(editor); }
+
+    // The entries at these list places (ascending) were replaced. Ungrouped, only their rows
+    // are made again and told changed, staying where they are until the next sort; grouped,
+    // the columns are grouped and sorted again telling `progress` (as Refresh).
+    bool EntriesChanged(const std::vector<std::size_t>& indices, const WorkProgress& progress = {});
+
+    // The entry loaded into the page, from 1; 0 for none. Its row is bold wherever it goes.
+    void SetLoadedEntry(std::size_t number);
+    std::size_t LoadedEntry() const { return loadedEntry_; }
+
+    // Grouped: opens the column of the governing row `row` into its cases, or closes it.
+    // False, and nothing done, for a row that is no governing row of several cases.
+    bool ToggleColumn(int row);
+    bool IsOpen(int row) const;
+    // The row is an opened column's other case.
+    bool IsCaseRow(int row) const;
+    // The rows that stand for a column each: all of them unless columns are opened.
+    std::size_t ColumnRows() const { return rows_.size() - openCases_; }
     // Resets the model with the rows in their new order (Sort without a progress).
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
@@ -138,6 +183,13 @@ private:
     bool Rearrange(const WorkProgress& progress);
     void ForgetComputed();
     void ForgetRows();
+    void ForgetRow(std::size_t entry);
+    QVariant ToolTip(int row, std::size_t entry, SummaryColumn column) const;
+    // Puts the opened columns' other cases after their governing rows.
+    void OpenColumns();
+    // The other cases of the governing entry's column, in the list's order.
+    std::vector<std::size_t> OtherCases(std::size_t governing) const;
+    const std::vector<int>& RowsOfEntries() const;
 
     const JobList& list_;
     double gammaB1_;
@@ -151,6 +203,13 @@ private:
     std::vector<double> cases_;
     mutable std::map<SummaryColumn, std::vector<double>> keys_;
     mutable std::array<CachedRow, kCachedRows> cache_;
+    // Each entry's row, -1 for none; made when first asked for after the rows change.
+    mutable std::vector<int> rowOfEntry_;
+    bool orderStale_ = false;  // edited rows stand where they stood before the edit
+    std::set<std::string, std::less<>> opened_;
+    std::size_t openCases_ = 0;  // rows of opened columns' other cases
+    std::size_t loadedEntry_ = 0;
+    CellEditor editor_;
 };
 
 }  // namespace zarkelon

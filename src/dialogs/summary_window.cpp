@@ -1,7 +1,9 @@
 // "Сводная таблица": its layout, sorting, grouping, export and the choice of a row.
 #include "dialogs/summary_window.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,12 +13,21 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "dialogs/results_export.h"
+#include "dialogs/summary_edit.h"
+#include "dialogs/summary_set_dialog.h"
+#include "jobs/column_cases.h"
 #include "widgets/check_settings.h"
+#include "widgets/field_binding.h"
+#include "widgets/list_history.h"
+#include "widgets/message_box.h"
 #include "widgets/read_progress_dialog.h"
 
 namespace zarkelon {
@@ -26,23 +37,83 @@ using C = SummaryColumn;
 
 // The widest text each column is made for, besides its header: a column fits its usual
 // values without being measured over the whole list.
+// clang-format off
 constexpr const char* kWidestTexts[kSummaryColumnCount] = {
     "1000000",   "Колонна по оси Б-12, этаж 3, сочетание 2",
-    "1000",      "на асим. углу",
+    "1000 ▸▸",   "на асим. углу",
+    "Фунд. плита",
     "100 × 100", "100",
+    "1000.5",    "1000.5",
+    "1000.5",
     "1000.5",    "-100.25",
-    "-100.25",   "1000.0",
+    "-100.25",
+    "10.75*",    "2900*",
+    "1000.0",
     "1000.0",    "1000.0",
     "100.0",     "не обеспечена",
     "1000.0",    "не обеспечена",
 };
+// clang-format on
+
+// The position's and the slab kind's cells are edited from their lists, the other inputs as
+// texts.
+class SummaryDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        const std::span<const InputChoice> choices = ChoicesOfCell(index);
+        if (choices.empty()) return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* list = new QComboBox(parent);
+        list->setAccessibleName(
+            index.model()->headerData(index.column(), Qt::Horizontal).toString());
+        for (const InputChoice& choice : choices)
+            list->addItem(QString::fromUtf8(choice.text), choice.value);
+        return list;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* list = qobject_cast<QComboBox*>(editor)) {
+            list->setCurrentIndex(std::max(0, list->findData(index.data(Qt::EditRole))));
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        if (auto* list = qobject_cast<QComboBox*>(editor)) {
+            model->setData(index, list->currentData());
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    static std::span<const InputChoice> ChoicesOfCell(const QModelIndex& index) {
+        const std::optional<SummaryInput> input =
+            InputOfColumn(static_cast<SummaryColumn>(index.column()));
+        return input ? ChoicesOf(*input) : std::span<const InputChoice>();
+    }
+};
+
+// How a step names the input it changes.
+QString StepName(SummaryColumn column) {
+    if (column == SummaryColumn::Section) return QStringLiteral("a × b");
+    const std::optional<SummaryInput> input = InputOfColumn(column);
+    return input ? InputLabel(*input).section(QLatin1Char(','), 0, 0).toLower() : QString();
+}
 
 constexpr int kWindowHeight = 440;
 
 }  // namespace
 
-SummaryWindow::SummaryWindow(const JobList& list, const CheckSettings& checks, QWidget* parent)
-    : QWidget(parent, Qt::Window), list_(list), checks_(checks), model_(list, checks.GammaB1()) {
+SummaryWindow::SummaryWindow(const JobList& list, ListHistory& history, const CheckSettings& checks,
+                             QWidget* parent)
+    : QWidget(parent),
+      list_(list),
+      history_(history),
+      checks_(checks),
+      model_(list, checks.GammaB1()) {
     setObjectName(QStringLiteral("summaryWindow"));
     setWindowTitle(QStringLiteral("Сводная таблица"));
 
@@ -83,8 +154,10 @@ SummaryWindow::SummaryWindow(const JobList& list, const CheckSettings& checks, Q
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->setModel(&model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Not the double click, which chooses the row's entry.
+    table_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    table_->setItemDelegate(new SummaryDelegate(table_));
     table_->setWordWrap(false);
     table_->setAlternatingRowColors(true);
     QHeaderView* header = table_->horizontalHeader();
@@ -111,8 +184,17 @@ SummaryWindow::SummaryWindow(const JobList& list, const CheckSettings& checks, Q
     top->addWidget(rowCount_);
     top->addSpacing(12);
     top->addWidget(export_);
+    auto* edits = new QHBoxLayout;
+    BuildEditing();
+    edits->addWidget(undoButton_);
+    edits->addWidget(redoButton_);
+    edits->addSpacing(12);
+    edits->addWidget(editSelected_);
+    edits->addWidget(openColumn_);
+    edits->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addLayout(edits);
     layout->addWidget(table_);
 
     connect(header, &QHeaderView::sortIndicatorChanged, this,
@@ -128,12 +210,183 @@ SummaryWindow::SummaryWindow(const JobList& list, const CheckSettings& checks, Q
     connect(&checks_, &CheckSettings::gammaB1Changed, this, &SummaryWindow::OnGammaB1Changed);
     connect(export_, &QPushButton::clicked, this, &SummaryWindow::OnExport);
     connect(table_, &QTableView::doubleClicked, this, &SummaryWindow::ChooseRow);
+    connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (index.column() == static_cast<int>(C::Cases)) ToggleColumnOf(index.row());
+    });
     connect(&model_, &QAbstractItemModel::modelAboutToBeReset, this,
             &SummaryWindow::RememberCurrent);
     connect(&model_, &QAbstractItemModel::modelReset, this, &SummaryWindow::RestoreCurrent);
     connect(&model_, &QAbstractItemModel::modelReset, this, &SummaryWindow::ShowRowCount);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &SummaryWindow::FollowSelection);
+    connect(&model_, &QAbstractItemModel::modelReset, this, &SummaryWindow::FollowSelection);
     ShowRowCount();
+    FollowSelection();
     resize(FittingWidth(), kWindowHeight);
+}
+
+void SummaryWindow::BuildEditing() {
+    QUndoStack& stack = history_.Stack();
+    const auto step = [this](QAction*& action, const char* name, const char* text,
+                             QList<QKeySequence> keys, QToolButton*& button,
+                             const char* buttonName) {
+        action = new QAction(QString::fromUtf8(text), this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        // Inside the window, docked or not, and not over the main window's own keys.
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+        button = new QToolButton(this);
+        button->setObjectName(QString::fromLatin1(buttonName));
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setAccessibleName(QString::fromUtf8(text));
+    };
+    step(undo_, "actionUndo", "Отменить", {QKeySequence(Qt::CTRL | Qt::Key_Z)}, undoButton_,
+         "undo");
+    step(redo_, "actionRedo", "Повторить",
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+         redoButton_, "redo");
+    const auto follow = [](QAction* action, const QString& verb, bool can, const QString& text) {
+        action->setEnabled(can);
+        action->setToolTip(text.isEmpty() ? verb : verb + QStringLiteral(": ") + text);
+    };
+    const auto followUndo = [this, &stack, follow] {
+        follow(undo_, QStringLiteral("Отменить"), stack.canUndo(), stack.undoText());
+    };
+    const auto followRedo = [this, &stack, follow] {
+        follow(redo_, QStringLiteral("Повторить"), stack.canRedo(), stack.redoText());
+    };
+    connect(undo_, &QAction::triggered, &stack, &QUndoStack::undo);
+    connect(redo_, &QAction::triggered, &stack, &QUndoStack::redo);
+    connect(&stack, &QUndoStack::indexChanged, this, followUndo);
+    connect(&stack, &QUndoStack::indexChanged, this, followRedo);
+    connect(&stack, &QUndoStack::cleanChanged, this, followUndo);
+    connect(&stack, &QUndoStack::cleanChanged, this, followRedo);
+    followUndo();
+    followRedo();
+
+    editSelected_ = new QPushButton(QStringLiteral("Изменить выбранные..."), this);
+    editSelected_->setObjectName(QStringLiteral("editSelected"));
+    editSelected_->setAccessibleName(QStringLiteral("Изменить выбранные"));
+    editSelected_->setToolTip(
+        QStringLiteral("Задать одно исходное данное всем выбранным заданиям"));
+    editSelected_->setAutoDefault(false);
+    openColumn_ = new QPushButton(QStringLiteral("Сочетания колонны"), this);
+    openColumn_->setObjectName(QStringLiteral("openColumn"));
+    openColumn_->setAccessibleName(QStringLiteral("Сочетания колонны"));
+    openColumn_->setToolTip(
+        QStringLiteral("Показать или спрятать все сочетания нагрузок колонны текущей строки"));
+    openColumn_->setAutoDefault(false);
+    connect(editSelected_, &QPushButton::clicked, this, &SummaryWindow::OnEditSelected);
+    connect(openColumn_, &QPushButton::clicked, this,
+            [this] { ToggleColumnOf(table_->currentIndex().row()); });
+
+    connect(&history_, &ListHistory::entriesReplaced, this, &SummaryWindow::OnEntriesReplaced);
+    connect(&history_, &ListHistory::entryRemoved, this, &SummaryWindow::OnListChanged);
+    connect(&history_, &ListHistory::entryInserted, this, &SummaryWindow::OnListChanged);
+    // The edit is taken once its editor has closed: a refusal or a question is modal, and
+    // the editor would otherwise lose its focus under it and hand the same text in again.
+    model_.SetCellEditor([this](std::size_t entry, SummaryColumn column, const QVariant& value) {
+        QMetaObject::invokeMethod(
+            this, [this, entry, column, value] { EditCell(entry, column, value); },
+            Qt::QueuedConnection);
+        return true;
+    });
+}
+
+void SummaryWindow::SetLoadedEntry(std::size_t number) {
+    model_.SetLoadedEntry(number);
+}
+
+void SummaryWindow::OnEntriesReplaced(const std::vector<std::size_t>& indices) {
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
+    const bool grouped = model_.Grouped();
+    ReadProgressDialog progress(this, QStringLiteral("Обновление сводной таблицы..."));
+    model_.EntriesChanged(indices, progress.Callback());
+    if (grouped) ShowArrangement();
+}
+
+void SummaryWindow::EditCell(std::size_t entry, SummaryColumn column, const QVariant& value) {
+    if (entry >= list_.Size()) return;
+    const std::optional<SummaryInput> input = InputOfColumn(column);
+    if (!input) return;
+    const JobEntry& before = list_.At(entry);
+    JobEntry edited = before;
+    if (!ChoicesOf(*input).empty()) {
+        SetInputChoice(edited, *input, value.toInt());
+    } else {
+        const QString refusal = SetInputFromText(edited, column, value.toString());
+        if (!refusal.isEmpty()) {
+            const QString caption = *input == SummaryInput::Title
+                                        ? windowTitle()
+                                        : QString::fromUtf8(kNumberMessageCaption);
+            ShowMessage(this, caption, refusal, MessageIcon::Warning);
+            return;
+        }
+    }
+    if (edited == before) return;
+    std::vector<std::pair<std::size_t, JobEntry>> changes = {{entry, edited}};
+    QString text = QStringLiteral("Изменить %1 в задании №%2").arg(StepName(column)).arg(entry + 1);
+    if (IsColumnInput(*input)) {
+        const std::vector<std::size_t> cases = CasesOfColumn(list_, edited.title);
+        const QString title = QString::fromStdString(edited.title);
+        if (cases.size() > 1 && AskYesNo(this, QString::fromUtf8(kApplicationCaption),
+                                         QString::fromUtf8(kApplyToColumnQuestion)
+                                             .arg(static_cast<qulonglong>(cases.size()))
+                                             .arg(title))) {
+            for (const std::size_t other : cases) {
+                if (other == entry) continue;
+                JobEntry changed = list_.At(other);
+                CopyColumnInputs(edited, changed);
+                changes.emplace_back(other, std::move(changed));
+            }
+            text = QStringLiteral("Изменить %1 во всех сочетаниях колонны «%2»")
+                       .arg(StepName(column), title);
+        }
+    }
+    history_.Replace(text, std::move(changes));
+}
+
+void SummaryWindow::OnEditSelected() {
+    const QModelIndexList rows = table_->selectionModel()->selectedRows();
+    if (rows.isEmpty()) return;
+    SetInputDialog dialog(static_cast<std::size_t>(rows.size()), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const SummaryInput input = dialog.Input();
+    const bool choice = !ChoicesOf(input).empty();
+    std::vector<std::pair<std::size_t, JobEntry>> changes;
+    changes.reserve(static_cast<std::size_t>(rows.size()));
+    for (const QModelIndex& row : rows) {
+        const std::size_t entry = model_.EntryAt(row.row());
+        if (entry >= list_.Size() || !TakesInput(list_.At(entry), input)) continue;
+        JobEntry changed = list_.At(entry);
+        if (choice) {
+            SetInputChoice(changed, input, dialog.Choice());
+        } else {
+            SetInputFromText(changed, input, dialog.Text());
+        }
+        changes.emplace_back(entry, std::move(changed));
+    }
+    const QString name = InputLabel(input).section(QLatin1Char(','), 0, 0).toLower();
+    history_.Replace(QStringLiteral("Изменить %1 в выбранных заданиях (%2)")
+                         .arg(name)
+                         .arg(static_cast<qulonglong>(changes.size())),
+                     std::move(changes));
+}
+
+void SummaryWindow::ToggleColumnOf(int row) {
+    // A case row stands for its column: the governing row above it.
+    while (row > 0 && model_.IsCaseRow(row)) --row;
+    model_.ToggleColumn(row);
+}
+
+void SummaryWindow::FollowSelection() {
+    editSelected_->setEnabled(table_->selectionModel()->hasSelection());
+    openColumn_->setEnabled(model_.Grouped());
 }
 
 void SummaryWindow::OnListChanged() {
@@ -186,6 +439,14 @@ bool SummaryWindow::eventFilter(QObject* watched, QEvent* event) {
             ChooseRow(table_->currentIndex());
             return true;
         }
+        // + opens the current row's column, - closes it.
+        const int row = table_->currentIndex().row();
+        if (model_.Grouped() && (key == Qt::Key_Plus || key == Qt::Key_Minus)) {
+            int lead = row;
+            while (lead > 0 && model_.IsCaseRow(lead)) --lead;
+            if (model_.IsOpen(lead) == (key == Qt::Key_Minus)) ToggleColumnOf(lead);
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -236,6 +497,7 @@ void SummaryWindow::ShowArrangement() {
         bySp63_->setEnabled(model_.Grouped());
     }
     table_->setColumnHidden(static_cast<int>(C::Cases), !model_.Grouped());
+    FollowSelection();
 }
 
 void SummaryWindow::OnExport() {
@@ -252,7 +514,7 @@ void SummaryWindow::ShowRowCount() {
     const auto entries = static_cast<qulonglong>(list_.Size());
     if (model_.Grouped()) {
         rowCount_->setText(QStringLiteral("Колонн: %1 (заданий: %2)")
-                               .arg(static_cast<qulonglong>(model_.Entries().size()))
+                               .arg(static_cast<qulonglong>(model_.ColumnRows()))
                                .arg(entries));
     } else {
         rowCount_->setText(QStringLiteral("Заданий: %1").arg(entries));
