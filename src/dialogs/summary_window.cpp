@@ -371,11 +371,10 @@ void SummaryWindow::OnEditSelected() {
         }
         changes.emplace_back(entry, std::move(changed));
     }
-    const QString name = InputLabel(input).section(QLatin1Char(','), 0, 0).toLower();
-    history_.Replace(QStringLiteral("Изменить %1 в выбранных заданиях (%2)")
-                         .arg(name)
-                         .arg(static_cast<qulonglong>(changes.size())),
-                     std::move(changes));
+    const QString text = QStringLiteral("Изменить %1 в выбранных заданиях (%2)")
+                             .arg(InputLabel(input).section(QLatin1Char(','), 0, 0).toLower())
+                             .arg(static_cast<qulonglong>(changes.size()));
+    history_.Replace(text, std::move(changes));
 }
 
 void SummaryWindow::ToggleColumnOf(int row) {
