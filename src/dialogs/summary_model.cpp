@@ -9,6 +9,9 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/units.h"
 #include "dialogs/summary_edit.h"
@@ -209,8 +212,7 @@ bool SummaryModel::EntriesChanged(const std::vector<std::size_t>& indices,
             if (entry < keys.size())
                 keys[entry] = SummarySortKey(list_.At(entry), column, gammaB1_);
     }
-    // A new title or usage may move a case into or out of its column's lead.
-    if (grouped_) return Rearrange(progress);
+    if (grouped_) return FollowGroups(indices, progress);
     if (sortColumn_ != static_cast<int>(C::Number)) orderStale_ = true;
     const std::vector<int>& rowOf = RowsOfEntries();
     int top = std::numeric_limits<int>::max();
@@ -222,6 +224,54 @@ bool SummaryModel::EntriesChanged(const std::vector<std::size_t>& indices,
     }
     // One signal for the rows between: the view repaints what of them it shows.
     if (bottom >= 0) emit dataChanged(index(top, 0), index(bottom, kSummaryColumnCount - 1));
+    return true;
+}
+
+std::size_t SummaryModel::TitleHash(std::size_t entry) const {
+    return std::hash<std::string_view>()(list_.At(entry).title);
+}
+
+// A new usage may move a column's lead to another of its cases: the column's row then shows
+// that case, where the row stands. A new title moves a case to another column, and an opened
+// column's cases stand in rows of their own: both make the groups again.
+bool SummaryModel::FollowGroups(const std::vector<std::size_t>& indices,
+                                const WorkProgress& progress) {
+    bool regroup = openCases_ > 0 || titleHashes_.size() != list_.Size();
+    for (const std::size_t entry : indices)
+        regroup = regroup || (entry < list_.Size() && titleHashes_[entry] != TitleHash(entry));
+    const std::vector<double>* usage = regroup ? nullptr : Keys(UsageColumnOf(governedBy_), {});
+    if (!usage) return Rearrange(progress);
+    std::unordered_set<std::string_view> touched;
+    for (const std::size_t entry : indices)
+        if (entry < list_.Size()) touched.insert(list_.At(entry).title);
+    struct Lead {
+        std::size_t before = static_cast<std::size_t>(-1);
+        std::size_t now = static_cast<std::size_t>(-1);
+    };
+    std::unordered_map<std::string_view, Lead> leads;
+    std::size_t at = 0;
+    for (const JobEntry& entry : list_) {
+        if (touched.count(entry.title) != 0) {
+            Lead& lead = leads[entry.title];
+            if (!std::isnan(cases_[at])) lead.before = at;
+            if (lead.now >= list_.Size() || Governs((*usage)[at], (*usage)[lead.now]))
+                lead.now = at;
+        }
+        ++at;
+    }
+    for (const auto& [title, lead] : leads) {
+        if (lead.before == lead.now || lead.before >= list_.Size()) continue;
+        const int row = RowOf(lead.before);
+        if (row < 0) continue;
+        rows_[static_cast<std::size_t>(row)] = lead.now;
+        cases_[lead.now] = cases_[lead.before];
+        cases_[lead.before] = std::numeric_limits<double>::quiet_NaN();
+        rowOfEntry_.clear();
+        orderStale_ = true;
+    }
+    if (sortColumn_ != static_cast<int>(C::Number)) orderStale_ = true;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, kSummaryColumnCount - 1));
     return true;
 }
 
@@ -505,6 +555,12 @@ void SummaryModel::Show(Order&& order, bool grouped, CheckMethod governedBy, int
     sortColumn_ = column;
     descending_ = descending;
     orderStale_ = false;
+    titleHashes_.clear();
+    if (grouped_) {
+        titleHashes_.resize(list_.Size());
+        for (std::size_t entry = 0; entry < list_.Size(); ++entry)
+            titleHashes_[entry] = TitleHash(entry);
+    }
     OpenColumns();
     rowOfEntry_.clear();
     endResetModel();

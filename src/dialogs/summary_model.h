@@ -85,9 +85,10 @@ public:
 
     void SetCellEditor(CellEditor editor) { editor_ = std::move(editor); }
 
-    // The entries at these list places (ascending) were replaced. Ungrouped, only their rows
-    // are made again and told changed, staying where they are until the next sort; grouped,
-    // the columns are grouped and sorted again telling `progress` (as Refresh).
+    // The entries at these list places (ascending) were replaced. Only their rows are made
+    // again and told changed, staying where they are until the next sort; grouped, a column
+    // whose lead went to another of its cases shows that case in its row. A new title, or a
+    // column opened, groups and sorts the columns again telling `progress` (as Refresh).
     bool EntriesChanged(const std::vector<std::size_t>& indices, const WorkProgress& progress = {});
 
     // The entry loaded into the page, from 1; 0 for none. Its row is bold wherever it goes.
@@ -185,6 +186,8 @@ private:
     void ForgetRows();
     void ForgetRow(std::size_t entry);
     QVariant ToolTip(int row, std::size_t entry, SummaryColumn column) const;
+    bool FollowGroups(const std::vector<std::size_t>& indices, const WorkProgress& progress);
+    std::size_t TitleHash(std::size_t entry) const;
     // Puts the opened columns' other cases after their governing rows.
     void OpenColumns();
     // The other cases of the governing entry's column, in the list's order.
@@ -208,6 +211,8 @@ private:
     bool orderStale_ = false;  // edited rows stand where they stood before the edit
     std::set<std::string, std::less<>> opened_;
     std::size_t openCases_ = 0;  // rows of opened columns' other cases
+    // Grouped: each entry's title hashed as it was grouped, which tells a new title.
+    std::vector<std::size_t> titleHashes_;
     std::size_t loadedEntry_ = 0;
     CellEditor editor_;
 };

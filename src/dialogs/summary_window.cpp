@@ -19,6 +19,8 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "dialogs/results_export.h"
 #include "dialogs/summary_edit.h"
@@ -96,11 +98,18 @@ private:
     }
 };
 
-// How a step names the input it changes.
+// How a step names the input it changes: "h0", "Rbt", "название".
+QString StepName(SummaryInput input) {
+    const QString name = InputLabel(input).section(QLatin1Char(','), 0, 0);
+    const bool word = input == SummaryInput::Title || input == SummaryInput::Position ||
+                      input == SummaryInput::SlabKind;
+    return word ? name.toLower() : name;
+}
+
 QString StepName(SummaryColumn column) {
     if (column == SummaryColumn::Section) return QStringLiteral("a × b");
     const std::optional<SummaryInput> input = InputOfColumn(column);
-    return input ? InputLabel(*input).section(QLatin1Char(','), 0, 0).toLower() : QString();
+    return input ? StepName(*input) : QString();
 }
 
 constexpr int kWindowHeight = 440;
@@ -352,29 +361,58 @@ void SummaryWindow::EditCell(std::size_t entry, SummaryColumn column, const QVar
 }
 
 void SummaryWindow::OnEditSelected() {
-    const QModelIndexList rows = table_->selectionModel()->selectedRows();
-    if (rows.isEmpty()) return;
-    SetInputDialog dialog(static_cast<std::size_t>(rows.size()), this);
+    const std::vector<std::size_t> entries = SelectedEntries();
+    if (entries.empty()) return;
+    SetInputDialog dialog(entries.size(), this);
     if (dialog.exec() != QDialog::Accepted) return;
-    const SummaryInput input = dialog.Input();
-    const bool choice = !ChoicesOf(input).empty();
-    std::vector<std::pair<std::size_t, JobEntry>> changes;
-    changes.reserve(static_cast<std::size_t>(rows.size()));
+    const bool choice = !ChoicesOf(dialog.Input()).empty();
+    SetSelectedInput(dialog.Input(), choice ? QVariant(dialog.Choice()) : QVariant(dialog.Text()));
+}
+
+std::vector<std::size_t> SummaryWindow::SelectedEntries() const {
+    const QModelIndexList rows = table_->selectionModel()->selectedRows();
+    std::vector<std::size_t> entries;
+    entries.reserve(static_cast<std::size_t>(rows.size()));
+    // Grouped, the row of a closed column stands for every case of it.
+    std::unordered_set<std::string_view> columns;
     for (const QModelIndex& row : rows) {
         const std::size_t entry = model_.EntryAt(row.row());
-        if (entry >= list_.Size() || !TakesInput(list_.At(entry), input)) continue;
+        if (entry >= list_.Size()) continue;
+        if (model_.Grouped() && model_.CasesAt(row.row()) > 1 && !model_.IsOpen(row.row())) {
+            columns.insert(list_.At(entry).title);
+        } else {
+            entries.push_back(entry);
+        }
+    }
+    if (!columns.empty()) {
+        std::size_t index = 0;
+        for (const JobEntry& entry : list_) {
+            if (columns.count(entry.title) != 0) entries.push_back(index);
+            ++index;
+        }
+    }
+    return entries;
+}
+
+bool SummaryWindow::SetSelectedInput(SummaryInput input, const QVariant& value) {
+    const std::vector<std::size_t> entries = SelectedEntries();
+    const bool choice = !ChoicesOf(input).empty();
+    std::vector<std::pair<std::size_t, JobEntry>> changes;
+    changes.reserve(entries.size());
+    for (const std::size_t entry : entries) {
+        if (!TakesInput(list_.At(entry), input)) continue;
         JobEntry changed = list_.At(entry);
         if (choice) {
-            SetInputChoice(changed, input, dialog.Choice());
-        } else {
-            SetInputFromText(changed, input, dialog.Text());
+            SetInputChoice(changed, input, value.toInt());
+        } else if (!SetInputFromText(changed, input, value.toString()).isEmpty()) {
+            return false;
         }
         changes.emplace_back(entry, std::move(changed));
     }
     const QString text = QStringLiteral("Изменить %1 в выбранных заданиях (%2)")
-                             .arg(InputLabel(input).section(QLatin1Char(','), 0, 0).toLower())
+                             .arg(StepName(input))
                              .arg(static_cast<qulonglong>(changes.size()));
-    history_.Replace(text, std::move(changes));
+    return history_.Replace(text, std::move(changes));
 }
 
 void SummaryWindow::ToggleColumnOf(int row) {
@@ -556,15 +594,40 @@ void SummaryWindow::RememberCurrent() {
     currentEntry_ = current.isValid() && current.row() < model_.rowCount()
                         ? model_.EntryAt(current.row())
                         : static_cast<std::size_t>(-1);
+    selectedEntries_.clear();
+    for (const QItemSelectionRange& range : table_->selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            if (row < model_.rowCount()) selectedEntries_.push_back(model_.EntryAt(row));
 }
 
 void SummaryWindow::RestoreCurrent() {
-    if (currentEntry_ >= list_.Size()) return;
-    const int row = model_.RowOf(currentEntry_);
-    if (row < 0) return;
-    const QModelIndex index = model_.index(row, 0);
-    table_->selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // The rows selected before, where they are now, in as few ranges as they make.
+    std::vector<int> rows;
+    rows.reserve(selectedEntries_.size());
+    for (const std::size_t entry : selectedEntries_)
+        if (entry < list_.Size() && model_.RowOf(entry) >= 0) rows.push_back(model_.RowOf(entry));
+    std::sort(rows.begin(), rows.end());
+    QItemSelection selection;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t end = i + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1) ++end;
+        selection.append(QItemSelectionRange(model_.index(rows[i], 0),
+                                             model_.index(rows[end - 1], kSummaryColumnCount - 1)));
+        i = end;
+    }
+    selectedEntries_.clear();
+    const int row = currentEntry_ < list_.Size() ? model_.RowOf(currentEntry_) : -1;
+    const QModelIndex index = row >= 0 ? model_.index(row, 0) : QModelIndex();
+    if (!index.isValid() || selection.size() > 1 ||
+        (selection.size() == 1 && !selection.contains(index))) {
+        if (index.isValid())
+            table_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        table_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+        if (!index.isValid()) return;
+    } else {
+        table_->selectionModel()->setCurrentIndex(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
     table_->scrollTo(index);
 }
 

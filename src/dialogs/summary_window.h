@@ -68,6 +68,11 @@ public:
     SummaryModel& Model() { return model_; }
     QTableView& Table() { return *table_; }
 
+    // What "Изменить выбранные..." does once its dialog is answered: `input` set to `value`
+    // (a text as typed, or the number chosen from a list) in every selected entry that takes
+    // it (SelectedEntries), as one step. False when no entry changed or the text is refused.
+    bool SetSelectedInput(SummaryInput input, const QVariant& value);
+
     // Where the export's file dialog starts; empty: the dialog's own choice.
     void SetSuggestedCsvPath(const QString& path) { suggestedCsvPath_ = path; }
 
@@ -106,6 +111,8 @@ private:
     // An edit of the entry's cell, after its editor has closed: refused, or a step.
     void EditCell(std::size_t entry, SummaryColumn column, const QVariant& value);
     void OnEditSelected();
+    // The entries of the selected rows; grouped, all the cases of a closed column's row.
+    std::vector<std::size_t> SelectedEntries() const;
     void ToggleColumnOf(int row);
     void FollowSelection();
 
@@ -130,6 +137,7 @@ private:
     bool stale_ = false;       // the list changed while hidden
     bool gammaStale_ = false;  // γb1 changed while hidden
     std::size_t currentEntry_ = static_cast<std::size_t>(-1);  // across a reset
+    std::vector<std::size_t> selectedEntries_;                 // the same
 };
 
 }  // namespace zarkelon

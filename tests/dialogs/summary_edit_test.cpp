@@ -370,6 +370,21 @@ TEST_F(SummaryEditTest, EditSelectedSetsOneInputForAllRowsAsOneStep) {
 
     Undo();
     EXPECT_EQ(EntriesOf(list), original);
+
+    // Grouped, a column's row stands for all its cases while the column is closed, and the
+    // rows stay selected through the step.
+    Click(&window, "byColumns");
+    ASSERT_EQ(Numbers(), (std::vector<int>{2, 3, 4}));
+    Table().selectionModel()->select(
+        QItemSelection(Index(0, C::Number), Index(1, C::Number)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ASSERT_TRUE(
+        testing::DriveModal([&] { editSelected->click(); }, setInput("Rbt, кг/см2", {"9,5"})));
+    edited = original;
+    for (std::size_t i = 0; i < 3; ++i) edited[i].Rbt = 9.5;
+    EXPECT_EQ(EntriesOf(list), edited);
+    EXPECT_EQ(Stack().undoText().toStdString(), "Изменить Rbt в выбранных заданиях (3)");
+    EXPECT_EQ(Table().selectionModel()->selectedRows().size(), 2);
 }
 
 // "По колоннам": a click on a column's count of cases opens it, its other cases under the
@@ -378,6 +393,15 @@ TEST_F(SummaryEditTest, EditSelectedSetsOneInputForAllRowsAsOneStep) {
 TEST_F(SummaryEditTest, AColumnOpensIntoItsCases) {
     Click(&window, "byColumns");
     EXPECT_EQ(Numbers(), (std::vector<int>{2, 3, 4}));
+    // Closed, the column's row shows whichever case governs it after an edit, where it stands.
+    {
+        MessageCapture messages;
+        TypeIntoCell(1, C::F, "10");  // 19.5 % against the first case's 58.4 %
+        EXPECT_EQ(Numbers(), (std::vector<int>{2, 1, 4}));
+        EXPECT_EQ(Cell(1, C::Usage), QStringLiteral("58.4"));
+        Undo();
+        EXPECT_EQ(Numbers(), (std::vector<int>{2, 3, 4}));
+    }
     QTest::mouseClick(Table().viewport(), Qt::LeftButton, Qt::NoModifier,
                       Table().visualRect(Index(1, C::Cases)).center());
     EXPECT_EQ(Numbers(), (std::vector<int>{2, 3, 1, 4}));
