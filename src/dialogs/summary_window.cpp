@@ -2,6 +2,7 @@
 #include "dialogs/summary_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -470,7 +471,10 @@ void SummaryWindow::FollowGammaB1() {
 
 // Enter chooses the current row, as a double click does (the table would only pass it on).
 bool SummaryWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == table_ && event->type() == QEvent::KeyPress) {
+    // An open editor's Enter, which its line passes on, takes the edit and chooses nothing.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool editing = focus && focus != table_ && table_->isAncestorOf(focus);
+    if (watched == table_ && event->type() == QEvent::KeyPress && !editing) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             ChooseRow(table_->currentIndex());

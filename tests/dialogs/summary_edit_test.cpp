@@ -197,6 +197,8 @@ TEST_F(SummaryEditTest, AnEditInPlaceIsCalculatedAtOnceAndUndoneExactly) {
     EXPECT_EQ(Cell(1, C::Rbt), QStringLiteral("10.7*"));
     EXPECT_EQ(Index(1, C::Rbt).data(Qt::ToolTipRole).toString(),
               QStringLiteral("Материалы по умолчанию"));
+    // The editor's Enter takes the edit; it loads no entry.
+    QSignalSpy chosen(&window, &SummaryWindow::entryChosen);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         MessageCapture messages;  // К1's other case: "Нет", this row only
@@ -225,6 +227,7 @@ TEST_F(SummaryEditTest, AnEditInPlaceIsCalculatedAtOnceAndUndoneExactly) {
         Stack().clear();
     }
     EXPECT_EQ(Cell(1, C::Rbt), QStringLiteral("10.7*"));
+    EXPECT_EQ(chosen.count(), 0);
 }
 
 // A text the dialogs refuse is refused with their message and changes nothing.
