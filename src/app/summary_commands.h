@@ -15,8 +15,10 @@ class CZarkelon1View;
 // "Сводка": the summary window of the view's list, made at the first call as a child of the
 // main window and shown, raised and activated at every call; it stays open beside the main
 // window, opening over the main window's lower edge. It follows the document's listChanged, and a
-// row chosen in it loads its entry (LoadListEntry, the question asked over the summary window).
-// The current code's columns follow the γb1 of `checks`, the application's.
+// row chosen in it loads its entry (LoadListEntry, the question asked over the summary window),
+// whose row it then marks, as it marks the view's loaded entry at every call; New and Open
+// take the mark away. Its edits are steps of the document's history (the application's). The
+// current code's columns follow the γb1 of `checks`, the application's.
 void OnSummary(CZarkelon1View& view, CZarkelon1Doc& doc, const CheckSettings& checks);
 
 // Loads the list's entry `number` (from 1) into the view's job as the list dialog's "Вперед"
