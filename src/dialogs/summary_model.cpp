@@ -165,6 +165,11 @@ QVariant SummaryModel::data(const QModelIndex& index, int role) const {
                                        (IsTextColumn(column) ? Qt::AlignLeft : Qt::AlignRight));
         case Qt::BackgroundRole:
         case Qt::ForegroundRole: {
+            // Without a capital x1 is x0, shown greyed as its dialog shows it.
+            const JobEntry& job = list_.At(entry);
+            if (role == Qt::ForegroundRole && column == C::x1 && job.hasCapital == 0 &&
+                (job.position == kPositionEdge || job.position == kPositionCorner))
+                return QColor(Qt::darkGray);
             const Verdict verdict = RowOfEntry(entry).verdict;
             if (verdict != Verdict::Fail && verdict != Verdict::Reinforce) return {};
             if (role == Qt::ForegroundRole) return QColor(Qt::black);

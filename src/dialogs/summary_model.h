@@ -44,7 +44,8 @@ namespace zarkelon {
 // Cells: DisplayRole the row's texts (a title's control characters as U+FFFD; Cases empty
 // unless grouped); numbers aligned right; BackgroundRole kFailColour for the verdict Fail
 // (above 100 % even with the most reinforcement), kReinforceColour for Reinforce (above
-// 100 % without, at most with it), nothing otherwise; on those two, ForegroundRole black.
+// 100 % without, at most with it), nothing otherwise; on those two, ForegroundRole black. x1
+// of an edge or square corner column without a capital, which follows x0, is dark grey.
 // Rbt and Rsw of a job with the default materials end in kDefaultMaterialsMark, with the
 // tool tip kDefaultMaterialsTip. The loaded entry's row is bold (SetLoadedEntry).
 //
