@@ -169,6 +169,8 @@ private:
         std::vector<double> cases;
     };
 
+    // The column whose keys choose a title's governing case by `method`.
+    static SummaryColumn UsageColumnOf(CheckMethod method);
     // The row of the entry at `entry`, from the cache or calculated into it.
     const SummaryRow& RowOfEntry(std::size_t entry) const;
     // The column's keys, calculated when not yet known; null when progress stopped that.
