@@ -29,8 +29,9 @@ bool CZarkelon1App::InitInstance(const QString& file) {
     // The document tells what changed; the page and the menu follow.
     doc_->SetDialogParent(frame_.get());
     doc_->SetHistory(history_);
-    // A new list forgets the steps of the old one; a step marks the list modified.
-    QObject::connect(doc_.get(), &CZarkelon1Doc::contentReplaced, &history_, &ListHistory::Forget);
+    // A change of the list past the history (New, Open, the list dialog's steps, "Очистить")
+    // forgets its steps, which name entries by their places; a step marks the list modified.
+    QObject::connect(doc_.get(), &CZarkelon1Doc::listChanged, &history_, &ListHistory::Forget);
     const auto modified = [this] { doc_->SetModifiedFlag(); };
     QObject::connect(&history_, &ListHistory::entriesReplaced, doc_.get(), modified);
     QObject::connect(&history_, &ListHistory::entryRemoved, doc_.get(), modified);

@@ -211,6 +211,15 @@ TEST_F(SummaryCommandTest, TheTablesEditsAreStepsOfTheApplicationsHistory) {
     EXPECT_TRUE(window->Model().index(row, 1).data(Qt::FontRole).value<QFont>().bold());
     EXPECT_TRUE(window->isVisible());
 
+    // The list dialog's steps change the list past the history: its steps go, as they name
+    // entries by places that may be others' now.
+    ASSERT_TRUE(window->Model().setData(h0, QStringLiteral("32")));
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    ASSERT_EQ(app.History().Stack().count(), 1);
+    messages.replies = {Reply::Yes};
+    WithListDialog([](QWidget* d) { Click(d, "clear"); });
+    EXPECT_EQ(app.History().Stack().count(), 0);
+
     messages.replies = {Reply::No};  // the list is not saved
     Action("actionNew")->trigger();
     EXPECT_EQ(app.History().Stack().count(), 0);
