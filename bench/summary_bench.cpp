@@ -3,15 +3,19 @@
 // title (every title its own column, and ten load cases a column, by either method's usage),
 // and the export of all of it as CSV; and the window as the user
 // works it, over 1,000,000 and 10,000,000 entries: opening, a click on a header, the title
-// order kept through a change of the list, and both exports into a file.
+// order kept through a change of the list, and both exports into a file; and the edits of
+// a 100,000-entry list: h0 of all the cases of 1,000 columns as one step, and one case's h0
+// written into every case of its column, each to the table painted again.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -23,6 +27,8 @@
 #include "report/csv_report.h"
 #include "widgets/check_settings.h"
 #include "widgets/file_dialogs.h"
+#include "widgets/list_history.h"
+#include "widgets/message_box.h"
 
 namespace {
 
@@ -37,8 +43,8 @@ const CheckSettings& Checks() {
 }
 
 // The generated mix, each title its own ("Колонна 1", "Колонна 2", …).
-const JobList& DistinctTitles() {
-    static const JobList list = [] {
+JobList& DistinctTitles() {
+    static JobList list = [] {
         JobList made;
         for (int i = 0; i < kEntries; ++i) made.Append(bench::GeneratedEntry(i));
         return made;
@@ -47,8 +53,8 @@ const JobList& DistinctTitles() {
 }
 
 // Ten times as many, made only when a benchmark of them runs (about 2.5 GB).
-const JobList& TenMillion() {
-    static const JobList list = [] {
+JobList& TenMillion() {
+    static JobList list = [] {
         JobList made;
         for (int i = 0; i < 10 * kEntries; ++i) made.Append(bench::GeneratedEntry(i));
         return made;
@@ -56,13 +62,13 @@ const JobList& TenMillion() {
     return list;
 }
 
-const JobList& ListOf(std::int64_t entries) {
+JobList& ListOf(std::int64_t entries) {
     return entries == kEntries ? DistinctTitles() : TenMillion();
 }
 
 // The same entries as a building of 100,000 columns under ten load combinations each.
-const JobList& TenCasesAColumn() {
-    static const JobList list = [] {
+JobList& TenCasesAColumn() {
+    static JobList list = [] {
         JobList made;
         for (int i = 0; i < kEntries; ++i) {
             JobEntry entry = bench::GeneratedEntry(i);
@@ -76,9 +82,10 @@ const JobList& TenCasesAColumn() {
 
 // From nothing to the window's first paint: the model, the view, and the rows it shows.
 void BM_OpenSummary(benchmark::State& state) {
-    const JobList& list = ListOf(state.range(0));
+    JobList& list = ListOf(state.range(0));
+    ListHistory history(list);
     for (auto _ : state) {
-        SummaryWindow window(list, Checks(), nullptr);
+        SummaryWindow window(list, history, Checks(), nullptr);
         window.show();
         const QImage shot = window.grab().toImage();
         benchmark::DoNotOptimize(shot.constBits());
@@ -98,7 +105,9 @@ BENCHMARK(BM_OpenSummary)
 // The header's indicator is set as a click sets it (QTableView::sortByColumn would sort twice).
 void BM_ClickToSort(benchmark::State& state) {
     const auto column = static_cast<int>(state.range(1));
-    SummaryWindow window(ListOf(state.range(0)), Checks(), nullptr);
+    JobList& list = ListOf(state.range(0));
+    ListHistory history(list);
+    SummaryWindow window(list, history, Checks(), nullptr);
     window.show();
     QTableView& table = window.Table();
     QHeaderView* header = table.horizontalHeader();
@@ -126,7 +135,9 @@ BENCHMARK(BM_ClickToSort)
 // A change of the list while the rows are sorted by title: the window follows at once, in
 // the title order.
 void BM_ListChangeSortedByTitle(benchmark::State& state) {
-    SummaryWindow window(DistinctTitles(), Checks(), nullptr);
+    JobList& list = DistinctTitles();
+    ListHistory history(list);
+    SummaryWindow window(list, history, Checks(), nullptr);
     window.show();
     window.Table().horizontalHeader()->setSortIndicator(static_cast<int>(SummaryColumn::Title),
                                                         Qt::AscendingOrder);
@@ -147,7 +158,9 @@ BENCHMARK(BM_ListChangeSortedByTitle)
 void BM_ExportIntoFile(benchmark::State& state) {
     const bool fromWindow = state.range(0) != 0;
     const auto path = std::filesystem::temp_directory_path() / "zarkelon-bench-summary.csv";
-    SummaryWindow window(DistinctTitles(), Checks(), nullptr);
+    JobList& list = DistinctTitles();
+    ListHistory history(list);
+    SummaryWindow window(list, history, Checks(), nullptr);
     window.show();
     FileDialogScript files;
     for (auto _ : state) {
@@ -172,7 +185,9 @@ BENCHMARK(BM_ExportIntoFile)
 
 // A jump half-way down the list and the paint of the rows there: each a fresh calculation.
 void BM_PaintFarDown(benchmark::State& state) {
-    SummaryWindow window(DistinctTitles(), Checks(), nullptr);
+    JobList& list = DistinctTitles();
+    ListHistory history(list);
+    SummaryWindow window(list, history, Checks(), nullptr);
     window.show();
     QScrollBar* bar = window.Table().verticalScrollBar();
     int step = 0;
@@ -273,6 +288,119 @@ void BM_ExportCsv(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 BENCHMARK(BM_ExportCsv)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
+
+// 100,000 entries, 1,000 of the building's columns among them under three load combinations
+// each, their cases apart in the list (entries 100·c, 100·c + 37 and 100·c + 71), the rest
+// a column each.
+constexpr int kEditedEntries = 100'000;
+constexpr int kEditedColumns = 1'000;
+
+bool IsColumnsCase(int i) {
+    const int place = i % 100;
+    return i / 100 < kEditedColumns && (place == 0 || place == 37 || place == 71);
+}
+
+JobList& ThreeCasesOfAThousandColumns() {
+    static JobList list = [] {
+        JobList made;
+        for (int i = 0; i < kEditedEntries; ++i) {
+            JobEntry entry = bench::GeneratedEntry(i);
+            if (IsColumnsCase(i)) entry.title = "К" + std::to_string(i / 100 + 1);
+            made.Append(std::move(entry));
+        }
+        return made;
+    }();
+    return list;
+}
+
+// The summary as the user sees it: shown, of a screen's size, all its rows made.
+struct EditedWindow {
+    explicit EditedWindow(bool grouped)
+        : history(ThreeCasesOfAThousandColumns()),
+          window(ThreeCasesOfAThousandColumns(), history, Checks(), nullptr) {
+        window.resize(1600, 900);
+        window.show();
+        if (grouped) window.Model().SetGrouped(true);
+        QCoreApplication::processEvents();
+    }
+    void Repaint() { window.Table().viewport()->repaint(); }
+
+    ListHistory history;
+    SummaryWindow window;
+};
+
+// "Изменить выбранные..." giving h0 to the 3,000 cases of the 1,000 columns, selected, as
+// one step (the dialog's answer given): the entries changed, their rows made again (ungrouped), or
+// the columns grouped again (grouped, arg 1), and the table painted; the runs give h0 two values in
+// turn.
+void BM_EditSelectedH0(benchmark::State& state) {
+    EditedWindow edited(state.range(0) != 0);
+    SummaryWindow& window = edited.window;
+    // As the engineer picks a floor: the rows sorted by title, which puts "К1" … "К1000"
+    // together at the top, and that block selected; grouped, a column's row stands for its
+    // cases.
+    window.Table().horizontalHeader()->setSortIndicator(static_cast<int>(SummaryColumn::Title),
+                                                        Qt::AscendingOrder);
+    SummaryModel& model = window.Model();
+    int block = 0;
+    while (block < model.rowCount() && IsColumnsCase(static_cast<int>(model.EntryAt(block))))
+        ++block;
+    window.Table().selectionModel()->select(
+        QItemSelection(model.index(0, 0), model.index(block - 1, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const std::size_t selected = window.Table().selectionModel()->selectedRows().size();
+    static bool odd = false;  // the list stays from one repetition to the next
+    for (auto _ : state) {
+        odd = !odd;
+        if (!window.SetSelectedInput(SummaryInput::h0,
+                                     odd ? QStringLiteral("27,5") : QStringLiteral("32")))
+            state.SkipWithError("no step");
+        edited.Repaint();
+    }
+    state.counters["rows"] = static_cast<double>(selected);
+}
+BENCHMARK(BM_EditSelectedH0)
+    ->ArgName("grouped")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// h0 typed into one case's cell and "Да" to the question: the column's three cases in one
+// step, the table painted again; a column after another.
+void BM_ApplyH0ToColumn(benchmark::State& state) {
+    EditedWindow edited(state.range(0) != 0);
+    SummaryWindow& window = edited.window;
+    SummaryModel& model = window.Model();
+    MessageCapture answers;
+    static int column = 0;  // the list stays from one repetition to the next
+    std::size_t edits = 0;
+    for (auto _ : state) {
+        // Grouped, the column's governing case has the row.
+        const std::size_t first = static_cast<std::size_t>(100 * (column % kEditedColumns));
+        int row = -1;
+        for (const std::size_t entry : {first, first + 37, first + 71})
+            row = std::max(row, model.RowOf(entry));
+        answers.replies = {Reply::Yes};
+        // A depth no case has had yet, with the decimal comma.
+        model.setData(model.index(row, static_cast<int>(SummaryColumn::h0)),
+                      QStringLiteral("40,%1").arg(column + 1));
+        QCoreApplication::processEvents();  // the edit is taken after its editor closes
+        edited.Repaint();
+        ++column;
+        ++edits;
+    }
+    if (answers.questions.size() != edits)
+        state.SkipWithError("the question was not asked at every edit");
+}
+BENCHMARK(BM_ApplyH0ToColumn)
+    ->ArgName("grouped")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The docks of the summary table and the list controls, and how they follow the list.
 #include "app/list_docks.h"
 
+#include <QAction>
 #include <QDockWidget>
 #include <QLayout>
 #include <QMainWindow>
@@ -34,11 +35,18 @@ QDockWidget* MakeDock(QMainWindow& frame, const char* name, const QString& title
 QDockWidget* MakeSummaryDock(QMainWindow& frame, CZarkelon1View& view, CZarkelon1Doc& doc,
                              const CheckSettings& checks, ListHistory& history) {
     QDockWidget* dock = MakeDock(frame, "summaryDock", QStringLiteral("Сводная таблица"));
-    auto* window = new SummaryWindow(view.List(), checks, dock);
-    window->setWindowFlags(Qt::Widget);  // made as a window of its own; here a dock's content
+    auto* window = new SummaryWindow(view.List(), history, checks, dock);
     dock->setWidget(window);
-    (void)history;
+    // In the main window its Ctrl+Z and Ctrl+Y are the window's own, which reach every dock:
+    // the same keys twice would be ambiguous and do nothing.
+    for (const char* name : {"summaryUndo", "summaryRedo"})
+        if (auto* action = window->findChild<QAction*>(QString::fromLatin1(name)))
+            action->setShortcuts({});
     QObject::connect(&doc, &CZarkelon1Doc::listChanged, window, &SummaryWindow::OnListChanged);
+    // The table marks the row of the entry the job stands for, wherever it was loaded.
+    window->SetLoadedEntry(view.LoadedEntry());
+    QObject::connect(&view, &CZarkelon1View::loadedEntryChanged, window,
+                     &SummaryWindow::SetLoadedEntry);
     QObject::connect(
         window, &SummaryWindow::entryChosen, window,
         [&view, &doc, window](std::size_t number) { LoadListEntry(view, doc, number, window); });

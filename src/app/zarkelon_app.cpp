@@ -62,12 +62,12 @@ bool CZarkelon1App::InitInstance(const QString& file) {
 
 // The list's undoable steps change the list past the document: it is marked modified, the
 // entry the job stands for moves with the entries, and a job that stands for an entry that
-// changed shows the entry again unless it holds typed work of its own.
+// changed shows the entry again unless it holds typed work of its own. The windows that show
+// the list follow the history themselves.
 void CZarkelon1App::FollowHistory() {
     QObject::connect(&history_, &ListHistory::entriesReplaced, view_,
                      [this](const std::vector<std::size_t>& indices) {
                          doc_->SetModifiedFlag();
-                         doc_->OnListEdited();
                          const std::size_t loaded = view_->LoadedEntry();
                          if (loaded == 0 || doc_->IsJobUnsaved()) return;
                          if (std::binary_search(indices.begin(), indices.end(), loaded - 1)) {
@@ -84,14 +84,12 @@ void CZarkelon1App::FollowHistory() {
             view_->SetLoadedEntry(loaded - 1);
         }
         view_->Repaint();
-        doc_->OnListEdited();
     });
     QObject::connect(&history_, &ListHistory::entryInserted, view_, [this](std::size_t index) {
         doc_->SetModifiedFlag();
         const std::size_t loaded = view_->LoadedEntry();
         if (loaded > index) view_->SetLoadedEntry(loaded + 1);
         view_->Repaint();
-        doc_->OnListEdited();
     });
     // A new list, or the list read again: the steps were of another list.
     QObject::connect(doc_.get(), &CZarkelon1Doc::contentReplaced, view_,

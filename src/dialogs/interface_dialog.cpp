@@ -48,21 +48,6 @@ char32_t FirstUnstorableCharacter(const QString& text) {
     return 0;
 }
 
-// Why OK cannot take the title; a refused title is selected for correction.
-QString TitleRefusal(const QString& text) {
-    if (text.size() > CAppInterfaceDlg::kMaxTitleLength)
-        return QStringLiteral("Введите не более %1 символов.")
-            .arg(CAppInterfaceDlg::kMaxTitleLength);
-    const char32_t c = FirstUnstorableCharacter(text);
-    if (c == 0) return {};
-    const QString code = QString::number(static_cast<uint>(c), 16).toUpper();
-    return QStringLiteral(
-               "Символ «%1» (U+%2) нельзя сохранить в файле работ. Название работы "
-               "может содержать только символы кодировки Windows-1251: русские и "
-               "латинские буквы, цифры и знаки препинания.")
-        .arg(QString::fromUcs4(&c, 1), code.rightJustified(4, QLatin1Char('0')));
-}
-
 // The position as its geometry dialog is titled.
 const char* PositionName(ColumnPosition position) {
     switch (position) {
@@ -104,6 +89,20 @@ DialogTemplate InterfaceTemplate(CAppInterfaceDlg& d) {
 }
 
 }  // namespace
+
+QString TitleRefusal(const QString& text) {
+    if (text.size() > CAppInterfaceDlg::kMaxTitleLength)
+        return QStringLiteral("Введите не более %1 символов.")
+            .arg(CAppInterfaceDlg::kMaxTitleLength);
+    const char32_t c = FirstUnstorableCharacter(text);
+    if (c == 0) return {};
+    const QString code = QString::number(static_cast<uint>(c), 16).toUpper();
+    return QStringLiteral(
+               "Символ «%1» (U+%2) нельзя сохранить в файле работ. Название работы "
+               "может содержать только символы кодировки Windows-1251: русские и "
+               "латинские буквы, цифры и знаки препинания.")
+        .arg(QString::fromUcs4(&c, 1), code.rightJustified(4, QLatin1Char('0')));
+}
 
 CAppInterfaceDlg::CAppInterfaceDlg(QWidget* parent) : TemplateDialog(parent) {
     Build(InterfaceTemplate(*this));

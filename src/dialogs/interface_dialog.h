@@ -65,6 +65,10 @@ inline constexpr const char* kMovePyramidQuestion =
     "изменятся. Размеры колонны потом нужно проверить в меню «Геометрия».\n\n"
     "Изменить положение колонны?";
 
+// Why a title cannot be taken, as the dialog's OK refuses it: longer than kMaxTitleLength
+// characters, or with a character a job file cannot hold; empty when it can be.
+QString TitleRefusal(const QString& text);
+
 // Fills the dialog's fields from the job: "Нет" unless pyramidView; with the pyramid shown,
 // the radio of position 1, 2 or 3 (none for 4 or 0); the title and the detailed output; the
 // position and whether the inputs are complete.

@@ -1,6 +1,10 @@
-// The summary table's model: rows calculated on demand, sorting and grouping over the list.
+// The summary table's model: rows calculated on demand, sorting and grouping over the list
+// (the edits, the opened columns and the loaded row are in summary_model_cases.cpp).
 #include "dialogs/summary_model.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -8,6 +12,7 @@
 #include <optional>
 
 #include "core/units.h"
+#include "dialogs/summary_edit.h"
 #include "jobs/title_text.h"
 #include "report/number_format.h"
 #include "report/parallel_work.h"
@@ -30,11 +35,17 @@ const ColumnHeader kHeaders[kSummaryColumnCount] = {
     {"Название", {}, ""},
     {"Случаев", {}, "Заданий (сочетаний нагрузок) с этим названием"},
     {"Положение", {}, "Положение колонны в плане плиты"},
+    {"Плита", {}, "Тип плиты: перекрытие или фундаментная плита"},
     {"a × b,\n", Quantity::Length, "Сечение колонны"},
     {"h0,\n", Quantity::Length, "Рабочая высота сечения плиты"},
+    {"x0,\n", Quantity::Length, "Расстояние от оси колонны до края плиты"},
+    {"x1,\n", Quantity::Length, "Расстояние от линии действия силы F до края плиты"},
+    {"y0,\n", Quantity::Length, "Расстояние от другой оси колонны до второго края плиты"},
     {"F,\n", Quantity::Force, "Продавливающая сила"},
     {"Mz,\n", Quantity::Moment, "Изгибающий момент Mz"},
     {"My,\n", Quantity::Moment, "Изгибающий момент My"},
+    {"Rbt,\n", Quantity::Stress, "Расчетное сопротивление бетона растяжению"},
+    {"Rsw,\n", Quantity::Stress, "Расчетное сопротивление поперечной арматуры"},
     {"Fult,\n", Quantity::Force,
      "Допускаемая продавливающая сила (при фиксированном эксцентриситете)"},
     {"Исп. без\nарм., ", Quantity::Share,
@@ -55,8 +66,8 @@ QString HeaderText(const ColumnHeader& header) {
 }
 
 bool IsTextColumn(C column) {
-    return column == C::Title || column == C::Position || column == C::Verdict ||
-           column == C::Sp63Verdict;
+    return column == C::Title || column == C::Position || column == C::SlabKind ||
+           column == C::Verdict || column == C::Sp63Verdict;
 }
 
 // The columns whose first click puts the largest first: the usages, the recommendation, the
@@ -76,11 +87,6 @@ bool SortsDownFirst(C column) {
     }
 }
 
-// The column whose keys choose a title's governing case by `method`.
-C UsageColumnOf(CheckMethod method) {
-    return method == CheckMethod::Sp63 ? C::Sp63Usage : C::Usage;
-}
-
 }  // namespace
 
 // Light enough for black text to read on them; the selection's highlight still shows over them.
@@ -92,6 +98,10 @@ SummaryModel::SummaryModel(const JobList& list, double gammaB1, QObject* parent)
     Order order;
     MakeOrder(false, governedBy_, 0, false, order, WorkProgress());
     rows_ = std::move(order.rows);
+}
+
+SummaryColumn SummaryModel::UsageColumnOf(CheckMethod method) {
+    return method == CheckMethod::Sp63 ? C::Sp63Usage : C::Usage;
 }
 
 int SummaryModel::rowCount(const QModelIndex& parent) const {
@@ -117,16 +127,51 @@ QVariant SummaryModel::data(const QModelIndex& index, int role) const {
     const auto column = static_cast<C>(index.column());
     switch (role) {
         case Qt::DisplayRole: {
+            const bool caseRow = IsCaseRow(index.row());
             if (column == C::Cases)
-                return grouped_ ? QString::number(CasesAt(index.row())) : QString();
-            const std::string& text = RowOfEntry(entry).Text(column);
-            return QString::fromStdString(column == C::Title ? WithoutControls(text) : text);
+                return grouped_ && !caseRow ? QString::number(CasesAt(index.row())) : QString();
+            const SummaryRow& row = RowOfEntry(entry);
+            const std::string& text = row.Text(column);
+            if (column == C::Title) {
+                const QString title = QString::fromStdString(WithoutControls(text));
+                return caseRow ? QString::fromUtf8(kCaseMark) + title : title;
+            }
+            if ((column == C::Rbt || column == C::Rsw) && row.defaultMaterials)
+                return QString::fromStdString(text + kDefaultMaterialsMark);
+            return QString::fromStdString(text);
         }
+        case Qt::EditRole: {
+            const JobEntry& job = list_.At(entry);
+            if (column == C::Position) return static_cast<int>(job.position);
+            if (column == C::SlabKind)
+                return static_cast<int>(IsFloorSlab(job.slabKind) ? kSlabFloor : kSlabMat);
+            return EditText(job, column);
+        }
+        case Qt::ToolTipRole:
+            return ToolTip(index.row(), entry, column);
+        case Qt::FontRole:
+            if (entry + 1 != loadedEntry_) return {};
+            {
+                QFont bold;
+                bold.setBold(true);
+                return bold;
+            }
+        case Qt::DecorationRole:
+            if (column != C::Cases || !grouped_ || IsCaseRow(index.row()) ||
+                CasesAt(index.row()) < 2)
+                return {};
+            return QApplication::style()->standardIcon(IsOpen(index.row()) ? QStyle::SP_ArrowDown
+                                                                           : QStyle::SP_ArrowRight);
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignVCenter |
                                        (IsTextColumn(column) ? Qt::AlignLeft : Qt::AlignRight));
         case Qt::BackgroundRole:
         case Qt::ForegroundRole: {
+            // Without a capital x1 is x0, shown greyed as its dialog shows it.
+            const JobEntry& job = list_.At(entry);
+            if (role == Qt::ForegroundRole && column == C::x1 && job.hasCapital == 0 &&
+                (job.position == kPositionEdge || job.position == kPositionCorner))
+                return QColor(Qt::darkGray);
             const Verdict verdict = RowOfEntry(entry).verdict;
             if (verdict != Verdict::Fail && verdict != Verdict::Reinforce) return {};
             if (role == Qt::ForegroundRole) return QColor(Qt::black);
@@ -168,8 +213,8 @@ bool SummaryModel::Arrange(bool grouped, CheckMethod governedBy, int column, Qt:
     const bool descending = order == Qt::DescendingOrder;
     // The rows are always in the order set: the same order again needs no work (a view's
     // sortByColumn asks for it twice). Ungrouped, the governing method changes no row.
-    if (grouped == grouped_ && (!grouped || governedBy == governedBy_) && column == sortColumn_ &&
-        descending == descending_) {
+    if (!orderStale_ && grouped == grouped_ && (!grouped || governedBy == governedBy_) &&
+        column == sortColumn_ && descending == descending_) {
         governedBy_ = governedBy;
         return true;
     }
@@ -240,13 +285,12 @@ bool SummaryModel::Rearrange(const WorkProgress& progress) {
 }
 
 int SummaryModel::RowOf(std::size_t entry) const {
-    const auto place = std::find(rows_.begin(), rows_.end(), entry);
-    if (place == rows_.end()) return -1;
-    return static_cast<int>(place - rows_.begin());
+    const std::vector<int>& rowOf = RowsOfEntries();
+    return entry < rowOf.size() ? rowOf[entry] : -1;
 }
 
 std::size_t SummaryModel::CasesAt(int row) const {
-    if (!grouped_) return 1;
+    if (!grouped_ || IsCaseRow(row)) return 1;
     return static_cast<std::size_t>(cases_.at(EntryAt(row)));
 }
 
@@ -325,6 +369,15 @@ void SummaryModel::Show(Order&& order, bool grouped, CheckMethod governedBy, int
     governedBy_ = governedBy;
     sortColumn_ = column;
     descending_ = descending;
+    orderStale_ = false;
+    titleHashes_.clear();
+    if (grouped_) {
+        titleHashes_.resize(list_.Size());
+        for (std::size_t entry = 0; entry < list_.Size(); ++entry)
+            titleHashes_[entry] = TitleHash(entry);
+    }
+    OpenColumns();
+    rowOfEntry_.clear();
     endResetModel();
 }
 
@@ -335,6 +388,11 @@ void SummaryModel::ForgetComputed() {
 
 void SummaryModel::ForgetRows() {
     for (CachedRow& cached : cache_) cached.entry = static_cast<std::size_t>(-1);
+}
+
+void SummaryModel::ForgetRow(std::size_t entry) {
+    CachedRow& cached = cache_[entry % kCachedRows];
+    if (cached.entry == entry) cached.entry = static_cast<std::size_t>(-1);
 }
 
 }  // namespace zarkelon

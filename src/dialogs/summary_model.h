@@ -5,7 +5,10 @@
 #include <QColor>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/methods/method.h"
@@ -41,7 +44,20 @@ namespace zarkelon {
 // Cells: DisplayRole the row's texts (a title's control characters as U+FFFD; Cases empty
 // unless grouped); numbers aligned right; BackgroundRole kFailColour for the verdict Fail
 // (above 100 % even with the most reinforcement), kReinforceColour for Reinforce (above
-// 100 % without, at most with it), nothing otherwise; on those two, ForegroundRole black.
+// 100 % without, at most with it), nothing otherwise; on those two, ForegroundRole black. x1
+// of an edge or square corner column without a capital, which follows x0, is dark grey.
+// Rbt and Rsw of a job with the default materials end in kDefaultMaterialsMark, with the
+// tool tip kDefaultMaterialsTip. The loaded entry's row is bold (SetLoadedEntry).
+//
+// The inputs' cells are editable where the entry's position uses them (IsEditable) once a
+// cell editor is set: EditRole gives the editor's text (EditText), or the position's or the
+// slab kind's number, and setData hands the value to the editor, which changes the list (or
+// not) and then tells EntriesChanged.
+//
+// Grouped, a column of more than one case opens into its cases (ToggleColumn): its other
+// cases follow its governing row, in the list's order, their Cases cell empty and their
+// title behind kCaseMark; the governing row keeps its count and shows an arrow. The opened
+// columns stay open, by title, through sorting and refreshing.
 //
 // After SummaryColumn's columns comes one more, kNoteColumn «Примечание»: the entry's note, as
 // one line, aligned left, and whole in its tool tip; it does not sort (a click on it keeps the
@@ -54,6 +70,14 @@ public:
 
     static const QColor kFailColour;
     static const QColor kReinforceColour;
+    static constexpr const char* kDefaultMaterialsMark = "*";
+    static constexpr const char* kDefaultMaterialsTip = "Материалы по умолчанию";
+    static constexpr const char* kCaseMark = "└ ";
+
+    // Takes an edit of the entry's cell (a text, or the number chosen from a list); false
+    // when it was not taken.
+    using CellEditor =
+        std::function<bool(std::size_t entry, SummaryColumn column, const QVariant& value)>;
 
     explicit SummaryModel(const JobList& list, double gammaB1 = kDefaultGammaB1,
                           QObject* parent = nullptr);
@@ -63,6 +87,29 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+    void SetCellEditor(CellEditor editor) { editor_ = std::move(editor); }
+
+    // The entries at these list places (ascending) were replaced. Only their rows are made
+    // again and told changed, staying where they are until the next sort; grouped, a column
+    // whose lead went to another of its cases shows that case in its row. A new title, or a
+    // column opened, groups and sorts the columns again telling `progress` (as Refresh).
+    bool EntriesChanged(const std::vector<std::size_t>& indices, const WorkProgress& progress = {});
+
+    // The entry loaded into the page, from 1; 0 for none. Its row is bold wherever it goes.
+    void SetLoadedEntry(std::size_t number);
+    std::size_t LoadedEntry() const { return loadedEntry_; }
+
+    // Grouped: opens the column of the governing row `row` into its cases, or closes it.
+    // False, and nothing done, for a row that is no governing row of several cases.
+    bool ToggleColumn(int row);
+    bool IsOpen(int row) const;
+    // The row is an opened column's other case.
+    bool IsCaseRow(int row) const;
+    // The rows that stand for a column each: all of them unless columns are opened.
+    std::size_t ColumnRows() const { return rows_.size() - openCases_; }
     // Resets the model with the rows in their new order (Sort without a progress).
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
@@ -128,6 +175,8 @@ private:
         std::vector<double> cases;
     };
 
+    // The column whose keys choose a title's governing case by `method`.
+    static SummaryColumn UsageColumnOf(CheckMethod method);
     // The row of the entry at `entry`, from the cache or calculated into it.
     const SummaryRow& RowOfEntry(std::size_t entry) const;
     // The column's keys, calculated when not yet known; null when progress stopped that.
@@ -144,6 +193,15 @@ private:
     bool Rearrange(const WorkProgress& progress);
     void ForgetComputed();
     void ForgetRows();
+    void ForgetRow(std::size_t entry);
+    QVariant ToolTip(int row, std::size_t entry, SummaryColumn column) const;
+    bool FollowGroups(const std::vector<std::size_t>& indices, const WorkProgress& progress);
+    std::size_t TitleHash(std::size_t entry) const;
+    // Puts the opened columns' other cases after their governing rows.
+    void OpenColumns();
+    // The other cases of the governing entry's column, in the list's order.
+    std::vector<std::size_t> OtherCases(std::size_t governing) const;
+    const std::vector<int>& RowsOfEntries() const;
 
     const JobList& list_;
     double gammaB1_;
@@ -157,6 +215,15 @@ private:
     std::vector<double> cases_;
     mutable std::map<SummaryColumn, std::vector<double>> keys_;
     mutable std::array<CachedRow, kCachedRows> cache_;
+    // Each entry's row, -1 for none; made when first asked for after the rows change.
+    mutable std::vector<int> rowOfEntry_;
+    bool orderStale_ = false;  // edited rows stand where they stood before the edit
+    std::set<std::string, std::less<>> opened_;
+    std::size_t openCases_ = 0;  // rows of opened columns' other cases
+    // Grouped: each entry's title hashed as it was grouped, which tells a new title.
+    std::vector<std::size_t> titleHashes_;
+    std::size_t loadedEntry_ = 0;
+    CellEditor editor_;
 };
 
 }  // namespace zarkelon

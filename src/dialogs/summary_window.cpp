@@ -1,6 +1,8 @@
-// "Сводная таблица": its layout, sorting, grouping, export and the choice of a row.
+// "Сводная таблица": its layout, sorting, grouping, export and the choice of a row (its
+// edits are in summary_window_edits.cpp).
 #include "dialogs/summary_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -26,23 +29,35 @@ using C = SummaryColumn;
 
 // The widest text each column is made for, besides its header: a column fits its usual
 // values without being measured over the whole list.
+// clang-format off
 constexpr const char* kWidestTexts[kSummaryColumnCount] = {
     "1000000",   "Колонна по оси Б-12, этаж 3, сочетание 2",
-    "1000",      "на асим. углу",
+    "1000 ▸▸",   "на асим. углу",
+    "Фунд. плита",
     "100 × 100", "100",
+    "1000.5",    "1000.5",
+    "1000.5",
     "1000.5",    "-100.25",
-    "-100.25",   "1000.0",
+    "-100.25",
+    "10.75*",    "2900*",
+    "1000.0",
     "1000.0",    "1000.0",
     "100.0",     "не обеспечена",
     "1000.0",    "не обеспечена",
 };
+// clang-format on
 
 constexpr int kWindowHeight = 440;
 
 }  // namespace
 
-SummaryWindow::SummaryWindow(const JobList& list, const CheckSettings& checks, QWidget* parent)
-    : QWidget(parent, Qt::Window), list_(list), checks_(checks), model_(list, checks.GammaB1()) {
+SummaryWindow::SummaryWindow(const JobList& list, ListHistory& history, const CheckSettings& checks,
+                             QWidget* parent)
+    : QWidget(parent),
+      list_(list),
+      history_(history),
+      checks_(checks),
+      model_(list, checks.GammaB1()) {
     setObjectName(QStringLiteral("summaryWindow"));
     setWindowTitle(QStringLiteral("Сводная таблица"));
 
@@ -83,8 +98,9 @@ SummaryWindow::SummaryWindow(const JobList& list, const CheckSettings& checks, Q
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->setModel(&model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Not the double click, which chooses the row's entry.
+    table_->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     table_->setWordWrap(false);
     table_->setAlternatingRowColors(true);
     QHeaderView* header = table_->horizontalHeader();
@@ -111,8 +127,17 @@ SummaryWindow::SummaryWindow(const JobList& list, const CheckSettings& checks, Q
     top->addWidget(rowCount_);
     top->addSpacing(12);
     top->addWidget(export_);
+    auto* edits = new QHBoxLayout;
+    BuildEditing();
+    edits->addWidget(undoButton_);
+    edits->addWidget(redoButton_);
+    edits->addSpacing(12);
+    edits->addWidget(editSelected_);
+    edits->addWidget(openColumn_);
+    edits->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addLayout(edits);
     layout->addWidget(table_);
 
     connect(header, &QHeaderView::sortIndicatorChanged, this,
@@ -128,11 +153,18 @@ SummaryWindow::SummaryWindow(const JobList& list, const CheckSettings& checks, Q
     connect(&checks_, &CheckSettings::gammaB1Changed, this, &SummaryWindow::OnGammaB1Changed);
     connect(export_, &QPushButton::clicked, this, &SummaryWindow::OnExport);
     connect(table_, &QTableView::doubleClicked, this, &SummaryWindow::ChooseRow);
+    connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (index.column() == static_cast<int>(C::Cases)) ToggleColumnOf(index.row());
+    });
     connect(&model_, &QAbstractItemModel::modelAboutToBeReset, this,
             &SummaryWindow::RememberCurrent);
     connect(&model_, &QAbstractItemModel::modelReset, this, &SummaryWindow::RestoreCurrent);
     connect(&model_, &QAbstractItemModel::modelReset, this, &SummaryWindow::ShowRowCount);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &SummaryWindow::FollowSelection);
+    connect(&model_, &QAbstractItemModel::modelReset, this, &SummaryWindow::FollowSelection);
     ShowRowCount();
+    FollowSelection();
     resize(FittingWidth(), kWindowHeight);
 }
 
@@ -180,10 +212,21 @@ void SummaryWindow::FollowGammaB1() {
 
 // Enter chooses the current row, as a double click does (the table would only pass it on).
 bool SummaryWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == table_ && event->type() == QEvent::KeyPress) {
+    // An open editor's Enter, which its line passes on, takes the edit and chooses nothing.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool editing = focus && focus != table_ && table_->isAncestorOf(focus);
+    if (watched == table_ && event->type() == QEvent::KeyPress && !editing) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             ChooseRow(table_->currentIndex());
+            return true;
+        }
+        // + opens the current row's column, - closes it.
+        const int row = table_->currentIndex().row();
+        if (model_.Grouped() && (key == Qt::Key_Plus || key == Qt::Key_Minus)) {
+            int lead = row;
+            while (lead > 0 && model_.IsCaseRow(lead)) --lead;
+            if (model_.IsOpen(lead) == (key == Qt::Key_Minus)) ToggleColumnOf(lead);
             return true;
         }
     }
@@ -236,6 +279,7 @@ void SummaryWindow::ShowArrangement() {
         bySp63_->setEnabled(model_.Grouped());
     }
     table_->setColumnHidden(static_cast<int>(C::Cases), !model_.Grouped());
+    FollowSelection();
 }
 
 void SummaryWindow::OnExport() {
@@ -252,7 +296,7 @@ void SummaryWindow::ShowRowCount() {
     const auto entries = static_cast<qulonglong>(list_.Size());
     if (model_.Grouped()) {
         rowCount_->setText(QStringLiteral("Колонн: %1 (заданий: %2)")
-                               .arg(static_cast<qulonglong>(model_.Entries().size()))
+                               .arg(static_cast<qulonglong>(model_.ColumnRows()))
                                .arg(entries));
     } else {
         rowCount_->setText(QStringLiteral("Заданий: %1").arg(entries));
@@ -295,15 +339,40 @@ void SummaryWindow::RememberCurrent() {
     currentEntry_ = current.isValid() && current.row() < model_.rowCount()
                         ? model_.EntryAt(current.row())
                         : static_cast<std::size_t>(-1);
+    selectedEntries_.clear();
+    for (const QItemSelectionRange& range : table_->selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            if (row < model_.rowCount()) selectedEntries_.push_back(model_.EntryAt(row));
 }
 
 void SummaryWindow::RestoreCurrent() {
-    if (currentEntry_ >= list_.Size()) return;
-    const int row = model_.RowOf(currentEntry_);
-    if (row < 0) return;
-    const QModelIndex index = model_.index(row, 0);
-    table_->selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // The rows selected before, where they are now, in as few ranges as they make.
+    std::vector<int> rows;
+    rows.reserve(selectedEntries_.size());
+    for (const std::size_t entry : selectedEntries_)
+        if (entry < list_.Size() && model_.RowOf(entry) >= 0) rows.push_back(model_.RowOf(entry));
+    std::sort(rows.begin(), rows.end());
+    QItemSelection selection;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t end = i + 1;
+        while (end < rows.size() && rows[end] == rows[end - 1] + 1) ++end;
+        selection.append(QItemSelectionRange(model_.index(rows[i], 0),
+                                             model_.index(rows[end - 1], kSummaryColumnCount - 1)));
+        i = end;
+    }
+    selectedEntries_.clear();
+    const int row = currentEntry_ < list_.Size() ? model_.RowOf(currentEntry_) : -1;
+    const QModelIndex index = row >= 0 ? model_.index(row, 0) : QModelIndex();
+    if (!index.isValid() || selection.size() > 1 ||
+        (selection.size() == 1 && !selection.contains(index))) {
+        if (index.isValid())
+            table_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        table_->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+        if (!index.isValid()) return;
+    } else {
+        table_->selectionModel()->setCurrentIndex(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
     table_->scrollTo(index);
 }
 

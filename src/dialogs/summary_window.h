@@ -4,34 +4,53 @@
 #include <QString>
 #include <QWidget>
 #include <cstddef>
+#include <vector>
 
 #include "dialogs/summary_model.h"
 #include "jobs/job_list.h"
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTableView;
+class QToolButton;
 
 namespace zarkelon {
 
 class CheckSettings;
+class ListHistory;
 
-// A window of its own (not modal), kept above its parent, the main window. It borrows the
-// list, which outlives it, and shows it through a SummaryModel; whoever changes the list calls
-// OnListChanged. The headers sort the rows (a second click turns the order round); "По
-// колоннам" ("byColumns") shows one row per title, its governing load case with the number
-// of its cases ("Случаев", a column shown only then), the case of the highest usage by the
+// A plain widget, a window of its own when its maker makes it one, or the widget of a dock;
+// not modal. It borrows the list, which outlives it, and shows it through a SummaryModel; whoever
+// changes the list calls OnListChanged. The headers sort the rows (a second click turns the order
+// round); "По колоннам" ("byColumns") shows one row per title, its governing load case with the
+// number of its cases ("Случаев", a column shown only then), the case of the highest usage by the
 // method chosen beside it, "по методу программы" ("governedByDesign", the default) or "по СП 63"
 // ("governedBySp63"), a choice open while the rows are grouped; "Экспорт в CSV..." ("exportCsv")
 // writes the rows shown, in their order, in the CSV report's columns (ExportResultsCsv), so
 // that the file reads back like the report. A double click or Enter on a row asks for its
 // entry to be loaded (entryChosen). "rowCount" tells how many rows and entries there are.
 // The table is "summaryTable". The row that was current stays current through sorting,
-// grouping and refreshing while it is shown. The current code's columns follow the γb1 of
-// `checks`, which outlives the window: a change of it makes them again, and sorts or groups
-// the rows again where they depend on them.
+// grouping and refreshing while it is shown; the entry loaded into the page is bold
+// (SetLoadedEntry) wherever its row goes.
+//
+// The inputs are edited in their cells (F2 or typing; the position and the slab kind from a
+// list), under the dialogs' rules (SetInputFromText): a refused text is told through the
+// message seam and changes nothing. Every edit is a step of `history`, which owns the list's
+// changes: an edit of the section, the position, the slab kind or the materials of a case
+// whose column (title) has other cases first asks kApplyToColumnQuestion, and "Да" writes
+// those inputs into every case of the column in the same step, each keeping its loads.
+// "Изменить выбранные..." ("editSelected") sets one input of every selected row as one step
+// (SetInputDialog). "Отменить" ("undo", Ctrl+Z) and "Повторить" ("redo", Ctrl+Y) undo and
+// redo the history's steps, their tool tips naming the step. The window follows the
+// history's signals: replaced entries make only their rows again (ungrouped they stay where
+// they are until the next sort; grouped, the columns are made again); a removed or restored
+// entry refreshes the table. Grouped, a click on a column's count of cases, the keys + and -
+// or "Сочетания колонны" ("openColumn") open the column into its cases and close it. The current
+// code's columns follow the γb1 of `checks`, which outlives the window: a change of it makes them
+// again, and sorts or groups the rows again where they depend on them.
 //
 // Sorting, grouping, following a change of the list and the export show the progress dialog
 // with "Отмена" once they have taken half a second (ReadProgressDialog), modal, so that
@@ -43,10 +62,16 @@ class SummaryWindow : public QWidget {
     Q_OBJECT
 
 public:
-    SummaryWindow(const JobList& list, const CheckSettings& checks, QWidget* parent);
+    SummaryWindow(const JobList& list, ListHistory& history, const CheckSettings& checks,
+                  QWidget* parent);
 
     SummaryModel& Model() { return model_; }
     QTableView& Table() { return *table_; }
+
+    // What "Изменить выбранные..." does once its dialog is answered: `input` set to `value`
+    // (a text as typed, or the number chosen from a list) in every selected entry that takes
+    // it (SelectedEntries), as one step. False when no entry changed or the text is refused.
+    bool SetSelectedInput(SummaryInput input, const QVariant& value);
 
     // Where the export's file dialog starts; empty: the dialog's own choice.
     void SetSuggestedCsvPath(const QString& path) { suggestedCsvPath_ = path; }
@@ -55,6 +80,8 @@ public slots:
     // The list changed: the table follows at once while the window is shown, else when it is
     // shown again.
     void OnListChanged();
+    // Marks the row of the list's entry `number` (from 1) as the one the page shows; 0: none.
+    void SetLoadedEntry(std::size_t number);
 
 signals:
     // The user chose the row of the list's entry `number` (from 1).
@@ -79,8 +106,18 @@ private:
     int FittingWidth() const;
     void RememberCurrent();
     void RestoreCurrent();
+    void BuildEditing();
+    void OnEntriesReplaced(const std::vector<std::size_t>& indices);
+    // An edit of the entry's cell, after its editor has closed: refused, or a step.
+    void EditCell(std::size_t entry, SummaryColumn column, const QVariant& value);
+    void OnEditSelected();
+    // The entries of the selected rows; grouped, all the cases of a closed column's row.
+    std::vector<std::size_t> SelectedEntries() const;
+    void ToggleColumnOf(int row);
+    void FollowSelection();
 
     const JobList& list_;
+    ListHistory& history_;
     const CheckSettings& checks_;
     SummaryModel model_;
     QTableView* table_ = nullptr;
@@ -89,11 +126,18 @@ private:
     QRadioButton* bySp63_ = nullptr;
     QLabel* rowCount_ = nullptr;
     QPushButton* export_ = nullptr;
+    QPushButton* editSelected_ = nullptr;
+    QPushButton* openColumn_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
+    QToolButton* undoButton_ = nullptr;
+    QToolButton* redoButton_ = nullptr;
     QString suggestedCsvPath_;
     int columnsWidth_ = 0;     // of every column, the hidden cases' too
     bool stale_ = false;       // the list changed while hidden
     bool gammaStale_ = false;  // γb1 changed while hidden
     std::size_t currentEntry_ = static_cast<std::size_t>(-1);  // across a reset
+    std::vector<std::size_t> selectedEntries_;                 // the same
 };
 
 }  // namespace zarkelon

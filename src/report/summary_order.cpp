@@ -22,12 +22,6 @@ int Sign(int value) {
     return (value > 0) - (value < 0);
 }
 
-// A usage that outweighs another: a number beats none, a higher number a lower one.
-bool Governs(double usage, double over) {
-    if (std::isnan(usage)) return false;
-    return std::isnan(over) || usage > over;
-}
-
 // A run of digits from `at`, without its leading zeros: [begin, end).
 struct DigitRun {
     std::size_t begin;
@@ -237,6 +231,11 @@ bool SortRowsByNumber(std::vector<std::size_t>& rows, bool descending,
     if (progress && !progress(1, 1)) return false;
     rows = std::move(sorted);
     return true;
+}
+
+bool Governs(double usage, double over) {
+    if (std::isnan(usage)) return false;
+    return std::isnan(over) || usage > over;
 }
 
 int CompareTitles(std::string_view a, std::string_view b) {

@@ -64,6 +64,10 @@ struct TitleGroups {
     std::vector<std::size_t> cases;
 };
 
+// A usage that outweighs another as GroupByTitle chooses the governing case: a number beats
+// none, a higher number a lower one (NaN for none).
+bool Governs(double usage, double over);
+
 // `usage` holds every entry's usage without transverse reinforcement by the method that
 // chooses the governing cases, indexed as the list is, NaN where there is none
 // (SummaryColumnKeys of SummaryColumn::Usage, or of Sp63Usage for the current code's check).

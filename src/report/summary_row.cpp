@@ -87,10 +87,20 @@ SummaryRow MakeSummaryRow(const JobEntry& entry, std::size_t number, double gamm
     texts[At(SummaryColumn::Position)] = PositionShortText(entry.position);
     texts[At(SummaryColumn::Section)] =
         FormatGeneral(entry.a) + " × " + FormatGeneral(SecondSide(entry));
+    texts[At(SummaryColumn::SlabKind)] = SlabKindText(entry.slabKind);
     texts[At(SummaryColumn::h0)] = FormatGeneral(entry.h0);
+    const auto used = [&entry](SummaryInput input, double value) {
+        return UsesInput(entry.position, input) ? FormatGeneral(value) : std::string();
+    };
+    texts[At(SummaryColumn::x0)] = used(SummaryInput::x0, entry.x0);
+    texts[At(SummaryColumn::x1)] = used(SummaryInput::x1, entry.x1);
+    texts[At(SummaryColumn::y0)] = used(SummaryInput::y0, entry.y0);
     texts[At(SummaryColumn::F)] = FormatGeneral(ToTonnes(entry.F));
     texts[At(SummaryColumn::Mz)] = FormatGeneral(ToTonneMetres(entry.Mz));
     texts[At(SummaryColumn::My)] = FormatGeneral(ToTonneMetres(entry.My));
+    texts[At(SummaryColumn::Rbt)] = FormatGeneral(ToShown(Quantity::Stress, entry.Rbt));
+    texts[At(SummaryColumn::Rsw)] = FormatGeneral(ToShown(Quantity::Stress, entry.Rsw));
+    row.defaultMaterials = entry.Rbt == kDefaultRbt && entry.Rsw == kDefaultRsw;
 
     const std::optional<DesignResult> result = CalculatedResult(entry);
     const ShownResults shown = WhatThePageShows(entry, result ? &*result : nullptr);
@@ -107,6 +117,26 @@ SummaryRow MakeSummaryRow(const JobEntry& entry, std::size_t number, double gamm
         texts[At(SummaryColumn::Sp63Verdict)] = Sp63VerdictShortText(r->verdict);
     }
     return row;
+}
+
+bool UsesInput(std::int32_t position, SummaryInput input) {
+    using I = SummaryInput;
+    switch (position) {
+        case kPositionMiddle:
+            return input != I::x0 && input != I::x1 && input != I::y0;
+        case kPositionEdge:
+            return input != I::y0;
+        case kPositionCorner:
+            return input != I::y0 && input != I::b;
+        case kPositionAsymCorner:
+            return input != I::x1;
+        default:
+            return true;
+    }
+}
+
+const char* SlabKindText(std::uint8_t slabKind) {
+    return IsFloorSlab(slabKind) ? "Перекрытие" : "Фунд. плита";
 }
 
 const char* VerdictShortText(Verdict verdict) {
@@ -143,6 +173,18 @@ double SummarySortKey(const JobEntry& entry, SummaryColumn column, double gammaB
     switch (column) {
         case SummaryColumn::Position:
             return entry.position;
+        case SummaryColumn::SlabKind:
+            return IsFloorSlab(entry.slabKind) ? 1 : 0;
+        case SummaryColumn::x0:
+            return UsesInput(entry.position, SummaryInput::x0) ? entry.x0 : kNone;
+        case SummaryColumn::x1:
+            return UsesInput(entry.position, SummaryInput::x1) ? entry.x1 : kNone;
+        case SummaryColumn::y0:
+            return UsesInput(entry.position, SummaryInput::y0) ? entry.y0 : kNone;
+        case SummaryColumn::Rbt:
+            return ToShown(Quantity::Stress, entry.Rbt);
+        case SummaryColumn::Rsw:
+            return ToShown(Quantity::Stress, entry.Rsw);
         case SummaryColumn::Section:
             return entry.a * SecondSide(entry);
         case SummaryColumn::h0:

@@ -15,17 +15,24 @@ namespace zarkelon {
 // The summary's columns from left to right. Number is the entry's place in the list; Cases,
 // how many entries share the row's title, belongs to the grouping by title and is filled by
 // it (see GroupByTitle). The last two are the current code's check beside the design's usage
-// and verdict: its usage without bars and its verdict.
+// and verdict: its usage without bars and its verdict. From Title to Rsw but Cases, the
+// columns are the entry's inputs.
 enum class SummaryColumn {
     Number,
     Title,
     Cases,
     Position,
+    SlabKind,
     Section,
     h0,
+    x0,
+    x1,
+    y0,
     F,
     Mz,
     My,
+    Rbt,
+    Rsw,
     Fult,
     Usage,
     UsageMax,
@@ -34,18 +41,20 @@ enum class SummaryColumn {
     Sp63Usage,
     Sp63Verdict,
 };
-inline constexpr int kSummaryColumnCount = 16;
+inline constexpr int kSummaryColumnCount = 22;
 
 // The texts of an entry's row in UTF-8, numbers as the page writes them: inputs in the general
-// format (loads in tonnes and tonne-metres), results with one decimal, a point under every
-// locale. A result is empty exactly where the page shows no line for it: all of them for a job
-// whose inputs are incomplete, AswRec where the page gives no recommendation, the verdict
-// where the page gives none. The title is the entry's own, unchanged; Cases is empty. The
-// code's usage (in per cent, one decimal) and verdict (Sp63VerdictShortText) are empty for a
-// job the code's check refuses.
+// format (loads in tonnes and tonne-metres, the resistances in kgf/cm² as the materials dialog
+// shows them), results with one decimal, a point under every locale. x0, x1 and y0 are empty
+// where the position does not use them (UsesInput). A result is empty exactly where the page shows
+// no line for it: all of them for a job whose inputs are incomplete, AswRec where the page gives no
+// recommendation, the verdict where the page gives none. The title is the entry's own, unchanged;
+// Cases is empty. The code's usage (in per cent, one decimal) and verdict (Sp63VerdictShortText)
+// are empty for a job the code's check refuses.
 struct SummaryRow {
     std::array<std::string, kSummaryColumnCount> texts;
     Verdict verdict = Verdict::None;  // the design's, which the row's colour follows
+    bool defaultMaterials = false;    // Rbt and Rsw are exactly the defaults a new job gets
 
     const std::string& Text(SummaryColumn column) const {
         return texts[static_cast<std::size_t>(column)];
@@ -57,6 +66,17 @@ struct SummaryRow {
 // with the factor `gammaB1` (CheckBySp63).
 SummaryRow MakeSummaryRow(const JobEntry& entry, std::size_t number,
                           double gammaB1 = kDefaultGammaB1);
+
+// The inputs a row shows and edits, each in its column; a and b share the section's.
+enum class SummaryInput { Title, Position, SlabKind, a, b, h0, x0, x1, y0, F, Mz, My, Rbt, Rsw };
+
+// Whether a job at `position` uses the input: x0 and x1 not in the middle, x1 not at the
+// asymmetric corner, y0 only there, b not at the square corner. A position without a case
+// (0, or a foreign file's other number) uses everything, so that nothing it holds is hidden.
+bool UsesInput(std::int32_t position, SummaryInput input);
+
+// The slab kind as the loads dialog names it: "Перекрытие" for a floor slab, else "Фунд. плита".
+const char* SlabKindText(std::uint8_t slabKind);
 
 // The verdict in the summary's words: "обеспечена" (no transverse reinforcement needed),
 // "нужна арматура" (enough with the recommended area), "не обеспечена"; empty for None.

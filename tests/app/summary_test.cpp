@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -18,6 +19,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -35,6 +37,7 @@
 #include "modal_driver.h"
 #include "paint_counter.h"
 #include "report/csv_report.h"
+#include "report/number_format.h"
 #include "view/zarkelon_view.h"
 #include "widgets/check_settings.h"
 #include "widgets/file_dialogs.h"
@@ -138,8 +141,9 @@ TEST_F(SummaryCommandTest, FollowsTheListThroughEveryCommand) {
         Click(d, "hide");
     });
     EXPECT_EQ(rows, (std::vector<int>{6, 6, 6, 5}));
-    // A load changes no entry: the table is left as it is.
-    EXPECT_EQ(refreshed, (std::vector<qsizetype>{1, 0, 1, 1}));
+    // A load changes no entry: the table is left as it is; "Заменить", a step of the list's
+    // history, makes its row again in place, without a refresh of the whole table.
+    EXPECT_EQ(refreshed, (std::vector<qsizetype>{1, 0, 0, 1}));
     EXPECT_EQ(firstF, (QStringList{"50", "50", "99", "36"}));
 
     messages.replies = {Reply::Yes};
@@ -185,6 +189,48 @@ TEST_F(SummaryCommandTest, DoubleClickLoadsTheEntryAsForwardDoes) {
         EXPECT_EQ(app.View().LoadedEntry(), 4u);
         Click(d, "hide");
     });
+}
+
+// The table's edits go through the application's history: one marks the list modified,
+// Ctrl+Z in the window puts the entry back, and a new list forgets the steps. The loaded
+// entry's row is marked, and choosing a row leaves the window in view.
+TEST_F(SummaryCommandTest, TheTablesEditsAreStepsOfTheApplicationsHistory) {
+    SummaryWindow* window = Summary();
+    ASSERT_NE(window, nullptr);
+    const JobEntry before = app.List().At(0);
+    const QModelIndex h0 = window->Model().index(0, static_cast<int>(SummaryColumn::h0));
+    messages.replies = {Reply::No};  // should its column's other cases ask
+    ASSERT_TRUE(window->Model().setData(h0, QStringLiteral("31,5")));
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    EXPECT_EQ(app.List().At(0).h0, 31.5);
+    EXPECT_TRUE(app.Doc().IsModified());
+    EXPECT_EQ(app.History().Stack().count(), 1);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->Table().setFocus();
+    QTest::keyClick(&window->Table(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(app.List().At(0), before);
+    EXPECT_EQ(h0.data().toString(), QString::fromStdString(FormatGeneral(before.h0)));
+
+    DoubleClick(window, 2);
+    EXPECT_EQ(app.View().LoadedEntry(), 2u);
+    const int row = window->Model().RowOf(1);
+    EXPECT_TRUE(window->Model().index(row, 1).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_TRUE(window->isVisible());
+
+    // The list dialog's steps change the list past the history: its steps go, as they name
+    // entries by places that may be others' now.
+    ASSERT_TRUE(window->Model().setData(h0, QStringLiteral("32")));
+    for (int turn = 0; turn < 3; ++turn) QCoreApplication::processEvents();
+    ASSERT_EQ(app.History().Stack().count(), 1);
+    messages.replies = {Reply::Yes};
+    WithListDialog([](QWidget* d) { Click(d, "clear"); });
+    EXPECT_EQ(app.History().Stack().count(), 0);
+
+    messages.replies = {Reply::No};  // the list is not saved
+    Action("actionNew")->trigger();
+    EXPECT_EQ(app.History().Stack().count(), 0);
+    EXPECT_EQ(window->Model().LoadedEntry(), 0u);
 }
 
 // Over typed work not in the list the load asks first, as "Вперед" does.

@@ -30,6 +30,7 @@
 #include "scratch_folder.h"
 #include "widgets/check_settings.h"
 #include "widgets/file_dialogs.h"
+#include "widgets/list_history.h"
 #include "widgets/message_box.h"
 #include "widgets/read_progress_dialog.h"
 
@@ -135,8 +136,9 @@ protected:
         LongTermFactor() { CheckSettings().SetGammaB1(CheckSettings::kLongTerm); }
     } longTerm;
     JobList list = Fixture();
+    ListHistory history{list};
     CheckSettings checks;
-    SummaryWindow window{list, checks, nullptr};
+    SummaryWindow window{list, history, checks, nullptr};
 };
 
 TEST_F(SummaryWindowTest, AWindowOfItsOwnWithARowPerEntry) {
@@ -149,17 +151,44 @@ TEST_F(SummaryWindowTest, AWindowOfItsOwnWithARowPerEntry) {
     for (int column = 0; column < Model().columnCount(); ++column)
         if (!Table().isColumnHidden(column))
             headers << Model().headerData(column, Qt::Horizontal).toString();
-    EXPECT_EQ(headers, (QStringList{"№", "Название", "Положение", "a × b,\nсм", "h0,\nсм", "F,\nт",
-                                    "Mz,\nт*м", "My,\nт*м", "Fult,\nт", "Исп. без\nарм., %",
-                                    "Исп. с макс.\nарм., %", "AswRec,\nсм2", "Прочность",
-                                    "СП 63, %", "Прочность\nпо СП 63", "Примечание"}));
+    EXPECT_EQ(headers, (QStringList{"№",
+                                    "Название",
+                                    "Положение",
+                                    "Плита",
+                                    "a × b,\nсм",
+                                    "h0,\nсм",
+                                    "x0,\nсм",
+                                    "x1,\nсм",
+                                    "y0,\nсм",
+                                    "F,\nт",
+                                    "Mz,\nт*м",
+                                    "My,\nт*м",
+                                    "Rbt,\nкг/см2",
+                                    "Rsw,\nкг/см2",
+                                    "Fult,\nт",
+                                    "Исп. без\nарм., %",
+                                    "Исп. с макс.\nарм., %",
+                                    "AswRec,\nсм2",
+                                    "Прочность",
+                                    "СП 63, %",
+                                    "Прочность\nпо СП 63",
+                                    "Примечание"}));
     ASSERT_EQ(Model().rowCount(), 6);
     QStringList first;
     for (int column = 0; column < kSummaryColumnCount; ++column)
         first << Model().index(1, column).data().toString();
-    EXPECT_EQ(first,
-              (QStringList{"2", "К2", "", "внутри плана", "40 × 40", "20", "80", "0", "0", "51.4",
-                           "155.8", "77.9", "12.3", "нужна арматура", "173.1", "нужна арматура"}));
+    // The default materials carry their mark.
+    EXPECT_EQ(first, (QStringList{"2",          "К2",
+                                  "",           "внутри плана",
+                                  "Перекрытие", "40 × 40",
+                                  "20",         "",
+                                  "",           "",
+                                  "80",         "0",
+                                  "0",          "10.7*",
+                                  "2900*",      "51.4",
+                                  "155.8",      "77.9",
+                                  "12.3",       "нужна арматура",
+                                  "173.1",      "нужна арматура"}));
     // The incomplete case shows its inputs only; its title's line break reads as U+FFFD.
     EXPECT_EQ(Cell(3, C::Title), QStringLiteral("К3\uFFFDнижняя"));
     EXPECT_EQ(Cell(3, C::F), QStringLiteral("90"));

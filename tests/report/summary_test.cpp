@@ -55,16 +55,21 @@ JobList ListOf(const std::vector<JobEntry>& entries) {
 TEST(SummaryRowTest, TextsAsThePageWritesThem) {
     const SummaryRow row = MakeSummaryRow(Middle(), 7);
     // The code's usage by γb1 = 0.9: (50000 + 30000·0.5 capped)/(10.7·0.9·240·20) = 1.6225.
-    const std::vector<std::string> expected = {"7",       "К1",
-                                               "",        "внутри плана",
-                                               "40 × 40", "20",
-                                               "50",      "10",
-                                               "0",       "34.2",
-                                               "146.0",   "73.0",
-                                               "10.2",    "нужна арматура",
-                                               "162.3",   "нужна арматура"};
+    // A middle column uses no x0, x1 or y0: their cells are empty.
+    const std::vector<std::string> expected = {"7",          "К1",
+                                               "",           "внутри плана",
+                                               "Перекрытие", "40 × 40",
+                                               "20",         "",
+                                               "",           "",
+                                               "50",         "10",
+                                               "0",          "10.7",
+                                               "2900",       "34.2",
+                                               "146.0",      "73.0",
+                                               "10.2",       "нужна арматура",
+                                               "162.3",      "нужна арматура"};
     EXPECT_EQ(std::vector<std::string>(row.texts.begin(), row.texts.end()), expected);
     EXPECT_EQ(row.verdict, Verdict::Reinforce);
+    EXPECT_TRUE(row.defaultMaterials);
 }
 
 // Results, the recommendation and the verdict show exactly where the page shows their lines.

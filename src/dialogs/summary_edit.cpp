@@ -1,0 +1,180 @@
+// The summary's edits of an entry's inputs under the input dialogs' rules.
+#include "dialogs/summary_edit.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "core/units.h"
+#include "dialogs/geometry_dialogs.h"
+#include "dialogs/interface_dialog.h"
+#include "report/number_format.h"
+#include "widgets/field_binding.h"
+
+namespace zarkelon {
+namespace {
+
+using C = SummaryColumn;
+using I = SummaryInput;
+
+struct InputColumn {
+    SummaryInput input;
+    SummaryColumn column;
+    const char* name;
+    std::optional<Quantity> unit;  // none: a text or a list
+    double JobInputs::*field;      // null: not a number
+};
+
+// clang-format off
+const InputColumn kInputs[] = {
+    {I::Title, C::Title, "Название", {}, nullptr},
+    {I::Position, C::Position, "Положение", {}, nullptr},
+    {I::SlabKind, C::SlabKind, "Тип плиты", {}, nullptr},
+    {I::a, C::Section, "a", Quantity::Length, &JobInputs::a},
+    {I::b, C::Section, "b", Quantity::Length, &JobInputs::b},
+    {I::h0, C::h0, "h0", Quantity::Length, &JobInputs::h0},
+    {I::x0, C::x0, "x0", Quantity::Length, &JobInputs::x0},
+    {I::x1, C::x1, "x1", Quantity::Length, &JobInputs::x1},
+    {I::y0, C::y0, "y0", Quantity::Length, &JobInputs::y0},
+    {I::F, C::F, "F", Quantity::Force, &JobInputs::F},
+    {I::Mz, C::Mz, "Mz", Quantity::Moment, &JobInputs::Mz},
+    {I::My, C::My, "My", Quantity::Moment, &JobInputs::My},
+    {I::Rbt, C::Rbt, "Rbt", Quantity::Stress, &JobInputs::Rbt},
+    {I::Rsw, C::Rsw, "Rsw", Quantity::Stress, &JobInputs::Rsw},
+};
+
+constexpr InputChoice kPositions[] = {
+    {"внутри плана", kPositionMiddle},
+    {"на ребре", kPositionEdge},
+    {"на углу", kPositionCorner},
+    {"на асим. углу", kPositionAsymCorner},
+};
+constexpr InputChoice kSlabKinds[] = {
+    {"Перекрытие", kSlabFloor},
+    {"Фунд. плита", kSlabMat},
+};
+// clang-format on
+
+const InputColumn& Of(SummaryInput input) {
+    return kInputs[static_cast<std::size_t>(input)];
+}
+
+bool EdgeOrCorner(const JobInputs& job) {
+    return job.position == kPositionEdge || job.position == kPositionCorner;
+}
+
+QString NumberText(const JobEntry& entry, SummaryInput input) {
+    const InputColumn& in = Of(input);
+    return QString::fromStdString(FormatGeneral15(ToShown(*in.unit, entry.*in.field)));
+}
+
+// The section's texts: "40 × 60", "40x60", "40 * 60" or "40 60", each number by the dialogs'
+// rule; at the square corner one number, its a.
+std::optional<std::pair<double, double>> ReadSection(const QString& text, bool square) {
+    static const QRegularExpression kBetween(QStringLiteral("\\s*[×xXхХ*]\\s*|\\s+"));
+    const QStringList parts = text.trimmed().split(kBetween);
+    if (parts.size() != (square ? 1 : 2)) return std::nullopt;
+    const std::optional<double> a = ParseFieldNumber(parts[0].toStdString());
+    if (!a) return std::nullopt;
+    if (square) return std::pair{*a, 0.0};
+    const std::optional<double> b = ParseFieldNumber(parts[1].toStdString());
+    if (!b) return std::nullopt;
+    return std::pair{*a, *b};
+}
+
+}  // namespace
+
+std::optional<SummaryInput> InputOfColumn(SummaryColumn column) {
+    for (const InputColumn& in : kInputs)
+        if (in.column == column) return in.input;
+    return std::nullopt;
+}
+
+SummaryColumn ColumnOfInput(SummaryInput input) {
+    return Of(input).column;
+}
+
+QString InputLabel(SummaryInput input) {
+    const InputColumn& in = Of(input);
+    QString label = QString::fromUtf8(in.name);
+    if (in.unit) label += QStringLiteral(", ") + QString::fromUtf8(Label(*in.unit).data());
+    return label;
+}
+
+bool TakesInput(const JobEntry& entry, SummaryInput input) {
+    if (!UsesInput(entry.position, input)) return false;
+    return input != I::x1 || !EdgeOrCorner(entry) || entry.hasCapital != 0;
+}
+
+bool IsEditable(const JobEntry& entry, SummaryColumn column) {
+    const std::optional<SummaryInput> input = InputOfColumn(column);
+    return input && TakesInput(entry, *input);
+}
+
+QString EditText(const JobEntry& entry, SummaryColumn column) {
+    const std::optional<SummaryInput> input = InputOfColumn(column);
+    if (!input) return {};
+    if (*input == I::Title) return QString::fromStdString(entry.title);
+    if (*input == I::Position || *input == I::SlabKind) return {};
+    if (column == C::Section) {
+        if (!UsesInput(entry.position, I::b)) return NumberText(entry, I::a);
+        return NumberText(entry, I::a) + QStringLiteral(" × ") + NumberText(entry, I::b);
+    }
+    return NumberText(entry, *input);
+}
+
+QString SetInputFromText(JobEntry& entry, SummaryColumn column, const QString& text) {
+    if (column != C::Section) {
+        const std::optional<SummaryInput> input = InputOfColumn(column);
+        return input ? SetInputFromText(entry, *input, text) : QString();
+    }
+    const bool square = !UsesInput(entry.position, I::b);
+    const auto section = ReadSection(text, square);
+    if (!section) return QString::fromUtf8(square ? kNumberMessageText : kSectionMessageText);
+    entry.a = section->first;
+    if (!square) entry.b = section->second;
+    return {};
+}
+
+QString SetInputFromText(JobEntry& entry, SummaryInput input, const QString& text) {
+    if (input == I::Title) {
+        QString refusal = TitleRefusal(text);
+        if (refusal.isEmpty()) entry.title = text.toStdString();
+        return refusal;
+    }
+    const InputColumn& in = Of(input);
+    if (!in.field) return {};
+    const std::optional<double> shown = ParseFieldNumber(text.toStdString());
+    if (!shown) return QString::fromUtf8(kNumberMessageText);
+    SetInputNumber(entry, input, FromShown(*in.unit, *shown));
+    return {};
+}
+
+void SetInputNumber(JobEntry& entry, SummaryInput input, double recordValue) {
+    const InputColumn& in = Of(input);
+    if (!in.field) return;
+    entry.*in.field = recordValue;
+    if (input == I::x0 && EdgeOrCorner(entry) && entry.hasCapital == 0) entry.x1 = entry.x0;
+}
+
+void SetInputChoice(JobEntry& entry, SummaryInput input, int value) {
+    if (input == I::SlabKind) {
+        entry.slabKind = static_cast<SlabKind>(value);
+        return;
+    }
+    if (input != I::Position || value == entry.position) return;
+    entry.position = value;
+    ClearUnusedInputs(entry);
+    if (EdgeOrCorner(entry) && entry.hasCapital == 0) entry.x1 = entry.x0;
+}
+
+bool IsColumnInput(SummaryInput input) {
+    return input != I::Title && input != I::F && input != I::Mz && input != I::My;
+}
+
+std::span<const InputChoice> ChoicesOf(SummaryInput input) {
+    if (input == I::Position) return kPositions;
+    if (input == I::SlabKind) return kSlabKinds;
+    return {};
+}
+
+}  // namespace zarkelon

@@ -1,0 +1,112 @@
+// "Изменить выбранные задания": the input, its value, and the dialogs' refusals on OK.
+#include "dialogs/summary_set_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dialogs/summary_edit.h"
+#include "widgets/field_binding.h"
+#include "widgets/message_box.h"
+
+namespace zarkelon {
+namespace {
+
+using I = SummaryInput;
+
+// In the order an engineer goes through a column: its section, the slab, the loads, the
+// materials, then the rest.
+constexpr SummaryInput kListed[] = {I::a,   I::b,     I::h0,       I::x0,      I::x1,
+                                    I::y0,  I::F,     I::Mz,       I::My,      I::Rbt,
+                                    I::Rsw, I::Title, I::Position, I::SlabKind};
+
+bool IsChoice(SummaryInput input) {
+    return input == I::Position || input == I::SlabKind;
+}
+
+}  // namespace
+
+SetInputDialog::SetInputDialog(std::size_t entries, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("setInputDialog"));
+    setWindowTitle(QStringLiteral("Изменить выбранные задания"));
+    input_ = new QComboBox(this);
+    input_->setObjectName(QStringLiteral("inputChoice"));
+    input_->setAccessibleName(QStringLiteral("Исходное данное"));
+    for (const SummaryInput input : kListed)
+        input_->addItem(InputLabel(input), static_cast<int>(input));
+    value_ = new QLineEdit(this);
+    value_->setObjectName(QStringLiteral("inputValue"));
+    value_->setAccessibleName(QStringLiteral("Значение"));
+    choice_ = new QComboBox(this);
+    choice_->setObjectName(QStringLiteral("inputValueChoice"));
+    choice_->setAccessibleName(QStringLiteral("Значение"));
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("ok"));
+    ok->setDefault(true);
+    QPushButton* cancel =
+        buttons->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &SetInputDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &SetInputDialog::reject);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Исходное данное:"), input_);
+    form->addRow(QStringLiteral("Значение:"), value_);
+    form->addRow(QString(), choice_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(
+        QStringLiteral("Одно значение для всех выбранных заданий (%1). Задания, положение "
+                       "которых не использует это данное, не изменятся.")
+            .arg(static_cast<qulonglong>(entries)),
+        this));
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    connect(input_, &QComboBox::currentIndexChanged, this, &SetInputDialog::ShowInput);
+    ShowInput();
+    value_->setFocus();
+}
+
+SummaryInput SetInputDialog::Input() const {
+    return static_cast<SummaryInput>(input_->currentData().toInt());
+}
+
+QString SetInputDialog::Text() const {
+    return value_->text();
+}
+
+int SetInputDialog::Choice() const {
+    return choice_->currentData().toInt();
+}
+
+void SetInputDialog::ShowInput() {
+    const bool choice = IsChoice(Input());
+    value_->setVisible(!choice);
+    choice_->setVisible(choice);
+    choice_->clear();
+    for (const InputChoice& c : ChoicesOf(Input()))
+        choice_->addItem(QString::fromUtf8(c.text), c.value);
+}
+
+void SetInputDialog::accept() {
+    if (!IsChoice(Input())) {
+        JobEntry scratch;
+        const QString refusal = SetInputFromText(scratch, Input(), value_->text());
+        if (!refusal.isEmpty()) {
+            const QString caption =
+                Input() == I::Title ? windowTitle() : QString::fromUtf8(kNumberMessageCaption);
+            ShowMessage(this, caption, refusal, MessageIcon::Warning);
+            value_->setFocus(Qt::OtherFocusReason);
+            value_->selectAll();
+            return;
+        }
+    }
+    QDialog::accept();
+}
+
+}  // namespace zarkelon
