@@ -60,11 +60,14 @@ SetInputDialog::SetInputDialog(std::size_t entries, QWidget* parent) : QDialog(p
     form->addRow(QStringLiteral("Значение:"), value_);
     form->addRow(QString(), choice_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(
+    auto* note = new QLabel(
         QStringLiteral("Одно значение для всех выбранных заданий (%1). Задания, положение "
                        "которых не использует это данное, не изменятся.")
             .arg(static_cast<qulonglong>(entries)),
-        this));
+        this);
+    // Broken into lines, so that the dialog fits a small screen at a large scale.
+    note->setWordWrap(true);
+    layout->addWidget(note);
     layout->addLayout(form);
     layout->addWidget(buttons);
     connect(input_, &QComboBox::currentIndexChanged, this, &SetInputDialog::ShowInput);
