@@ -5,6 +5,7 @@
 
 #include "core/units.h"
 #include "report/number_format.h"
+#include "report/summary_row.h"
 #include "report/verdict.h"
 
 namespace zarkelon {
@@ -175,17 +176,7 @@ const char* Sp63VerdictCode(Verdict verdict) {
 }
 
 const char* Sp63VerdictShortText(Verdict verdict) {
-    switch (verdict) {
-        case Verdict::Ok:
-            return "обеспечена";
-        case Verdict::Reinforce:
-            return "нужна арматура";
-        case Verdict::Fail:
-            return "не обеспечена";
-        case Verdict::None:
-            break;
-    }
-    return "";
+    return VerdictShortText(verdict);
 }
 
 const char* Sp63ShapeCode(Sp63Shape shape) {
