@@ -80,4 +80,22 @@ std::vector<InvalidInput> InvalidInputs(const JobInputs& job);
 // InvalidInputs is not empty; without making the list.
 bool HasInvalidInput(const JobInputs& job);
 
+// A geometry no slab can have, for which no method gives a verdict: a working depth that is not
+// above zero, a column face beyond the slab's edge (x0 below b/2 at an edge or an asymmetric
+// corner, below a/2 at the square corner a × a; y0 below a/2 at the asymmetric corner), or the
+// line of F beyond the edge (x1 below zero where a capital puts F at x1).
+enum class GeometryFault { h0, x0, y0, x1 };
+
+// The faults of a job of position 1 to 4 whose inputs are complete and InvalidInputs finds
+// sound, in the order of GeometryFault; empty for every other job (what is missing, or an
+// input that is no number, is told as such).
+std::vector<GeometryFault> GeometryFaults(const JobInputs& job);
+
+// The half side that a face beyond the edge is measured against: b/2 for x0 (a/2 at the square
+// corner), a/2 for y0; 0 for h0 and x1.
+double GeometryLimit(const JobInputs& job, GeometryFault fault);
+
+// InvalidInputs or GeometryFaults is not empty: the job's figures give no verdict.
+bool HasNoVerdictInput(const JobInputs& job);
+
 }  // namespace zarkelon

@@ -98,6 +98,40 @@ bool HasInvalidInput(const JobInputs& job) {
     return any;
 }
 
+std::vector<GeometryFault> GeometryFaults(const JobInputs& job) {
+    std::vector<GeometryFault> faults;
+    const bool edge = job.position == kPositionEdge;
+    const bool corner = job.position == kPositionCorner;
+    const bool asym = job.position == kPositionAsymCorner;
+    if ((job.position != kPositionMiddle && !edge && !corner && !asym) || !IsInputComplete(job) ||
+        HasInvalidInput(job))
+        return faults;
+    if (!(job.h0 > 0)) faults.push_back(GeometryFault::h0);
+    if ((edge || corner || asym) && job.x0 < GeometryLimit(job, GeometryFault::x0))
+        faults.push_back(GeometryFault::x0);
+    if (asym && job.y0 < GeometryLimit(job, GeometryFault::y0)) faults.push_back(GeometryFault::y0);
+    // Without a capital x1 is x0, which the face's rule has judged.
+    if ((edge || corner) && job.hasCapital != 0 && job.x1 < 0) faults.push_back(GeometryFault::x1);
+    return faults;
+}
+
+double GeometryLimit(const JobInputs& job, GeometryFault fault) {
+    switch (fault) {
+        case GeometryFault::x0:
+            return (job.position == kPositionCorner ? job.a : job.b) / 2;
+        case GeometryFault::y0:
+            return job.a / 2;
+        case GeometryFault::h0:
+        case GeometryFault::x1:
+            break;
+    }
+    return 0;
+}
+
+bool HasNoVerdictInput(const JobInputs& job) {
+    return HasInvalidInput(job) || !GeometryFaults(job).empty();
+}
+
 std::optional<DesignResult> CalculatedResult(const JobInputs& job) {
     if (!IsInputComplete(job)) return std::nullopt;
     return CheckByDesign(job);

@@ -30,27 +30,42 @@ double OutermostDistance(const JobInputs& job, const Sp63Result& r) {
     return r.outer ? std::max(r.outer->distance, job.h0 / 2) : job.h0 / 2;
 }
 
-// A line parallel to the faces at `d` from them, of the shape that governs: closed around
-// the column, or open towards the slab edges, where it ends.
+// A line parallel to the faces at `d` from them, of the shape given: closed around the column,
+// or open towards the slab edges, where it ends. A closed line stops at an edge it would cross:
+// nothing of it is drawn off the slab.
 void DrawRing(PlanCanvas& canvas, const Sp63PlanFrame& f, const JobInputs& job, Sp63Shape shape,
               double d) {
-    const double hb = SideB(job) / 2, ha = job.a / 2;
+    const double left = -SideB(job) / 2 - d, bottom = -job.a / 2 - d;
+    double right = SideB(job) / 2 + d, top = job.a / 2 + d;
     const auto at = [&canvas, &f](double x, double y) { return canvas.At(f.X(x), f.Y(y)); };
-    if (shape == Sp63Shape::Closed || job.position == kPositionMiddle) {
-        canvas.MoveTo(at(-hb - d, ha + d));
-        canvas.LineTo(at(hb + d, ha + d));
-        canvas.LineTo(at(hb + d, -ha - d));
-        canvas.LineTo(at(-hb - d, -ha - d));
-        canvas.LineTo(at(-hb - d, ha + d));
-    } else if (job.position == kPositionEdge) {
-        canvas.MoveTo(at(job.x0, ha + d));
-        canvas.LineTo(at(-hb - d, ha + d));
-        canvas.LineTo(at(-hb - d, -ha - d));
-        canvas.LineTo(at(job.x0, -ha - d));
+    if (job.position == kPositionMiddle) shape = Sp63Shape::Closed;
+    const bool edgeX = job.position != kPositionMiddle;
+    const bool edgeY = IsCornerPosition(job);
+    const bool open = shape == Sp63Shape::Open;
+    const bool cutX = edgeX && (open || right > job.x0);
+    const bool cutY = edgeY && (open || top > EdgeY(job));
+    if (cutX) right = job.x0;
+    if (cutY) top = EdgeY(job);
+    if (!cutX && !cutY) {
+        canvas.MoveTo(at(left, top));
+        canvas.LineTo(at(right, top));
+        canvas.LineTo(at(right, bottom));
+        canvas.LineTo(at(left, bottom));
+        canvas.LineTo(at(left, top));
+    } else if (cutX && !cutY) {
+        canvas.MoveTo(at(right, top));
+        canvas.LineTo(at(left, top));
+        canvas.LineTo(at(left, bottom));
+        canvas.LineTo(at(right, bottom));
+    } else if (!cutX) {
+        canvas.MoveTo(at(left, top));
+        canvas.LineTo(at(left, bottom));
+        canvas.LineTo(at(right, bottom));
+        canvas.LineTo(at(right, top));
     } else {
-        canvas.MoveTo(at(-hb - d, EdgeY(job)));
-        canvas.LineTo(at(-hb - d, -ha - d));
-        canvas.LineTo(at(job.x0, -ha - d));
+        canvas.MoveTo(at(left, top));
+        canvas.LineTo(at(left, bottom));
+        canvas.LineTo(at(right, bottom));
     }
 }
 
@@ -59,14 +74,14 @@ void DrawRing(PlanCanvas& canvas, const Sp63PlanFrame& f, const JobInputs& job, 
 Sp63PlanFrame Sp63PlanFrameFor(const JobInputs& job, const Sp63Result& r, const PlanBox& box) {
     const double hb = SideB(job) / 2, ha = job.a / 2;
     const double d = OutermostDistance(job, r);
-    const bool closed = r.governing == Sp63Shape::Closed;
     Sp63PlanFrame f;
     f.xmin = -hb - d;
     f.ymin = -ha - d;
     f.xmax = hb + d;
     f.ymax = ha + d;
-    if (job.position != kPositionMiddle) f.xmax = closed ? std::max(f.xmax, job.x0) : job.x0;
-    if (IsCornerPosition(job)) f.ymax = closed ? std::max(f.ymax, EdgeY(job)) : EdgeY(job);
+    // Nothing is drawn beyond a slab edge: the figure ends at it.
+    if (job.position != kPositionMiddle) f.xmax = job.x0;
+    if (IsCornerPosition(job)) f.ymax = EdgeY(job);
     f.margin = std::min(job.a, SideB(job)) / 4;
     const double wx = f.xmax - f.xmin + 2 * f.margin;
     const double wy = f.ymax - f.ymin + 2 * f.margin;
@@ -101,9 +116,10 @@ void DrawSp63Plan(Surface& surface, const DiagramTransform& transform, const Job
     }
     canvas.UsePen(PlanPen::Contour);
     DrawRing(canvas, f, job, r.governing, job.h0 / 2);
+    // Beyond the rows the shape of the larger usage, which may not be the one at h0/2.
     if (r.reinforced && r.outer) {
         canvas.UsePen(PlanPen::Outer);
-        DrawRing(canvas, f, job, r.governing, r.outer->distance);
+        DrawRing(canvas, f, job, r.outer->shape, r.outer->distance);
     }
 
     DrawCentreLines(canvas, column, std::min(column.A, column.B) / 8);

@@ -33,15 +33,16 @@ struct Sp63PlanFrame {
 };
 
 // The frame of the plan of `result` for `job` in `box`: the figure reaches from the far side
-// of the outermost contour (the one beyond the rows, else the one at h0/2) to the slab edges
-// or to the contour, whichever lies farther out, and is centred in the box.
+// of the outermost contour (the one beyond the rows, else the one at h0/2) to the slab edges,
+// or to the contour where there is no edge, and is centred in the box.
 Sp63PlanFrame Sp63PlanFrameFor(const JobInputs& job, const Sp63Result& result, const PlanBox& box);
 
 // Draws the plan of the check of `job` (positions 1 to 4, as CheckBySp63 accepted it) in `box`
 // of page units, mapped by the transform: the column section, the slab edges, the rows of bars
-// at their distances from the faces (solid, blue), the contour at h0/2 of the shape that
-// governs (dashed) and the contour 0.5·h0 beyond the last row (dashed, heavier), each open
-// towards the slab edges or closed as the contour that governs is; then the centre lines, the
+// at their distances from the faces (solid, blue) and the contour at h0/2 (dashed), each of
+// the shape that governs there, and the contour 0.5·h0 beyond the last row (dashed, heavier) of
+// the shape of the larger usage there; each open towards the slab edges or closed, a closed
+// one stopping at an edge it would cross; then the centre lines, the
 // load symbol and the dimensions a, b, h0/2, x0 and y0 as the page's plans draw them. The
 // surface gets its entry pen and brush back; the text colour, alignment and background mode
 // are left as the dimensions set them.

@@ -1,6 +1,7 @@
 // The screen page's hints: what is missing, where the list's jobs are, what to press next.
 #include "report/page_hints.h"
 
+#include <string_view>
 #include <vector>
 
 #include "core/units.h"
@@ -35,7 +36,7 @@ struct ShownInput {
     const char* menu;
 };
 
-ShownInput Shown(const JobRecord& job, InvalidInput input) {
+ShownInput Shown(const JobInputs& job, InvalidInput input) {
     constexpr const char* kGeometry = "меню «Геометрия»";
     constexpr const char* kLoads = "меню «Нагрузки»";
     constexpr const char* kMaterials = "меню «Материалы»";
@@ -67,9 +68,10 @@ ShownInput Shown(const JobRecord& job, InvalidInput input) {
     return {"", 0, Q::Length, ""};
 }
 
-}  // namespace
+constexpr const char* kNoVerdictEnding = "; вывод о прочности не делается.";
 
-std::string InvalidInputsLine(const JobRecord& job) {
+// "Недопустимое значение: Rsw = -2900 кг/см2 (меню «Материалы»)"; empty without such inputs.
+std::string InvalidValuesText(const JobInputs& job) {
     const std::vector<InvalidInput> invalid = InvalidInputs(job);
     if (invalid.empty()) return {};
     LineBuffer line;
@@ -79,7 +81,70 @@ std::string InvalidInputsLine(const JobRecord& job) {
         line << (i == 0 ? "" : ", ") << shown.name << " = "
              << GeneralWithUnit(shown.quantity, shown.value) << " (" << shown.menu << ")";
     }
-    line << "; вывод о прочности не делается.";
+    return line.Take();
+}
+
+}  // namespace
+
+namespace {
+
+// A fault's comparison, "x0 = 0 см меньше b/2 = 20 см", and what it means.
+struct FaultParts {
+    std::string comparison;
+    const char* meaning;
+};
+
+FaultParts PartsOf(const JobInputs& job, GeometryFault fault) {
+    const auto length = [](double cm) { return GeneralWithUnit(Quantity::Length, cm); };
+    const std::string limit = length(GeometryLimit(job, fault));
+    constexpr const char* kBeyond = "грань колонны за краем плиты";
+    switch (fault) {
+        case GeometryFault::h0:
+            return {"h0 = " + length(job.h0), "рабочая высота плиты должна быть больше нуля"};
+        case GeometryFault::x0:
+            return {"x0 = " + length(job.x0) + " меньше " +
+                        (job.position == kPositionCorner ? "a/2 = " : "b/2 = ") + limit,
+                    kBeyond};
+        case GeometryFault::y0:
+            return {"y0 = " + length(job.y0) + " меньше a/2 = " + limit, kBeyond};
+        case GeometryFault::x1:
+            return {"x1 = " + length(job.x1) + " меньше нуля", "сила F приложена за краем плиты"};
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string GeometryFaultText(const JobInputs& job, GeometryFault fault) {
+    const FaultParts parts = PartsOf(job, fault);
+    return parts.comparison + ": " + parts.meaning;
+}
+
+std::string GeometryFaultsText(const JobInputs& job) {
+    const std::vector<GeometryFault> faults = GeometryFaults(job);
+    if (faults.empty()) return {};
+    // The first fault and those of the same meaning (both faces beyond the edges): a slab
+    // without depth is judged no further, nor the line of F of a column beyond the edge, and
+    // the line stays within the page's width.
+    const FaultParts first = PartsOf(job, faults.front());
+    std::string text = first.comparison;
+    for (std::size_t i = 1; i < faults.size(); ++i) {
+        const FaultParts parts = PartsOf(job, faults[i]);
+        if (std::string_view(parts.meaning) == first.meaning) text += ", " + parts.comparison;
+    }
+    return text + ": " + first.meaning + " (меню «Геометрия»)";
+}
+
+std::string NoVerdictReason(const JobInputs& job) {
+    if (std::string invalid = InvalidValuesText(job); !invalid.empty()) return invalid;
+    return GeometryFaultsText(job);
+}
+
+std::string InvalidInputsLine(const JobInputs& job) {
+    const std::string reason = NoVerdictReason(job);
+    if (reason.empty()) return {};
+    LineBuffer line;
+    line << reason << kNoVerdictEnding;
     return line.Take();
 }
 

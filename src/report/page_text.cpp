@@ -203,7 +203,7 @@ std::vector<PageLineId> HintLineIds(const JobRecord& job, const ListContext& lis
     }
     if (list.loadedEntry > 0 && list.loadedEntry <= list.size)
         ids.push_back(PageLineId::EntryNumber);
-    if (!InvalidInputs(job).empty()) ids.push_back(PageLineId::InvalidInputs);
+    if (HasNoVerdictInput(job)) ids.push_back(PageLineId::InvalidInputs);
     if (job.positionFromPyramid && !job.resultsValid)
         ids.push_back(PageLineId::PositionFromPyramid);
     return ids;

@@ -30,7 +30,7 @@ enum class PageLineId {
     ListHint,
     InputsChanged,
     EntryNumber,
-    InvalidInputs,
+    InvalidInputs,  // or a geometry no slab can have: why there is no verdict
     PositionFromPyramid,
 };
 
@@ -93,10 +93,11 @@ std::vector<PageLineId> PageLineIds(const JobRecord& job);
 // complete inputs of one of the four positions but no valid results (a dialog's OK cleared
 // them), to press Calculate (350, m + 440, the incomplete-input line's place); and, while the
 // job is a loaded entry of the list, its number there, lighter, at the top right beyond the
-// page's 800 units (820, 7); and, for an input that InvalidInputs finds, which it is and that
-// no verdict is given (7, m + 605, the verdict's place, which it then leaves free); and, while
-// the results are not valid after the pyramid chosen gave the job its position, to check the
-// section (7, m + 530, below the other hints). The printout shows none of them.
+// page's 800 units (820, 7); and, for an input that InvalidInputs finds or a geometry that
+// GeometryFaults finds, which it is and that no verdict is given (7, m + 605, the verdict's place,
+// which it then leaves free); and, while the results are not valid after the pyramid chosen gave
+// the job its position, to check the section (7, m + 530, below the other hints). The printout
+// shows none of them.
 std::vector<PageLineId> HintLineIds(const JobRecord& job, const ListContext& list);
 std::vector<PageLine> HintLines(const JobRecord& job, const ListContext& list);
 

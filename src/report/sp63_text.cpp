@@ -5,6 +5,7 @@
 
 #include "core/units.h"
 #include "report/number_format.h"
+#include "report/page_hints.h"
 #include "report/summary_row.h"
 #include "report/verdict.h"
 
@@ -57,6 +58,15 @@ std::string MaterialsLine(const JobInputs& job, const Sp63Result& r) {
     return "Материалы: Rbt = " + Si(Q::Stress, job.Rbt) + ", Rbt·γb1 = " + Si(Q::Stress, r.R) +
            "; Rsw = " + Si(Q::Stress, job.Rsw) + ".";
 }
+
+// What the moments of the inputs are, which the engineer takes from the frame's analysis.
+constexpr const char* kMomentsLine =
+    "Mz, My — моменты, которые колонна передает плите (сумма моментов в колонне над плитой и "
+    "под ней); в расчете на продавливание учитывается их половина (п. 8.1.46).";
+
+constexpr const char* kRswCappedLine =
+    "Rsw принято 300 МПа: сопротивление поперечной арматуры учитывается не более 300 МПа "
+    "(п. 6.2.14).";
 
 const char* ContourName(Sp63Shape shape, ColumnPosition position) {
     if (shape == Sp63Shape::Closed) {
@@ -124,14 +134,25 @@ void AddBars(std::vector<Sp63Line>& lines, const JobInputs& job, const Sp63Resul
                 "контура " +
                 FormatFixed(r.AswPerLength * 100, 2) + " см²/м.");
     if (!r.outer) return;
-    std::string outer = "Контур за последним рядом, в " + Si(Q::Length, r.outer->distance) +
-                        " от грани: u = " + Si(Q::Length, r.outer->u) + ", использование " +
-                        Share(r.outer->usage);
-    outer +=
+    const std::string ending =
         r.outerHolds
             ? " — прочность без поперечной арматуры обеспечена."
             : " — прочность не обеспечена и при рядах до 6·h0 = " + Si(Q::Length, 6 * job.h0) + ".";
-    AddLine(lines, Sp63LineKind::Bars, std::move(outer));
+    if (!r.outerOther) {
+        AddLine(lines, Sp63LineKind::Bars,
+                "Контур за последним рядом, в " + Si(Q::Length, r.outer->distance) +
+                    " от грани: u = " + Si(Q::Length, r.outer->u) + ", использование " +
+                    Share(r.outer->usage) + ending);
+        return;
+    }
+    // Both shapes of an edge or corner column, the one of the larger usage first.
+    const auto shape = [](const Sp63Contour& c) {
+        return std::string(c.shape == Sp63Shape::Closed ? "замкнутый" : "открытый") +
+               " — u = " + Si(Q::Length, c.u) + ", использование " + Share(c.usage);
+    };
+    AddLine(lines, Sp63LineKind::Bars,
+            "Контуры за последним рядом, в " + Si(Q::Length, r.outer->distance) +
+                " от грани: " + shape(*r.outer) + "; " + shape(*r.outerOther) + ending);
 }
 
 }  // namespace
@@ -141,7 +162,10 @@ std::vector<Sp63Line> Sp63Lines(const JobInputs& job,
     std::vector<Sp63Line> lines;
     if (const auto* refusal = std::get_if<Sp63Refusal>(&checked)) {
         AddLine(lines, Sp63LineKind::Heading, "Проверка на продавливание по СП 63.13330.2018");
-        AddLine(lines, Sp63LineKind::Note, "Проверка не выполнена: " + refusal->reason);
+        // A geometry no slab can have is told with its figures, as the design's page tells it.
+        const std::string reason =
+            refusal->geometry ? GeometryFaultsText(job) + "." : refusal->reason;
+        AddLine(lines, Sp63LineKind::Note, "Проверка не выполнена: " + reason);
         return lines;
     }
     const Sp63Result& r = std::get<Sp63Result>(checked);
@@ -150,6 +174,8 @@ std::vector<Sp63Line> Sp63Lines(const JobInputs& job,
                 FormatFixed1(r.gammaB1));
     AddLine(lines, Sp63LineKind::Inputs, InputsLine(job));
     AddLine(lines, Sp63LineKind::Inputs, MaterialsLine(job, r));
+    if (r.RswCapped) AddLine(lines, Sp63LineKind::Inputs, kRswCappedLine);
+    AddLine(lines, Sp63LineKind::Inputs, kMomentsLine);
     AddContour(lines, r.design, ContourName(r.design.shape, job.position));
     if (r.closed) AddContour(lines, *r.closed, ContourName(Sp63Shape::Closed, job.position));
     std::string governs = "Использование без поперечной арматуры " + Share(r.usage);

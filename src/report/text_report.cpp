@@ -42,7 +42,8 @@ void AppendTextReport(std::string& out, const JobRecord& job, std::size_t number
         // other hints (the list, Calculate, the entry's number) mean nothing in a report.
         if (line.id == PageLineId::Incomplete) AppendLine(out, MissingInputsLine(job));
     }
-    // In place of a verdict, why there is none, when an input is no number to judge by.
+    // In place of a verdict, why there is none, when an input is no number to judge by or the
+    // geometry is none a slab can have.
     if (const std::string invalid = InvalidInputsLine(job); !invalid.empty())
         AppendLine(out, invalid);
     if (ShowsListingOnScreen(job)) {

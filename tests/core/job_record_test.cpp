@@ -190,6 +190,77 @@ TEST(JobRecordTest, InvalidInputsAreTheUsedOnesThatAreNoFiniteNumber) {
     }
 }
 
+// A geometry no slab can have is judged by no method: the design's result keeps its figures but
+// gives no verdict. A face exactly on the edge, or F exactly on it, is a slab.
+TEST(JobRecordTest, AGeometryNoSlabCanHaveGetsNoVerdict) {
+    using G = GeometryFault;
+    const struct Case {
+        const char* name;
+        ColumnPosition position;
+        void (*change)(JobRecord&);
+        std::vector<GeometryFault> faults;
+    } cases[] = {
+        {"edge, the face on the edge", kPositionEdge, [](JobRecord& j) { j.x0 = j.x1 = 20; }, {}},
+        {"edge, x0 below b/2", kPositionEdge, [](JobRecord& j) { j.x0 = j.x1 = 0; }, {G::x0}},
+        {"edge, no depth and the face beyond",
+         kPositionEdge,
+         [](JobRecord& j) { j.h0 = 0, j.x0 = j.x1 = 19; },
+         {G::h0, G::x0}},
+        {"middle, a negative depth", kPositionMiddle, [](JobRecord& j) { j.h0 = -20; }, {G::h0}},
+        {"middle, the distances mean nothing",
+         kPositionMiddle,
+         [](JobRecord& j) { j.x0 = j.x1 = j.y0 = -100; },
+         {}},
+        {"square corner, x0 against a/2 whatever b is",
+         kPositionCorner,
+         [](JobRecord& j) { j.b = 400, j.x0 = j.x1 = 15; },
+         {G::x0}},
+        {"square corner, a = 30 and x0 = 15",
+         kPositionCorner,
+         [](JobRecord& j) { j.a = 30, j.b = 400, j.x0 = j.x1 = 15; },
+         {}},
+        {"asymmetric corner, both faces beyond",
+         kPositionAsymCorner,
+         [](JobRecord& j) { j.x0 = 19, j.y0 = 10; },
+         {G::x0, G::y0}},
+        {"asymmetric corner, x1 is not read",
+         kPositionAsymCorner,
+         [](JobRecord& j) { j.x1 = -5; },
+         {}},
+        {"edge with a capital, F beyond the edge",
+         kPositionEdge,
+         [](JobRecord& j) { j.hasCapital = 1, j.x1 = -0.5; },
+         {G::x1}},
+        {"edge with a capital, F on the edge",
+         kPositionEdge,
+         [](JobRecord& j) { j.hasCapital = 1, j.x1 = 0; },
+         {}},
+        {"incomplete inputs tell what is missing instead",
+         kPositionEdge,
+         [](JobRecord& j) { j.F = j.Mz = j.My = 0, j.x0 = 0; },
+         {}},
+        {"an input that is no number is told as such",
+         kPositionEdge,
+         [](JobRecord& j) { j.x0 = 0, j.Rsw = std::numeric_limits<double>::quiet_NaN(); },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobRecord job;
+        ResetJobInputs(job);
+        job.position = c.position;
+        job.a = job.b = job.h0 = 40;
+        job.x0 = job.x1 = job.y0 = 60;
+        job.F = 30000;
+        c.change(job);
+        EXPECT_EQ(GeometryFaults(job), c.faults);
+        EXPECT_EQ(HasNoVerdictInput(job), !c.faults.empty() || HasInvalidInput(job));
+        if (!IsInputComplete(job)) continue;
+        ASSERT_TRUE(Calculate(job));
+        EXPECT_EQ(job.result.verdict == Verdict::None, HasNoVerdictInput(job));
+    }
+}
+
 TEST(JobRecordTest, AnySlabKindButOneIsAFoundationMat) {
     EXPECT_TRUE(IsFloorSlab(1));
     for (SlabKind kind : {0, 2, 255}) EXPECT_FALSE(IsFloorSlab(static_cast<SlabKind>(kind)));

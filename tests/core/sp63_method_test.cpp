@@ -189,6 +189,175 @@ TEST(Sp63MethodTest, CasesWorkedByHand) {
     }
 }
 
+// Beyond the rows every shape of the position must hold, each about its own centre of gravity:
+// near the column the closed contour of an edge or corner column may govern, further out the
+// open one, which grows by two sides (one at a corner) where the closed one grows by four.
+TEST(Sp63MethodTest, BeyondTheRowsEveryShapeOfThePositionHolds) {
+    const auto WithRbt = [](JobInputs job, double Rbt) {
+        job.Rbt = Rbt;
+        return job;
+    };
+    const struct {
+        const char* name;
+        JobInputs job;
+        double gammaB1;
+        double closedUsage;     // at h0/2, where the closed contour governs
+        int rows;               // until the open contour beyond them holds too
+        double openOuter;       // 0.5·h0 beyond the last row, the usage shown
+        double closedOuter;     // the same distance, the other shape
+        double openAtFiveRows;  // where the closed contour alone would have stopped the rows
+        Verdict verdict;
+    } cases[] = {
+        // a = b = 40, h0 = 20, x0 = 70, F = 60 t, Mz = 10 t·m, Rbt 10.7, γb1 0.9: R = 9.63. At
+        // h0/2 the closed contour (u = 240, Fb = 46224, Mx = 500000 capped) is at 1.838872 and
+        // the open one (Lx = 100, u = 260) at 1.797268. Five rows end at 30.667 and the closed
+        // contour at 40.667 holds (0.774137), but the open one, Lx = 130.667, Ly = 121.333,
+        // u = 382.667, its centre of gravity 85.78 from the edge, e0x = 15.78, is at 1.221140.
+        // Each row more adds 6 to both of its sides; at nine rows, 64.667 beyond the faces,
+        // Lx = 154.667, Ly = 169.333, u = 478.667, Fb = 92180: 0.976232.
+        {"edge", WithRbt(Job(kPositionEdge, 40, 40, 70, 0, 60000, 1000000, 0), 10.7), 0.9, 1.838872,
+         9, 0.976232, 0.527834, 1.221140, Verdict::Reinforce},
+        // Square corner a = 40, x0 = 160, F = 70 t, R = 10: closed 70000/48000 = 1.458333,
+        // open (Lx = Ly = 190, u = 380, e0 = 17.5 both ways, the moments capped) 1.381579.
+        // Beyond five rows the open contour (L = 220.667, u = 441.333) is at 1.077687; twelve
+        // rows, the last at 72.667, give L = 262.667, u = 525.333, e0 = 37, capped: 0.999365.
+        {"square corner", Job(kPositionCorner, 40, 0, 160, 0, 70000, 0, 0), 1.0, 1.458333, 12,
+         0.999365, 0.426136, 1.077687, Verdict::Reinforce},
+        // Asymmetric corner 40 × 40, x0 = 120, y0 = 190, F = 70 t: closed 1.458333; beyond
+        // five rows the open contour is at 1.217, and thirteen rows bring it to 0.995575.
+        {"asymmetric corner", Job(kPositionAsymCorner, 40, 40, 120, 190, 70000, 0, 0), 1.0,
+         1.458333, 13, 0.995575, 0.402607, 1.216854, Verdict::Reinforce},
+        // Square corner x0 = 150, F = 95 t: closed 1.979167 holds beyond five rows, but the open
+        // contour never does up to 6·h0: nineteen rows, the last at 114.667, leave 1.208993.
+        {"square corner, the open contour fails beyond every row",
+         Job(kPositionCorner, 40, 0, 150, 0, 95000, 0, 0), 1.0, 1.979167, 19, 1.208993, 0.410426,
+         1.691, Verdict::Fail},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto checked = CheckBySp63(c.job, c.gammaB1);
+        const Sp63Result& r = Result(checked);
+        EXPECT_EQ(r.governing, Sp63Shape::Closed);
+        EXPECT_TRUE(Near(r.usage, c.closedUsage));
+        ASSERT_TRUE(r.reinforced);
+        EXPECT_EQ(r.rows, c.rows);
+        ASSERT_TRUE(r.outer && r.outerOther);
+        EXPECT_EQ(r.outer->shape, Sp63Shape::Open);
+        EXPECT_EQ(r.outerOther->shape, Sp63Shape::Closed);
+        EXPECT_TRUE(Near(r.outer->distance, r.lastRow + 10));
+        EXPECT_TRUE(Near(r.outerOther->distance, r.lastRow + 10));
+        EXPECT_TRUE(Near(r.outer->usage, c.openOuter));
+        EXPECT_TRUE(Near(r.outerOther->usage, c.closedOuter));
+        EXPECT_EQ(r.outerHolds, c.verdict == Verdict::Reinforce);
+        EXPECT_EQ(r.verdict, c.verdict);
+        const double fifth = r.firstRow + 4 * r.sw + 10;
+        EXPECT_NEAR(Sp63ContourAt(c.job, Sp63Shape::Open, fifth, r.R).usage, c.openAtFiveRows,
+                    1e-3);
+        EXPECT_LE(Sp63ContourAt(c.job, Sp63Shape::Closed, fifth, r.R).usage, 1);
+    }
+}
+
+// With a capital F acts at x1 from the edge: the open contour's eccentricity is its centre of
+// gravity less x1, the closed one's |x0 − x1|.
+TEST(Sp63MethodTest, ACapitalMovesTheForceOfEdgeAndCornerColumns) {
+    // Edge 40 × 40, x0 = 30, h0 = 20, F = 30 t, R = 10. Open: Lx = 60, Ly = 60, u = 180, the
+    // centre of gravity (60·60 + 2·60·30)/180 = 40 from the edge, Ix = 60·20² + 2·(60³/12 +
+    // 60·10²) = 72000, Wx = 1800, Fb = 36000, Mbx = 360000; F/Fb = 0.833333. With x1 = 37:
+    // e0x = 3, Mx = 90000, 0.25 under the cap, 1.083333; the closed contour's e0x = 7,
+    // 210000/960000 = 0.21875 and 0.625: 0.84375. Without the capital x1 = 30: e0x = 10, the
+    // moments capped at 0.416667: 1.25; the closed contour centred, 0.625.
+    const struct {
+        const char* name;
+        JobInputs job;
+        double x1;  // with a capital where it is not x0
+        double open, closed;
+    } cases[] = {
+        {"edge, x1 = 37", Job(kPositionEdge, 40, 40, 30, 0, 30000, 0, 0), 37, 1.083333, 0.84375},
+        {"edge without a capital", Job(kPositionEdge, 40, 40, 30, 0, 30000, 0, 0), 30, 1.25, 0.625},
+        // Square corner a = 40, x0 = 30: the open contour's sides of 60, its centre of gravity
+        // 45 from each edge; closed, x1 = 25 puts F 5 off the centre both ways: Mx = My = 100000,
+        // 2·100000/960000 = 0.208333, just the cap: 0.625; centred 20000/48000 = 0.416667.
+        {"square corner, x1 = 25", Job(kPositionCorner, 40, 0, 30, 0, 20000, 0, 0), 25, 1.25,
+         0.625},
+        {"square corner without a capital", Job(kPositionCorner, 40, 0, 30, 0, 20000, 0, 0), 30,
+         1.25, 0.416667},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.name);
+        c.job.x1 = c.x1;
+        c.job.hasCapital = c.x1 != c.job.x0;
+        const auto checked = CheckBySp63(c.job, 1.0);
+        const Sp63Result& r = Result(checked);
+        EXPECT_TRUE(Near(r.design.usage, c.open));
+        ASSERT_TRUE(r.closed);
+        EXPECT_TRUE(Near(r.closed->usage, c.closed));
+    }
+}
+
+// The bars count with Rsw of at most 300 MPa: a stronger steel asks for as much as 300 MPa does.
+TEST(Sp63MethodTest, BarsCountWithRswOfAtMost300MPa) {
+    // 40 × 40 in the middle, F/Fb = 1.1: qsw = 62.5 kgf/cm, u = 240.
+    JobInputs job = Job(kPositionMiddle, 40, 40, 0, 0, 52800, 0, 0);
+    const double most = 300 / 0.0980665;  // 3059.15 kgf/cm²
+    const struct {
+        double Rsw;
+        double counted;
+        bool capped;
+    } cases[] = {{2900, 2900, false}, {most, most, false}, {4436, most, true}, {1e6, most, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Rsw);
+        job.Rsw = c.Rsw;
+        const auto checked = CheckBySp63(job, 1.0);
+        const Sp63Result& r = Result(checked);
+        EXPECT_TRUE(Near(r.Rsw, c.counted));
+        EXPECT_EQ(r.RswCapped, c.capped);
+        EXPECT_TRUE(Near(r.AswTotal, 62.5 * 240 / c.counted));
+        EXPECT_TRUE(Near(r.AswPerLength, 62.5 / c.counted));
+    }
+    EXPECT_NEAR(kSp63MostRsw, most, 1e-9);
+}
+
+// The bounds fall where the code puts them: a usage of exactly 1 holds without bars, bars that
+// bring the capacity to exactly twice the concrete's still count, an outer contour at exactly 1
+// holds; past a slab of 90 cm the rows stand 30 cm apart.
+TEST(Sp63MethodTest, ResultsOnTheBoundsAndADeepSlab) {
+    // 40 × 40, h0 = 20, R = 10: Fb = 48000 exactly.
+    const auto ok = CheckBySp63(Job(kPositionMiddle, 40, 40, 0, 0, 48000, 0, 0), 1.0);
+    EXPECT_EQ(Result(ok).usage, 1);
+    EXPECT_EQ(Result(ok).verdict, Verdict::Ok);
+    EXPECT_FALSE(Result(ok).reinforced);
+    // F = 2·Fb: k = 2, qsw = 200/0.8 = 250, so that Fsw = 0.8·250·240 = 48000 = Fb; beyond five
+    // rows u = 485.333, 96000/97066.7 = 0.989011.
+    const auto twice = CheckBySp63(Job(kPositionMiddle, 40, 40, 0, 0, 96000, 0, 0), 1.0);
+    EXPECT_EQ(Result(twice).usage, 2);
+    EXPECT_TRUE(Result(twice).reinforced);
+    EXPECT_EQ(Result(twice).k, 2);
+    EXPECT_EQ(Result(twice).qsw, 250);
+    EXPECT_EQ(Result(twice).verdict, Verdict::Reinforce);
+    EXPECT_EQ(Result(CheckBySp63(Job(kPositionMiddle, 40, 40, 0, 0, 96001, 0, 0), 1.0)).verdict,
+              Verdict::Fail);
+    // 400 × 400, h0 = 30: rows at 10, 20, …, five reach 45; 0.5·h0 beyond the fifth, at 65,
+    // u = 4·530 = 2120 and Fb = 10·2120·30 = 636000: F = 636000 is exactly 1 there.
+    JobInputs wide = Job(kPositionMiddle, 400, 400, 0, 0, 636000, 0, 0);
+    wide.h0 = 30;
+    const auto atOne = CheckBySp63(wide, 1.0);
+    EXPECT_EQ(Result(atOne).rows, 5);
+    EXPECT_EQ(Result(atOne).outer->usage, 1);
+    EXPECT_TRUE(Result(atOne).outerHolds);
+    wide.F = 636001;
+    EXPECT_EQ(Result(CheckBySp63(wide, 1.0)).rows, 6);
+    // h0 = 120: sw = min(40, 30) = 30, the first row at 40, six rows reach 1.5·h0 = 180 (the
+    // sixth at 190); F = 1.5·Fb of u = 880: k = 1.5, beyond them u = 2400, 0.55.
+    JobInputs deep = Job(kPositionMiddle, 100, 100, 0, 0, 1584000, 0, 0);
+    deep.h0 = 120;
+    const auto thick = CheckBySp63(deep, 1.0);
+    EXPECT_EQ(Result(thick).sw, 30);
+    EXPECT_TRUE(Near(Result(thick).firstRow, 40));
+    EXPECT_EQ(Result(thick).rows, 6);
+    EXPECT_TRUE(Near(Result(thick).lastRow, 190));
+    EXPECT_TRUE(Near(Result(thick).outer->usage, 0.55));
+}
+
 // The bars found make both contours hold, and no smaller qsw would: with bars every capacity is
 // multiplied by k = 1 + 0.8·qsw/(R·h0), up to twice, once Fsw reaches a quarter of Fb.
 TEST(Sp63MethodTest, TheBarsFoundAreTheLeastThatHoldEveryContour) {
@@ -258,7 +427,7 @@ TEST(Sp63MethodTest, InputsThatMakeNoSenseAreNamedAndGiveNoResult) {
     const struct {
         const char* name;
         void (*change)(JobInputs&);
-        const char* input;
+        const char* input;  // null: a geometry a slab can have, checked
     } cases[] = {
         {"no position", [](JobInputs& j) { j.position = 0; }, ""},
         {"h0 = 0", [](JobInputs& j) { j.h0 = 0; }, "h0"},
@@ -271,12 +440,23 @@ TEST(Sp63MethodTest, InputsThatMakeNoSenseAreNamedAndGiveNoResult) {
         {"negative Rsw", [](JobInputs& j) { j.Rsw = -2900; }, "Rsw"},
         {"NaN Mz", [](JobInputs& j) { j.Mz = std::nan(""); }, "Mz"},
         {"the face beyond the edge", [](JobInputs& j) { j.x0 = 15; }, "x0"},
+        {"the face on the edge itself is a slab", [](JobInputs& j) { j.x0 = 20; }, nullptr},
+        {"F beyond the edge", [](JobInputs& j) { j.hasCapital = 1, j.x1 = -1; }, "x1"},
+        {"a negative x1 without a capital is x0's", [](JobInputs& j) { j.x1 = -1; }, nullptr},
+        {"the square corner's face", [](JobInputs& j) { j.position = 3, j.x0 = 19.5; }, "x0"},
+        {"the asymmetric corner's x0", [](JobInputs& j) { j.position = 4, j.x0 = 19.5, j.y0 = 20; },
+         "x0"},
+        {"the asymmetric corner's y0", [](JobInputs& j) { j.position = 4, j.y0 = 19.5; }, "y0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         JobInputs job = sound;
         c.change(job);
         const auto checked = CheckBySp63(job, 0.9);
+        if (!c.input) {
+            EXPECT_TRUE(std::holds_alternative<Sp63Result>(checked));
+            continue;
+        }
         ASSERT_TRUE(std::holds_alternative<Sp63Refusal>(checked));
         const Sp63Refusal& refusal = std::get<Sp63Refusal>(checked);
         EXPECT_EQ(refusal.input, c.input);

@@ -132,6 +132,31 @@ TEST(Sp63PlanTest, EdgeColumnLinesAreOpenTowardsTheSlabEdge) {
     EXPECT_EQ(LinesDrawnWith(surface, kOuter), (std::vector<Polyline>{open(35)}));
 }
 
+// An edge column 40 × 40 cm with x0 = 25 cm, h0 = 30 cm: the closed contour governs at h0/2 and
+// the bars follow it, but each of their lines would cross the edge 5 cm from the face: they
+// stop at it, and the figure ends there. Beyond the two rows the open contour is the worse one
+// and is drawn open. From −55 to 25 cm across and ±55 cm (with the margins 100 × 130 cm), in a
+// box 200 × 260 the scale is 2, the centre at (130, 130), the edge at x = 180.
+TEST(Sp63PlanTest, AClosedLineStopsAtTheSlabEdgeItWouldCross) {
+    const JobInputs job = Column(kPositionEdge, 40, 40, 30, 25, 0);
+    Sp63Result r = Reinforced(Sp63Shape::Closed, 2);
+    r.outer->shape = Sp63Shape::Open;
+    RecordingSurface surface;
+    DrawSp63Plan(surface, kIdentityTransform, job, r, PlanBox{0, 0, 200, 260});
+    const auto toEdge = [](int d) {
+        return Polyline{{180, 90 - 2 * d},
+                        {90 - 2 * d, 90 - 2 * d},
+                        {90 - 2 * d, 170 + 2 * d},
+                        {180, 170 + 2 * d}};
+    };
+    const std::vector<Polyline> outline = LinesDrawnWith(surface, kOutline);
+    ASSERT_FALSE(outline.empty());
+    EXPECT_EQ(outline.front(), (Polyline{{180, 260}, {180, 0}}));
+    EXPECT_EQ(LinesDrawnWith(surface, kBars), (std::vector<Polyline>{toEdge(10), toEdge(20)}));
+    EXPECT_EQ(LinesDrawnWith(surface, kContour), (std::vector<Polyline>{toEdge(15)}));
+    EXPECT_EQ(LinesDrawnWith(surface, kOuter), (std::vector<Polyline>{toEdge(35)}));
+}
+
 // Without bars only the contour at h0/2 is drawn, of the shape that governs: a square corner
 // column 40 × 40 cm with x0 = 40 cm, h0 = 20 cm reaches from −30 cm to the edges at 40 cm (90
 // cm with the margins) both ways, scale 2 in a box 180 × 180, centre (80, 100). The open

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -139,6 +140,56 @@ TEST(PageHintsTest, WhichHintsAndWhere) {
               "Недопустимое значение: h0 = nan см (меню «Геометрия»); вывод о прочности не "
               "делается.");
     EXPECT_EQ(InvalidInputsLine(calculated), "");
+}
+
+// A geometry no slab can have: the faults with their figures in cm, in the verdict's place.
+TEST(PageHintsTest, AGeometryNoSlabCanHaveIsToldWithItsFigures) {
+    const struct {
+        const char* name;
+        ColumnPosition position;
+        void (*change)(JobRecord&);
+        const char* line;
+    } cases[] = {
+        {"edge", kPositionEdge, [](JobRecord& j) { j.x0 = j.x1 = 0; },
+         "x0 = 0 см меньше b/2 = 20 см: грань колонны за краем плиты (меню «Геометрия»); вывод о "
+         "прочности не делается."},
+        {"square corner", kPositionCorner, [](JobRecord& j) { j.a = 50, j.x0 = j.x1 = 12.5; },
+         "x0 = 12.5 см меньше a/2 = 25 см: грань колонны за краем плиты (меню «Геометрия»); вывод "
+         "о прочности не делается."},
+        {"asymmetric corner, both", kPositionAsymCorner,
+         [](JobRecord& j) { j.b = 60, j.x0 = 25, j.y0 = -3; },
+         "x0 = 25 см меньше b/2 = 30 см, y0 = -3 см меньше a/2 = 20 см: грань колонны за краем "
+         "плиты (меню «Геометрия»); вывод о прочности не делается."},
+        {"no depth and the face beyond", kPositionEdge, [](JobRecord& j) { j.h0 = 0, j.x0 = 10; },
+         "h0 = 0 см: рабочая высота плиты должна быть больше нуля (меню «Геометрия»); вывод о "
+         "прочности не делается."},
+        {"no depth", kPositionMiddle, [](JobRecord& j) { j.h0 = 0; },
+         "h0 = 0 см: рабочая высота плиты должна быть больше нуля (меню «Геометрия»); вывод о "
+         "прочности не делается."},
+        {"F beyond the edge", kPositionEdge, [](JobRecord& j) { j.hasCapital = 1, j.x1 = -5; },
+         "x1 = -5 см меньше нуля: сила F приложена за краем плиты (меню «Геометрия»); вывод о "
+         "прочности не делается."},
+        {"a slab", kPositionEdge, [](JobRecord&) {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobRecord job;
+        ResetJobInputs(job);
+        job.position = c.position;
+        job.a = job.b = job.h0 = 40;
+        job.x0 = job.x1 = job.y0 = 60;
+        job.F = 30000;
+        c.change(job);
+        EXPECT_EQ(InvalidInputsLine(job), c.line);
+        ASSERT_TRUE(Calculate(job));
+        const std::vector<PageLine> hints = HintLines(job, {});
+        const bool told = std::any_of(hints.begin(), hints.end(), [&c](const PageLine& line) {
+            return line.id == PageLineId::InvalidInputs && line.text == c.line && line.y == 605;
+        });
+        EXPECT_EQ(told, *c.line != '\0');
+        // The verdict's place is free: the result has none.
+        EXPECT_EQ(VerdictLines(job).empty(), *c.line != '\0');
+    }
 }
 
 }  // namespace

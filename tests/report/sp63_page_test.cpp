@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,13 +117,57 @@ TEST(Sp63PageTest, WithoutATitleTheLinesStartAtTheTopAndARefusalHasNoPlan) {
     job.title.clear();
     job.h0 = 0;
     const Sp63PageLayout page = LayOutSp63Page(job, CheckBySp63(job, 0.9));
-    ASSERT_EQ(page.lines.size(), 2u);
+    // The reason, a geometry no slab can have, with its figure and its menu, over two lines.
+    ASSERT_EQ(page.lines.size(), 3u);
     EXPECT_EQ(page.lines[0].y, 0);
     EXPECT_EQ(page.lines[0].text, "Проверка на продавливание по СП 63.13330.2018");
     EXPECT_EQ(page.lines[1].y, 18);
-    EXPECT_EQ(page.lines[1].text,
-              "Проверка не выполнена: Рабочая высота h0 должна быть больше нуля.");
+    EXPECT_EQ(page.lines[1].text + " " + page.lines[2].text,
+              "Проверка не выполнена: h0 = 0 см: рабочая высота плиты должна быть больше нуля "
+              "(меню «Геометрия»).");
     EXPECT_FALSE(page.plan.has_value());
+}
+
+// The lines say what the moments are, that a stronger steel counts with 300 MPa, and how every
+// shape of an edge column stands beyond the rows.
+TEST(Sp63PageTest, TheLinesNameTheMomentsTheRswCountedAndEveryShapeBeyondTheRows) {
+    // The edge column 40 × 40, x0 = 70, h0 = 20, F = 60 t, Mz = 10 t·m: the closed contour
+    // governs at h0/2, nine rows, and 646.7 mm from the faces the open contour (u = 4787 mm) is
+    // at 0.976, the closed one (u = 6773 mm) at 0.528.
+    JobInputs job = MiddleJob();
+    job.position = kPositionEdge;
+    job.a = job.b = 40;
+    job.h0 = 20;
+    job.x0 = job.x1 = 70;
+    job.F = 60000;
+    job.Mz = 1000000;
+    job.My = 0;
+    const auto texts = [](const JobInputs& j) {
+        std::vector<std::string> lines;
+        for (const Sp63Line& line : Sp63Lines(j, CheckBySp63(j, 0.9))) lines.push_back(line.text);
+        return lines;
+    };
+    const auto has = [](const std::vector<std::string>& lines, const std::string& start) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&start](const std::string& line) { return line.starts_with(start); });
+    };
+    const std::vector<std::string> lines = texts(job);
+    EXPECT_TRUE(has(lines,
+                    "Mz, My — моменты, которые колонна передает плите (сумма моментов в "
+                    "колонне над плитой и под ней); в расчете на продавливание учитывается "
+                    "их половина (п. 8.1.46)."));
+    EXPECT_FALSE(has(lines, "Rsw принято"));
+    EXPECT_TRUE(has(lines,
+                    "Контуры за последним рядом, в 647 мм от грани: открытый — u = 4787 мм, "
+                    "использование 0.976; замкнутый — u = 6773 мм, использование 0.528 — "
+                    "прочность без поперечной арматуры обеспечена."));
+    job.Rsw = 4436;
+    EXPECT_TRUE(has(texts(job),
+                    "Rsw принято 300 МПа: сопротивление поперечной арматуры "
+                    "учитывается не более 300 МПа (п. 6.2.14)."));
+    // A middle column has one shape beyond the rows.
+    JobInputs middle = MiddleJob();
+    EXPECT_TRUE(has(texts(middle), "Контур за последним рядом, в "));
 }
 
 TEST(Sp63PageTest, AFoundationMatsPageSaysTheForceIsTakenAsGiven) {

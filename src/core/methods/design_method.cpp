@@ -17,8 +17,7 @@ void ComputeCapacity(const JobInputs& job, const ContourProps& p, DesignResult& 
     result.Fb = K * p.u;
     result.AswMax = result.Fb / kReinforcementFactor / job.Rsw;
     result.AswMaxIntensity = result.AswMax / p.u / job.h0;
-    const double required =
-        result.Fb * (job.F / result.Fult - 1) / kReinforcementFactor / job.Rsw;
+    const double required = result.Fb * (job.F / result.Fult - 1) / kReinforcementFactor / job.Rsw;
     const double minimum = kMinimumShare * result.AswMax;
     result.AswRec = (minimum > required && required > 0) ? minimum : required;
     result.AswRecIntensity = result.AswRec / p.u / job.h0;
@@ -33,6 +32,8 @@ Verdict DesignVerdict(const JobInputs& job, double Fult, double usage, double us
     // A NaN or infinite input, or a negative resistance, makes every figure meaningless,
     // however plausible it looks (a negative Rsw gives a negative area).
     if (HasInvalidInput(job)) return Verdict::None;
+    // Nor is a slab judged whose column stands beyond its edge, or that has no depth.
+    if (!GeometryFaults(job).empty()) return Verdict::None;
     if (!std::isfinite(Fult) || !(Fult > 0)) return Verdict::None;
     if (!std::isfinite(usage) || usage < 0) return Verdict::None;
     if (usage <= 100) return Verdict::Ok;

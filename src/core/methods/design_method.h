@@ -49,10 +49,10 @@ bool GivesRecommendation(double Fult, double F, double AswRec);
 void ComputeCapacity(const JobInputs& job, const ContourProps& props, DesignResult& result);
 
 // The verdict of figures for these inputs: None for incomplete inputs, an input InvalidInputs
-// finds, a Fult that is no finite positive force (h0 = 0, F = 0 with a moment, a negative h0
-// or Rbt) or a usage that is no finite share of it (F < 0); otherwise Ok when `usage` is at
-// most 100 %, Reinforce when `usageMax` is, else Fail. The bounds fall on the usages as
-// computed, before any rounding.
+// finds, a geometry GeometryFaults finds, a Fult that is no finite positive force (h0 = 0, F = 0
+// with a moment, a negative h0 or Rbt) or a usage that is no finite share of it (F < 0); otherwise
+// Ok when `usage` is at most 100 %, Reinforce when `usageMax` is, else Fail. The bounds fall on the
+// usages as computed, before any rounding.
 Verdict DesignVerdict(const JobInputs& job, double Fult, double usage, double usageMax);
 
 // The design's method on the inputs, whatever they are: the contour of the position, the

@@ -81,20 +81,28 @@ int RowsReaching(double firstRow, double sw, double reach) {
     return rows;
 }
 
+Sp63Refusal Refused(std::string input, std::string reason,
+                    std::optional<GeometryFault> geometry = std::nullopt) {
+    Sp63Refusal refusal;
+    refusal.input = std::move(input);
+    refusal.reason = std::move(reason);
+    refusal.geometry = geometry;
+    return refusal;
+}
+
 std::optional<Sp63Refusal> Refuse(const JobInputs& job) {
     if (job.position < kPositionMiddle || job.position > kPositionAsymCorner)
-        return Sp63Refusal{"", "Положение колонны не задано (меню «Геометрия»)."};
+        return Refused("", "Положение колонны не задано (меню «Геометрия»).");
     for (const MissingInput missing : MissingInputs(job)) {
         switch (missing) {
             case MissingInput::Geometry:
-                return Sp63Refusal{"a", "Не задано сечение колонны (меню «Геометрия»)."};
+                return Refused("a", "Не задано сечение колонны (меню «Геометрия»).");
             case MissingInput::Loads:
-                return Sp63Refusal{"F", "Не задана нагрузка (меню «Нагрузки»)."};
+                return Refused("F", "Не задана нагрузка (меню «Нагрузки»).");
             case MissingInput::Rbt:
-                return Sp63Refusal{"Rbt", "Не задано сопротивление бетона Rbt (меню «Материалы»)."};
+                return Refused("Rbt", "Не задано сопротивление бетона Rbt (меню «Материалы»).");
             case MissingInput::Rsw:
-                return Sp63Refusal{"Rsw",
-                                   "Не задано сопротивление арматуры Rsw (меню «Материалы»)."};
+                return Refused("Rsw", "Не задано сопротивление арматуры Rsw (меню «Материалы»).");
         }
     }
     static constexpr const char* kNames[] = {"a", "b",  "h0", "x0",  "x1", "y0",
@@ -104,25 +112,33 @@ std::optional<Sp63Refusal> Refuse(const JobInputs& job) {
         if (invalid == InvalidInput::Rbt || invalid == InvalidInput::Rsw) {
             const double value = invalid == InvalidInput::Rbt ? job.Rbt : job.Rsw;
             if (std::isfinite(value))
-                return Sp63Refusal{name, "Сопротивление " + name + " не может быть отрицательным."};
+                return Refused(name, "Сопротивление " + name + " не может быть отрицательным.");
         }
-        return Sp63Refusal{name, "Значение " + name + " не является конечным числом."};
+        return Refused(name, "Значение " + name + " не является конечным числом.");
     }
-    if (!(job.h0 > 0)) return Sp63Refusal{"h0", "Рабочая высота h0 должна быть больше нуля."};
+    for (const GeometryFault fault : GeometryFaults(job)) {
+        switch (fault) {
+            case GeometryFault::h0:
+                return Refused("h0", "Рабочая высота h0 должна быть больше нуля.", fault);
+            case GeometryFault::x0:
+                return Refused("x0",
+                               IsCorner(job)
+                                   ? "x0 меньше a/2: грань колонны оказывается за краем плиты."
+                                   : "x0 меньше b/2: грань колонны оказывается за краем плиты.",
+                               fault);
+            case GeometryFault::y0:
+                return Refused("y0", "y0 меньше a/2: грань колонны оказывается за краем плиты.",
+                               fault);
+            case GeometryFault::x1:
+                return Refused("x1", "x1 меньше нуля: сила F оказывается за краем плиты.", fault);
+        }
+    }
     if (job.h0 > kSp63MostDepth)
-        return Sp63Refusal{"h0", "Рабочая высота h0 должна быть не больше 10000 см."};
-    if (!(job.a > 0)) return Sp63Refusal{"a", "Сторона колонны a должна быть больше нуля."};
+        return Refused("h0", "Рабочая высота h0 должна быть не больше 10000 см.");
+    if (!(job.a > 0)) return Refused("a", "Сторона колонны a должна быть больше нуля.");
     if (!IsCorner(job) && !(job.b > 0))
-        return Sp63Refusal{"b", "Сторона колонны b должна быть больше нуля."};
-    if (job.F < 0) return Sp63Refusal{"F", "Продавливающая сила F не может быть отрицательной."};
-    const char* beyond = nullptr;
-    if ((IsEdge(job) || job.position == kPositionAsymCorner) && job.x0 < job.b / 2)
-        beyond = "x0 меньше b/2: грань колонны оказывается за краем плиты.";
-    if (IsCorner(job) && job.x0 < job.a / 2)
-        beyond = "x0 меньше a/2: грань колонны оказывается за краем плиты.";
-    if (beyond) return Sp63Refusal{"x0", beyond};
-    if (job.position == kPositionAsymCorner && job.y0 < job.a / 2)
-        return Sp63Refusal{"y0", "y0 меньше a/2: грань колонны оказывается за краем плиты."};
+        return Refused("b", "Сторона колонны b должна быть больше нуля.");
+    if (job.F < 0) return Refused("F", "Продавливающая сила F не может быть отрицательной.");
     return std::nullopt;
 }
 
@@ -161,6 +177,8 @@ std::variant<Sp63Result, Sp63Refusal> CheckBySp63(const JobInputs& job, double g
     r.design = Sp63ContourAt(job, middle ? Sp63Shape::Closed : Sp63Shape::Open, half, r.R);
     r.governing = r.design.shape;
     r.usage = r.design.usage;
+    r.RswCapped = job.Rsw > kSp63MostRsw;
+    r.Rsw = r.RswCapped ? kSp63MostRsw : job.Rsw;
     if (!middle) {
         // The code asks for the smaller capacity of the two contours: the larger usage.
         r.closed = Sp63ContourAt(job, Sp63Shape::Closed, half, r.R);
@@ -182,14 +200,15 @@ std::variant<Sp63Result, Sp63Refusal> CheckBySp63(const JobInputs& job, double g
     r.k = std::max(r.usage, 1 + kSp63LeastBarShare);
     r.qsw = (r.k - 1) * r.R * job.h0 / kSp63BarFactor;
     const Sp63Contour& governing = r.governing == r.design.shape ? r.design : *r.closed;
-    r.AswTotal = r.qsw * governing.u / job.Rsw;
-    r.AswPerLength = r.qsw / job.Rsw;
+    r.AswTotal = r.qsw * governing.u / r.Rsw;
+    r.AswPerLength = r.qsw / r.Rsw;
 
     r.sw = std::max(1.0, std::floor(std::min(job.h0 / 3, 30.0)));
     r.firstRow = job.h0 / 3;
     r.rows = RowsReaching(r.firstRow, r.sw, 1.5 * job.h0);
-    // Rows are added until the contour 0.5·h0 beyond the last one holds without bars, as far
-    // as 6·h0 from the faces.
+    // Rows are added until the contour 0.5·h0 beyond the last one holds without bars in every
+    // shape, as far as 6·h0 from the faces: near the column the closed contour of an edge
+    // column may govern, further out the open one, whose length grows by two sides, not four.
     for (;; ++r.rows) {
         r.lastRow = r.firstRow + (r.rows - 1) * r.sw;
         if (r.lastRow > 6 * job.h0 * (1 + 1e-12)) {
@@ -197,7 +216,16 @@ std::variant<Sp63Result, Sp63Refusal> CheckBySp63(const JobInputs& job, double g
             r.lastRow = r.firstRow + (r.rows - 1) * r.sw;
             break;
         }
-        r.outer = Sp63ContourAt(job, r.governing, r.lastRow + half, r.R);
+        r.outer = Sp63ContourAt(job, r.design.shape, r.lastRow + half, r.R);
+        r.outerOther.reset();
+        if (!middle) {
+            r.outerOther = Sp63ContourAt(job, Sp63Shape::Closed, r.lastRow + half, r.R);
+            // The larger usage is the one shown; on a tie the shape that governs at h0/2.
+            const bool closedWorse =
+                r.outerOther->usage > r.outer->usage ||
+                (r.outerOther->usage == r.outer->usage && r.governing == Sp63Shape::Closed);
+            if (closedWorse) std::swap(*r.outer, *r.outerOther);
+        }
         if (r.outer->usage <= 1) {
             r.outerHolds = true;
             break;

@@ -9,6 +9,7 @@
 
 #include "core/job_inputs.h"
 #include "core/methods/method.h"
+#include "core/units.h"
 
 namespace zarkelon {
 
@@ -20,6 +21,10 @@ inline constexpr double kDefaultGammaB1 = 0.9;
 inline constexpr double kSp63BarFactor = 0.8;
 inline constexpr double kSp63LeastBarShare = 0.25;
 inline constexpr double kSp63MostTotalShare = 2;
+
+// Transverse bars count against punching with Rsw of at most 300 MPa, whatever the steel's own
+// resistance; in kgf/cm² (about 3059).
+inline constexpr double kSp63MostRsw = 300 / SiUnitOf(Quantity::Stress).factor;
 
 // The deepest slab the check lays bars out for, cm: its rows, at most 30 cm apart up to 6·h0,
 // are counted one by one, a few thousand at this depth; no slab is a hundred metres deep.
@@ -80,16 +85,24 @@ struct Sp63Result {
     double qsw = 0;           // Rsw·Asw/sw, kgf/cm
     double AswTotal = 0;      // qsw·u/Rsw of the governing contour, cm²
     double AswPerLength = 0;  // qsw/Rsw, cm² per cm of contour
+    // The bars' resistance counted, kgf/cm²: the job's, at most kSp63MostRsw; and whether the
+    // job's was above that.
+    double Rsw = 0;
+    bool RswCapped = false;
 
     // The layout of the bars: rows parallel to the faces, the first h0/3 from them, at
     // sw = min(h0/3, 30 cm) cut to a whole centimetre (at least 1), until they reach 1.5·h0 and
-    // the contour 0.5·h0 beyond the last row holds without bars, up to 6·h0 from the faces.
+    // the contour 0.5·h0 beyond the last row holds without bars in every shape the position
+    // has (open and closed at an edge or a corner), up to 6·h0 from the faces.
     int rows = 0;
     double sw = 0;        // cm
     double firstRow = 0;  // from the faces, cm
     double lastRow = 0;
-    std::optional<Sp63Contour> outer;  // of the governing shape, 0.5·h0 beyond the last row
-    bool outerHolds = false;
+    // 0.5·h0 beyond the last row: the contour of the larger usage, and at an edge or a corner
+    // the other shape's too.
+    std::optional<Sp63Contour> outer;
+    std::optional<Sp63Contour> outerOther;
+    bool outerHolds = false;  // every shape beyond the last row
 
     Verdict verdict = Verdict::None;
 
@@ -97,18 +110,19 @@ struct Sp63Result {
 };
 
 // Why a job gets no result by the code: the input at fault, named as the page names it, and
-// a sentence (Russian, ending in a full stop) saying what is wrong.
+// a sentence (Russian, ending in a full stop) saying what is wrong; for a geometry no slab can
+// have, its fault as well, which the pages tell with the input's value.
 struct Sp63Refusal {
     std::string input;  // "h0", "a", "F", …; empty: the position
     std::string reason;  // "Рабочая высота h0 должна быть больше нуля."
+    std::optional<GeometryFault> geometry;
 };
 
 // The code's check of complete inputs of positions 1 to 4 with the factor γb1 (0.9 or 1.0;
 // any positive one is taken). Refused: another position, incomplete inputs, an input that is
-// no finite number (InvalidInputs), h0, a or b (the square corner's a only) not above zero, h0
-// above kSp63MostDepth, F
-// below zero, a column face beyond the slab's edge (x0 below b/2 at an edge, x0 below a/2 at
-// the square corner, x0 below b/2 or y0 below a/2 at the asymmetric one).
+// no finite number (InvalidInputs), a geometry no slab can have (GeometryFaults: h0 not above
+// zero, a column face or the line of F beyond the slab's edge), h0 above kSp63MostDepth, a or
+// b (the square corner's a only) not above zero, F below zero.
 std::variant<Sp63Result, Sp63Refusal> CheckBySp63(const JobInputs& job, double gammaB1);
 
 // The contour of `shape` for the job's position at `distance` from the faces, with its
