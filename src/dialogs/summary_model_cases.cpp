@@ -20,6 +20,10 @@ using C = SummaryColumn;
 QVariant SummaryModel::ToolTip(int row, std::size_t entry, SummaryColumn column) const {
     if ((column == C::Rbt || column == C::Rsw) && RowOfEntry(entry).defaultMaterials)
         return QString::fromUtf8(kDefaultMaterialsTip);
+    // A result without a verdict says why, whichever method's cell the pointer rests on.
+    if (IsResultColumn(column) && !RowOfEntry(entry).noVerdict.empty())
+        return QString::fromStdString(RowOfEntry(entry).noVerdict +
+                                      "; вывод о прочности не делается.");
     if (column != C::Cases || !grouped_) return {};
     const QString title = QString::fromStdString(WithoutControls(list_.At(entry).title));
     if (IsCaseRow(row)) return QStringLiteral("Другое сочетание колонны «%1»").arg(title);

@@ -11,7 +11,9 @@
 namespace zarkelon {
 
 // What a column of the report holds: the entry's number, an input the import reads back, a
-// result worked out from the inputs (passed over by the import), or the verdict's word.
+// result worked out from the inputs (passed over by the import), or the verdict's word (and
+// the remark that tells why an entry has none: an input that is no number, or a geometry no
+// slab can have).
 enum class CsvColumnKind { Entry, Input, Result, Verdict };
 
 struct CsvColumn {
@@ -32,7 +34,7 @@ struct CsvColumn {
 // In the report's order. Loads are in tonnes and tonne-metres, lengths in cm, resistances in
 // kgf/cm², areas in cm², intensities in cm²/m² and the code's qsw in kgf/cm.
 // clang-format off
-inline constexpr std::array<CsvColumn, 32> kCsvColumns = {{
+inline constexpr std::array<CsvColumn, 33> kCsvColumns = {{
     {"entry", "№", CsvColumnKind::Entry},
     {"title", "Марка", CsvColumnKind::Input},
     {"position", "Положение", CsvColumnKind::Input},
@@ -57,6 +59,7 @@ inline constexpr std::array<CsvColumn, 32> kCsvColumns = {{
     {"AswRec_cm2", "AswRec, см2", CsvColumnKind::Result, Quantity::Area},
     {"AswRecIntensity_cm2_m2", "Интенсивность AswRec, см2/м2", CsvColumnKind::Result, Quantity::Intensity},
     {"verdict", "Вывод", CsvColumnKind::Verdict},
+    {"remark", "Замечание", CsvColumnKind::Verdict},
     // The current code's check: the governing contour's shape (closed, open), its usage
     // without bars, the bars' qsw and ΣAsw on that contour, their rows and spacing, the usage
     // of the contour beyond the last row, and the code's verdict's word.

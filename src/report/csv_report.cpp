@@ -12,6 +12,7 @@
 #include "jobs/title_text.h"
 #include "jobs/windows1251.h"
 #include "report/number_format.h"
+#include "report/page_hints.h"
 #include "report/shown_results.h"
 #include "report/sp63_text.h"
 #include "report/summary_row.h"
@@ -80,6 +81,12 @@ void AppendCsvTitle(std::string& out, std::string_view title) {
     if (plain) return AppendCsvText(out, title, quoted);
     const std::string guarded = CsvTitleText(title);
     AppendCsvText(out, guarded, NeedsQuotes(guarded));
+}
+
+// Why the entry has no verdict by any method, quoted as a title is; nothing for most entries.
+void AppendRemark(std::string& out, const JobInputs& entry) {
+    if (!HasNoVerdictInput(entry)) return;
+    AppendCsvTitle(out, NoVerdictReason(entry));
 }
 
 void AppendCsvNumber(std::string& out, double value) {
@@ -238,6 +245,8 @@ void AppendRuRow(std::string& out, const JobEntry& entry, std::size_t number,
     }
     out += kRuSeparator;
     if (shown.verdict) out += VerdictShortText(result->verdict);
+    out += kRuSeparator;
+    AppendRemark(out, entry);
     if (sp63GammaB1) AppendRuSp63Cells(out, entry, *sp63GammaB1);
     if (withNote) {
         out += kRuSeparator;
@@ -333,6 +342,8 @@ void AppendCsvRow(std::string& out, const JobEntry& entry, std::size_t number,
     }
     out += ',';
     if (shown.verdict) out += VerdictCode(result->verdict);
+    out += ',';
+    AppendRemark(out, entry);
     if (sp63GammaB1) AppendSp63Cells(out, entry, *sp63GammaB1);
     if (withNote) {
         out += ',';

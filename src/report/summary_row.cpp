@@ -9,6 +9,7 @@
 
 #include "core/units.h"
 #include "report/number_format.h"
+#include "report/page_hints.h"
 #include "report/shown_results.h"
 #include "report/sp63_text.h"
 
@@ -101,6 +102,7 @@ SummaryRow MakeSummaryRow(const JobEntry& entry, std::size_t number, double gamm
     texts[At(SummaryColumn::Rbt)] = FormatGeneral(ToShown(Quantity::Stress, entry.Rbt));
     texts[At(SummaryColumn::Rsw)] = FormatGeneral(ToShown(Quantity::Stress, entry.Rsw));
     row.defaultMaterials = entry.Rbt == kDefaultRbt && entry.Rsw == kDefaultRsw;
+    if (HasNoVerdictInput(entry)) row.noVerdict = NoVerdictReason(entry);
 
     const std::optional<DesignResult> result = CalculatedResult(entry);
     const ShownResults shown = WhatThePageShows(entry, result ? &*result : nullptr);

@@ -55,6 +55,9 @@ struct SummaryRow {
     std::array<std::string, kSummaryColumnCount> texts;
     Verdict verdict = Verdict::None;  // the design's, which the row's colour follows
     bool defaultMaterials = false;    // Rbt and Rsw are exactly the defaults a new job gets
+    // Why no method gives the entry a verdict (NoVerdictReason): an input that is no number, or
+    // a geometry no slab can have; empty for most entries.
+    std::string noVerdict;
 
     const std::string& Text(SummaryColumn column) const {
         return texts[static_cast<std::size_t>(column)];

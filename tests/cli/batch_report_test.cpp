@@ -239,15 +239,19 @@ TEST(BatchReportTest, CsvColumnsInShownUnits) {
     JobEntry incomplete = MiddleEntry();
     incomplete.a = 0;
     list.Append(incomplete);
+    JobEntry beyond = MiddleEntry();  // its face 20 cm beyond the slab's edge
+    beyond.position = kPositionEdge;
+    beyond.x0 = beyond.x1 = 0;
+    list.Append(beyond);
 
     const auto rows = SplitLines(CsvReport(list));
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0],
               "entry,title,position,slabKind,hasCapital,a_cm,b_cm,h0_cm,x0_cm,x1_cm,y0_cm,F_t,"
               "Mz_tm,My_tm,Rbt_kgf_cm2,Rsw_kgf_cm2,Fult_t,usage_pct,usage_max_pct,AswMax_cm2,"
-              "AswMaxIntensity_cm2_m2,AswRec_cm2,AswRecIntensity_cm2_m2,verdict");
+              "AswMaxIntensity_cm2_m2,AswRec_cm2,AswRecIntensity_cm2_m2,verdict,remark");
     const auto row = SplitCsv(rows[1]);
-    ASSERT_EQ(row.size(), 24u);
+    ASSERT_EQ(row.size(), 25u);
     EXPECT_NE(rows[1].find("\"Колонна \"\"К-1\"\", ось 3\""), std::string::npos);
     const std::vector<std::string> inputs(row.begin(), row.begin() + 16);
     EXPECT_EQ(inputs,
@@ -261,10 +265,19 @@ TEST(BatchReportTest, CsvColumnsInShownUnits) {
     EXPECT_NEAR(Number(row[21]), 10.1897, 5e-5);
     EXPECT_NEAR(Number(row[22]), 21.228, 5e-4);
     EXPECT_EQ(row[23], "reinforce");
+    EXPECT_EQ(row[24], "");
 
     const auto empty = SplitCsv(rows[2]);
-    ASSERT_EQ(empty.size(), 24u);
-    for (std::size_t i = 16; i < 24; ++i) EXPECT_EQ(empty[i], "") << i;
+    ASSERT_EQ(empty.size(), 25u);
+    for (std::size_t i = 16; i < 25; ++i) EXPECT_EQ(empty[i], "") << i;
+
+    // No verdict, and the remark says why; the figures stay as the page shows them.
+    const auto told = SplitCsv(rows[3]);
+    ASSERT_EQ(told.size(), 25u);
+    EXPECT_NE(told[16], "");
+    EXPECT_EQ(told[23], "");
+    EXPECT_EQ(told[24],
+              "x0 = 0 см меньше b/2 = 20 см: грань колонны за краем плиты (меню «Геометрия»)");
 }
 
 // The Russian table of a small list, as written out by hand: the mark, the Russian names,
@@ -303,17 +316,17 @@ TEST(BatchReportTest, RussianCsvOfASmallList) {
         "\"x1, см\";\"y0, см\";\"F, т\";\"Mz, т*м\";\"My, т*м\";\"Rbt, кг/см2\";\"Rsw, кг/см2\";"
         "\"Fult, т\";\"Использование, %\";\"Использование с макс. арм., %\";\"AswMax, см2\";"
         "\"Интенсивность AswMax, см2/м2\";\"AswRec, см2\";\"Интенсивность AswRec, см2/м2\";"
-        "Вывод\r\n";
+        "Вывод;Замечание\r\n";
     const std::string rows =
         "1;\"Колонна \"\"К-1\"\"; ось 3\";внутри плана;Перекрытие;0;40;40;20;0;0;0;50;10;0;10,7;"
-        "2900;34,2;146,0;73,0;22,1;46,1;10,2;21,2;нужна арматура\r\n"
-        "2;К-2;на ребре;Фунд. плита;1;0;40;20;30;25,5;0;4,822505;-1,250005;5e-06;9;2150;;;;;;;;"
+        "2900;34,2;146,0;73,0;22,1;46,1;10,2;21,2;нужна арматура;\r\n"
+        "2;К-2;на ребре;Фунд. плита;1;0;40;20;30;25,5;0;4,822505;-1,250005;5e-06;9;2150;;;;;;;;;"
         "\r\n"
-        "3;'=1+1;;7;0;40;40;20;0;0;0;50;10;0;10,7;2900;;;;;;;;\r\n";
+        "3;'=1+1;;7;0;40;40;20;0;0;0;50;10;0;10,7;2900;;;;;;;;;\r\n";
     EXPECT_EQ(CsvReport(list, std::nullopt, CsvFormat::kRussian), "\xEF\xBB\xBF" + header + rows);
     EXPECT_EQ(CsvReport(list, std::nullopt, CsvFormat::kRussianWindows1251),
               *EncodeWindows1251(header + rows));
-    // The code's eight columns after «Вывод», by their Russian names; a job the check refuses
+    // The code's eight columns after «Замечание», by their Russian names; a job the check refuses
     // leaves them empty.
     const auto coded = SplitLines(CsvReport(list, 0.9, CsvFormat::kRussian));
     ASSERT_EQ(coded.size(), 4u);
@@ -348,23 +361,27 @@ TEST(BatchReportTest, CsvResultColumnsHoldWhatThePageShows) {
     nanRsw.Rsw = std::nan("");
     // Fult_t, usage_pct, usage_max_pct, AswMax_cm2, AswMaxIntensity_cm2_m2, AswRec_cm2,
     // AswRecIntensity_cm2_m2, verdict: 1 where the page shows the line, and the column is
-    // filled; then the verdict's word.
+    // filled; then the verdict's word and the remark.
     struct Case {
         const char* name;
         JobEntry entry;
         std::string filled;
         std::string verdict;
+        std::string remark;  // why there is no verdict
     } cases[] = {
-        {"examples entry 1", worked.At(0), "11111111", "reinforce"},
-        {"spare capacity", spare, "11111001", "ok"},
-        {"examples entry 4: F over 2·Fult", worked.At(3), "11111001", "fail"},
-        {"examples entry 5: F over 2·Fult, AswRec 85.73", worked.At(4), "11111001", "fail"},
-        {"incomplete", incomplete, "00000000", ""},
-        {"no column position", unknown, "00000000", ""},
-        {"h0 = 0", noDepth, "11111000", ""},
-        {"F = 0, Mz = 10 t·m", momentOnly, "11111000", ""},
-        {"Rsw = -2900", negativeRsw, "11111000", ""},
-        {"Rsw = nan", nanRsw, "11111000", ""},
+        {"examples entry 1", worked.At(0), "11111111", "reinforce", ""},
+        {"spare capacity", spare, "11111001", "ok", ""},
+        {"examples entry 4: F over 2·Fult", worked.At(3), "11111001", "fail", ""},
+        {"examples entry 5: F over 2·Fult, AswRec 85.73", worked.At(4), "11111001", "fail", ""},
+        {"incomplete", incomplete, "00000000", "", ""},
+        {"no column position", unknown, "00000000", "", ""},
+        {"h0 = 0", noDepth, "11111000", "",
+         "h0 = 0 см: рабочая высота плиты должна быть больше нуля (меню «Геометрия»)"},
+        {"F = 0, Mz = 10 t·m", momentOnly, "11111000", "", ""},
+        {"Rsw = -2900", negativeRsw, "11111000", "",
+         "Недопустимое значение: Rsw = -2900 кг/см2 (меню «Материалы»)"},
+        {"Rsw = nan", nanRsw, "11111000", "",
+         "Недопустимое значение: Rsw = nan кг/см2 (меню «Материалы»)"},
     };
     JobList list;
     for (const Case& c : cases) list.Append(c.entry);
@@ -372,11 +389,12 @@ TEST(BatchReportTest, CsvResultColumnsHoldWhatThePageShows) {
     ASSERT_EQ(rows.size(), 1 + std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto row = SplitCsv(rows[i + 1]);
-        ASSERT_EQ(row.size(), 24u) << cases[i].name;
+        ASSERT_EQ(row.size(), 25u) << cases[i].name;
         std::string filled;
         for (std::size_t k = 16; k < 24; ++k) filled += row[k].empty() ? '0' : '1';
         EXPECT_EQ(filled, cases[i].filled) << cases[i].name;
         EXPECT_EQ(row[23], cases[i].verdict) << cases[i].name;
+        EXPECT_EQ(row[24], cases[i].remark) << cases[i].name;
     }
     // What the hidden recommendations would have said.
     EXPECT_NEAR(Number(SplitCsv(rows[2])[17]), 19.5, 0.05);
@@ -410,7 +428,7 @@ JobEntry CodeJob(ColumnPosition position, double a, double x0, double F, double 
     return e;
 }
 
-constexpr std::size_t kDesignColumns = 24;
+constexpr std::size_t kDesignColumns = 25;
 const char* const kCodeHeader =
     ",sp63_contour,sp63_usage_pct,sp63_qsw_kgf_cm,sp63_Asw_cm2,sp63_rows,sp63_sw_cm,"
     "sp63_outer_usage_pct,sp63_verdict";
@@ -724,7 +742,7 @@ TEST(BatchReportTest, NotesGoIntoTheReportsOfTheirEntries) {
     EXPECT_TRUE(csv.out == CsvReport(list));
     const auto rows = SplitLines(csv.out);
     ASSERT_EQ(rows.size(), list.Size() + 1);
-    EXPECT_TRUE(rows[0].ends_with(",verdict,note")) << rows[0];
+    EXPECT_TRUE(rows[0].ends_with(",verdict,remark,note")) << rows[0];
     EXPECT_EQ(SplitCsv(rows[1]).back(), "сочетание 1");
     EXPECT_EQ(SplitCsv(rows[2]).back(), "");
     EXPECT_EQ(SplitCsv(rows[4097]).back(), "начало второй");
@@ -745,12 +763,12 @@ TEST(BatchReportTest, NotesGoIntoTheReportsOfTheirEntries) {
 
     // A list without notes: no note column, the rows ending at the verdict.
     JobList plain = VariedList(0);
-    EXPECT_TRUE(SplitLines(CsvReport(plain))[0].ends_with(",verdict"));
+    EXPECT_TRUE(SplitLines(CsvReport(plain))[0].ends_with(",verdict,remark"));
     plain.SetTitle({"Объект", "", "", "", ""});  // a title block alone gives no column
     const std::string plainPath = folder.File("plain.zrk");
     ASSERT_EQ(WriteJobFile(plainPath, plain), std::nullopt);
     EXPECT_EQ(RunReport(plainPath, false, true).out, CsvReport(plain));
-    EXPECT_TRUE(SplitLines(RunReport(plainPath, false, true).out)[0].ends_with(",verdict"));
+    EXPECT_TRUE(SplitLines(RunReport(plainPath, false, true).out)[0].ends_with(",verdict,remark"));
 }
 
 TEST(BatchReportTest, ADamagedNotesBlockIsToldAndTheJobsAreReported) {

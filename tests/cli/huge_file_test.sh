@@ -15,7 +15,7 @@ truncate -s $((4 + 152 * 2147483647)) "$huge" || fail "no sparse file on this fi
 # The first rows come out before a second has passed; head then ends the report.
 timeout 20 "$program" --report --csv "$huge" 2> "$out/stderr" | head -n 3 > "$out/csv"
 [ "$(wc -l < "$out/csv")" -eq 3 ] || fail "--csv: not three rows: $(cat "$out/stderr")"
-grep -q '^2,,0,0,0,0,0,0,0,0,0,0,0,0,0,0,,,,,,,,$' "$out/csv" || fail "--csv: second entry"
+grep -q '^2,,0,0,0,0,0,0,0,0,0,0,0,0,0,0,,,,,,,,,$' "$out/csv" || fail "--csv: second entry"
 timeout 20 "$program" --report "$huge" 2> "$out/stderr" | head -n 1 > "$out/text"
 grep -qxF 'Задание №1' "$out/text" || fail "--report: $(cat "$out/stderr")"
 

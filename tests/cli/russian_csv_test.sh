@@ -16,7 +16,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 head -c 18 "$out/ru.csv" | od -An -tx1 | tr -d ' \n' > "$out/start"
 [ "$(cat "$out/start")" = "efbbbfe284963bd09cd0b0d180d0bad0b03b" ] ||
     fail "--csv-ru does not start with the mark and «№;Марка;»: $(cat "$out/start")"
-head -n 1 "$out/ru.csv" | grep -q ';"F, т";"Mz, т\*м";"My, т\*м";.*;Вывод'"$(printf '\r')"'$' ||
+head -n 1 "$out/ru.csv" | grep -q ';"F, т";"Mz, т\*м";"My, т\*м";.*;Вывод;Замечание'"$(printf '\r')"'$' ||
     fail "--csv-ru header: $(head -n 1 "$out/ru.csv")"
 # The first worked example: the page's rounding, decimal commas, the verdict in words.
 grep -q '^1;Пример 1: колонна внутри плана плиты;внутри плана;Перекрытие;0;40;40;20;0;0;0;50;10;0;10,7;2900;34,2;146,0;73,0;22,1;46,1;10,2;21,2;нужна арматура' "$out/ru.csv" ||
@@ -30,7 +30,7 @@ printf '\357\273\277' | cat - "$out/cp1251.utf8" | cmp -s - "$out/ru.csv" ||
     fail "cp1251: not the UTF-8 table in Windows-1251"
 
 "$program" --report --csv-ru --code --gamma-b1 1.0 "$jobs" > "$out/code.csv" || fail "--code: exit"
-head -n 1 "$out/code.csv" | grep -q ';Вывод;СП 63: контур;.*;СП 63: вывод'"$(printf '\r')"'$' ||
+head -n 1 "$out/code.csv" | grep -q ';Вывод;Замечание;СП 63: контур;.*;СП 63: вывод'"$(printf '\r')"'$' ||
     fail "--code header: $(head -n 1 "$out/code.csv")"
 
 # Each table imported gives back the job file byte for byte.

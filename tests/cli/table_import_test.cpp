@@ -208,7 +208,7 @@ TEST(TableImportTest, AReportWithTheCodesColumnsImportsToTheSameJobs) {
         ASSERT_EQ(ParseJobTable(CsvReport(list), plain), std::nullopt);
         for (const double gammaB1 : {0.9, 1.0}) {
             const std::string coded = CsvReport(list, gammaB1);
-            ASSERT_NE(coded.find(",verdict,sp63_contour,"), std::string::npos);
+            ASSERT_NE(coded.find(",verdict,remark,sp63_contour,"), std::string::npos);
             JobList imported;
             const std::optional<CsvImportFault> fault = ParseJobTable(coded, imported);
             ASSERT_EQ(fault, std::nullopt) << DescribeCsvFault(*fault);

@@ -465,6 +465,28 @@ TEST_F(SummaryWindowTest, TheLastColumnShowsTheEntrysNote) {
     EXPECT_EQ(note(0), QStringLiteral("сочетание 3"));
 }
 
+// A row that no method can judge says why on every result cell, and only there.
+TEST_F(SummaryWindowTest, ARowWithoutAVerdictSaysWhyInItsResultsToolTips) {
+    JobEntry beyond = Column("К5", 30);
+    beyond.position = kPositionEdge;
+    beyond.x0 = beyond.x1 = 5;
+    list.Append(beyond);
+    window.OnListChanged();
+    const int row = Model().rowCount() - 1;
+    ASSERT_EQ(Cell(row, C::Number), QStringLiteral("7"));
+    EXPECT_EQ(Cell(row, C::Verdict), QString());
+    EXPECT_EQ(Cell(row, C::Sp63Verdict), QString());
+    const QString why = QStringLiteral(
+        "x0 = 5 см меньше b/2 = 20 см: грань колонны за краем плиты (меню «Геометрия»); вывод о "
+        "прочности не делается.");
+    for (const C column : {C::Usage, C::Verdict, C::Sp63Usage, C::Sp63Verdict})
+        EXPECT_EQ(Model().index(row, static_cast<int>(column)).data(Qt::ToolTipRole).toString(),
+                  why)
+            << static_cast<int>(column);
+    EXPECT_EQ(Model().index(row, static_cast<int>(C::x0)).data(Qt::ToolTipRole), QVariant());
+    EXPECT_EQ(Model().index(0, static_cast<int>(C::Verdict)).data(Qt::ToolTipRole), QVariant());
+}
+
 // A double click or Enter asks for the row's own entry, also when the rows are sorted.
 TEST_F(SummaryWindowTest, DoubleClickOrEnterChoosesTheRowsEntry) {
     QSignalSpy chosen(&window, &SummaryWindow::entryChosen);

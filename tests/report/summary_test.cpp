@@ -82,6 +82,9 @@ TEST(SummaryRowTest, ResultsOnlyWhereThePageShowsThem) {
     corner.position = kPositionCorner;
     corner.b = 55;  // kept by the entry, unused by the square corner
     corner.x0 = corner.x1 = 30;
+    JobEntry beyond = Plain(30000);  // an edge column whose face stands 10 cm beyond the edge
+    beyond.position = kPositionEdge;
+    beyond.x0 = beyond.x1 = 10;
     const struct Case {
         const char* name;
         JobEntry entry;
@@ -92,6 +95,7 @@ TEST(SummaryRowTest, ResultsOnlyWhereThePageShowsThem) {
         const char* aswRec;
         const char* verdict;
         Verdict verdictValue;
+        const char* noVerdict = "";
     } cases[] = {
         {"enough without reinforcement: no recommendation", Plain(30000), "40 × 40", "51.4", "58.4",
          "29.2", "", "обеспечена", Verdict::Ok},
@@ -102,7 +106,8 @@ TEST(SummaryRowTest, ResultsOnlyWhereThePageShowsThem) {
         {"over twice Fult", Plain(120000), "40 × 40", "51.4", "233.6", "116.8", "", "не обеспечена",
          Verdict::Fail},
         {"incomplete inputs", incomplete, "40 × 0", "", "", "", "", "", Verdict::None},
-        {"h0 = 0", noDepth, "40 × 40", "0.0", "inf", "inf", "", "", Verdict::None},
+        {"h0 = 0", noDepth, "40 × 40", "0.0", "inf", "inf", "", "", Verdict::None,
+         "h0 = 0 см: рабочая высота плиты должна быть больше нуля (меню «Геометрия»)"},
         {"square corner: a × a, Fult = 6420 kgf", corner, "40 × 40", "6.4", "311.5", "155.8", "",
          "не обеспечена", Verdict::Fail},
     };
@@ -116,11 +121,21 @@ TEST(SummaryRowTest, ResultsOnlyWhereThePageShowsThem) {
         EXPECT_EQ(row.Text(C::AswRec), c.aswRec);
         EXPECT_EQ(row.Text(C::Verdict), c.verdict);
         EXPECT_EQ(row.verdict, c.verdictValue);
+        EXPECT_EQ(row.noVerdict, c.noVerdict);
         // A key where the row shows a value, none where it shows nothing.
         for (C column : {C::Fult, C::Usage, C::UsageMax, C::AswRec, C::Verdict})
             EXPECT_EQ(std::isnan(SummarySortKey(c.entry, column)), row.Text(column).empty())
                 << static_cast<int>(column);
     }
+    // The figures as the page shows them, but no verdict by either method, and why.
+    const SummaryRow row = MakeSummaryRow(beyond, 1);
+    EXPECT_NE(row.Text(C::Usage), "");
+    EXPECT_EQ(row.Text(C::Verdict), "");
+    EXPECT_EQ(row.Text(C::Sp63Usage), "");
+    EXPECT_EQ(row.Text(C::Sp63Verdict), "");
+    EXPECT_EQ(row.verdict, Verdict::None);
+    EXPECT_EQ(row.noVerdict,
+              "x0 = 10 см меньше b/2 = 20 см: грань колонны за краем плиты (меню «Геометрия»)");
 }
 
 // The code's usage and verdict beside the design's, by the factor given: Fb = 10.7·γb1·240·20,

@@ -114,12 +114,12 @@ TEST(WorkedCasesTest, EveryOutputShowsTheSameHandWorkedFigures) {
         EXPECT_EQ(reportLines, pageLines);
 
         // The CSV row: each result column filled where the page shows its line, rounded as
-        // the page rounds it; then the verdict's word.
+        // the page rounds it; then the verdict's word and an empty remark.
         std::string csv;
         const JobEntry entry = EntryFromJob(job);
         AppendCsvRow(csv, entry, 1);
         const std::vector<std::string> cells = Split(csv.substr(0, csv.size() - 1), ',');
-        ASSERT_EQ(cells.size(), 24u);
+        ASSERT_EQ(cells.size(), 25u);
         EXPECT_EQ(Rounded(cells[16]), c.Fult);
         EXPECT_EQ(Rounded(cells[17]), c.usage);
         EXPECT_EQ(Rounded(cells[18]), c.usageMax);
@@ -128,6 +128,7 @@ TEST(WorkedCasesTest, EveryOutputShowsTheSameHandWorkedFigures) {
         EXPECT_EQ(Rounded(cells[21]), c.AswRec);
         EXPECT_EQ(Rounded(cells[22]), c.AswRecIntensity);
         EXPECT_EQ(cells[23], c.verdict);
+        EXPECT_EQ(cells[24], "");
 
         // The summary's row.
         const SummaryRow row = MakeSummaryRow(entry, 1);
