@@ -84,7 +84,8 @@ void DrawColouredLines(Surface& surface, const PageMapping& mapping,
 }
 
 // Everything of the page but the listing: title, pictures, input lines, the hints when
-// `hints` is given (the screen), plan, results and the verdict.
+// `hints` is given (the screen; on paper only why there is no verdict), plan, results and the
+// verdict.
 void DrawPageBody(Surface& surface, const PageMapping& mapping, const JobRecord& job,
                   const PagePictures& pictures, const ListContext* hints,
                   DimensionLabels labels = DimensionLabels::Letters) {
@@ -98,6 +99,8 @@ void DrawPageBody(Surface& surface, const PageMapping& mapping, const JobRecord&
     if (job.pyramidView) DrawPictures(surface, mapping, job, pictures);
     for (; next != inputs.end(); ++next) DrawLine(surface, mapping, *next);
     if (hints != nullptr) DrawColouredLines(surface, mapping, HintLines(job, *hints));
+    // On paper, of the hints, only why there is no verdict.
+    if (hints == nullptr) DrawColouredLines(surface, mapping, NoVerdictLines(job));
     if (!HasGeometry(job)) return;
     DrawPlan(surface, mapping.Transform(), job, TitleOffset(job), labels);
     if (!job.resultsValid) return;

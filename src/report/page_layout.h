@@ -53,7 +53,8 @@ struct PrintSetup {
 
 // The pages a job's printout is made of.
 enum class PrintedPage {
-    // The screen page without hints, scroll sizes and listing.
+    // The screen page without hints, scroll sizes and listing, but for the line in the
+    // verdict's place that says why there is none (NoVerdictLines).
     Result,
     // The title and the listing, computed from the current inputs whether or not results are
     // valid (the job is only read). It shifts the viewport origin up by T(624·scaleY) and

@@ -286,6 +286,11 @@ std::vector<PageLine> VerdictLines(const JobRecord& job) {
     return MakePageLines(job, {PageLineId::Verdict});
 }
 
+std::vector<PageLine> NoVerdictLines(const JobRecord& job) {
+    if (!HasNoVerdictInput(job)) return {};
+    return MakePageLines(job, {PageLineId::InvalidInputs});
+}
+
 std::vector<PageLine> HintLines(const JobRecord& job, const ListContext& list) {
     return MakePageLines(job, HintLineIds(job, list), list);
 }

@@ -75,6 +75,10 @@ std::vector<PageLine> ResultLines(const JobRecord& job);
 // listing's header.
 bool ShowsVerdict(const JobRecord& job);
 std::vector<PageLine> VerdictLines(const JobRecord& job);  // the verdict line, or none
+// In the verdict's place, the line that says why an input keeps the job from having one (the
+// hint InvalidInputs), or none: what the printout shows of the hints, so that a printed page
+// without a verdict says why.
+std::vector<PageLine> NoVerdictLines(const JobRecord& job);
 
 // Every line in production order: the input lines, then, unless HasGeometry fails, the
 // result lines and the verdict.

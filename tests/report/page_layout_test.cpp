@@ -148,7 +148,7 @@ TEST(ScreenPageTest, VerdictStandsBetweenTheResultsAndTheListing) {
 }
 
 // The hints are the window's: the screen draws them in grey and goes back to black, paper
-// leaves them out and keeps the verdict.
+// leaves them out and keeps the verdict, or why there is none.
 TEST(ScreenPageTest, HintsOnScreenOnlyVerdictOnPaperToo) {
     JobRecord startUp;
     ResetJobInputs(startUp);
@@ -190,6 +190,18 @@ TEST(ScreenPageTest, HintsOnScreenOnlyVerdictOnPaperToo) {
                         {{testing::WorkedMiddlePage()[9], 2518, 4105, kBlack},
                          {testing::kWorkedMiddleVerdict, 643, 4261, Rgb{128, 128, 0}}});
     EXPECT_EQ(FindText(calculated.Calls(), "№2 из 5"), -1);
+
+    // A page without a verdict says why on paper too, in the verdict's place.
+    JobRecord shallow = CalculatedMiddleJob();
+    shallow.h0 = 0;
+    ASSERT_TRUE(Calculate(shallow));
+    RecordingSurface unjudged;
+    PrintPage(unjudged, shallow, PagePictures{}, k600DpiPrinter, 1, loaded);
+    const int why = FindText(unjudged.Calls(), InvalidInputsLine(shallow));
+    ASSERT_GE(why, 0);
+    EXPECT_EQ(unjudged.Calls()[why].args, (std::vector<int>{643, 4261}));
+    EXPECT_EQ(FindText(unjudged.Calls(), testing::kWorkedMiddleVerdict), -1);
+    EXPECT_EQ(FindText(calculated.Calls(), InvalidInputsLine(shallow)), -1);
 }
 
 struct ScrollCase {
