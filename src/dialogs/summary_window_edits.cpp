@@ -306,6 +306,7 @@ bool SummaryWindow::SpreadToColumns(const std::vector<std::size_t>& chosen,
         const auto source = std::find_if(all.begin(), all.end(), [&](std::size_t entry) {
             return changeOf.count(entry) != 0 && !(current(entry) == list_.At(entry));
         });
+        if (source == all.end()) continue;
         const JobEntry& from = current(*source);
         ColumnInputKinds differ = 0;
         for (const std::size_t entry : all) {
