@@ -183,20 +183,14 @@ void CListDlg::OnReplace() {
     if (entry == old) return;
     std::vector<std::pair<std::size_t, JobEntry>> entries;
     // The column's other cases share its section and materials: a change of them is offered
-    // to all of them at once, so that no case keeps the old section.
+    // to all of them at once, so that no case keeps the old section. The question names what
+    // the others would take.
     if (entry.title == old.title && !SameColumnInputs(entry, old)) {
-        const std::vector<std::size_t> cases = CasesOfColumn(list_, old.title);
-        if (cases.size() > 1 &&
-            AskYesNo(this, kQuestionCaption,
-                     QString::fromUtf8(kApplyToColumnQuestion)
-                         .arg(cases.size())
-                         .arg(QString::fromStdString(WithoutControls(old.title))))) {
-            for (const std::size_t other : cases) {
-                if (other == index) continue;
-                JobEntry updated = list_.At(other);
-                CopyColumnInputs(entry, updated);
-                entries.emplace_back(other, std::move(updated));
-            }
+        ColumnSpread spread = SpreadColumnInputs(list_, index, entry);
+        if (spread.kinds != 0 && AskYesNo(this, kQuestionCaption,
+                                          QString::fromStdString(ApplyToColumnQuestion(
+                                              spread.kinds, {old.title}, spread.cases)))) {
+            entries = std::move(spread.entries);
         }
     }
     entries.emplace_back(index, std::move(entry));

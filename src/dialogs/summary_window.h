@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "dialogs/summary_model.h"
@@ -40,10 +41,13 @@ class ListHistory;
 // list), under the dialogs' rules (SetInputFromText): a refused text is told through the
 // message seam and changes nothing. Every edit is a step of `history`, which owns the list's
 // changes: an edit of the section, the position, the slab kind or the materials of a case
-// whose column (title) has other cases first asks kApplyToColumnQuestion, and "Да" writes
-// those inputs into every case of the column in the same step, each keeping its loads.
+// whose column (title) has other cases that differ from it first asks ApplyToColumnQuestion,
+// naming what differs, and "Да" writes the column's inputs into every case of the column in
+// the same step, each keeping its loads; "Нет" changes the one case.
 // "Изменить выбранные..." ("editSelected") sets one input of every selected row as one step
-// (SetInputDialog). "Отменить" ("undo", Ctrl+Z) and "Повторить" ("redo", Ctrl+Y) undo and
+// (SetInputDialog), and a column's input set in some of a column's cases asks the same, once
+// for all such columns (SpreadToColumns).
+// "Отменить" ("undo", Ctrl+Z) and "Повторить" ("redo", Ctrl+Y) undo and
 // redo the history's steps, their tool tips naming the step. The window follows the
 // history's signals: replaced entries make only their rows again (ungrouped they stay where
 // they are until the next sort; grouped, the columns are made again); a removed or restored
@@ -113,6 +117,12 @@ private:
     void OnEditSelected();
     // The entries of the selected rows; grouped, all the cases of a closed column's row.
     std::vector<std::size_t> SelectedEntries() const;
+    // After "Изменить выбранные..." made `changes` of the `chosen` entries in a column's
+    // input: where the columns (titles) of changed entries have cases not chosen, asks once
+    // whether every case of those columns takes it, and "Да" adds them to the changes. True
+    // for "Да".
+    bool SpreadToColumns(const std::vector<std::size_t>& chosen,
+                         std::vector<std::pair<std::size_t, JobEntry>>& changes);
     void ToggleColumnOf(int row);
     void FollowSelection();
 

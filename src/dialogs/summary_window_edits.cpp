@@ -9,7 +9,10 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QUndoStack>
+#include <algorithm>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "dialogs/summary_edit.h"
@@ -191,20 +194,13 @@ void SummaryWindow::EditCell(std::size_t entry, SummaryColumn column, const QVar
     std::vector<std::pair<std::size_t, JobEntry>> changes = {{entry, edited}};
     QString text = QStringLiteral("Изменить %1 в задании №%2").arg(StepName(column)).arg(entry + 1);
     if (IsColumnInput(*input)) {
-        const std::vector<std::size_t> cases = CasesOfColumn(list_, edited.title);
-        const QString title = QString::fromStdString(edited.title);
-        if (cases.size() > 1 && AskYesNo(this, QString::fromUtf8(kApplicationCaption),
-                                         QString::fromUtf8(kApplyToColumnQuestion)
-                                             .arg(static_cast<qulonglong>(cases.size()))
-                                             .arg(title))) {
-            for (const std::size_t other : cases) {
-                if (other == entry) continue;
-                JobEntry changed = list_.At(other);
-                CopyColumnInputs(edited, changed);
-                changes.emplace_back(other, std::move(changed));
-            }
+        ColumnSpread spread = SpreadColumnInputs(list_, entry, edited);
+        if (spread.kinds != 0 && AskYesNo(this, QString::fromUtf8(kApplicationCaption),
+                                          QString::fromStdString(ApplyToColumnQuestion(
+                                              spread.kinds, {edited.title}, spread.cases)))) {
+            for (auto& change : spread.entries) changes.push_back(std::move(change));
             text = QStringLiteral("Изменить %1 во всех сочетаниях колонны «%2»")
-                       .arg(StepName(column), title);
+                       .arg(StepName(column), QString::fromStdString(edited.title));
         }
     }
     history_.Replace(text, std::move(changes));
@@ -259,10 +255,87 @@ bool SummaryWindow::SetSelectedInput(SummaryInput input, const QVariant& value) 
         }
         changes.emplace_back(entry, std::move(changed));
     }
-    const QString text = QStringLiteral("Изменить %1 в выбранных заданиях (%2)")
-                             .arg(StepName(input))
-                             .arg(static_cast<qulonglong>(changes.size()));
+    QString text = QStringLiteral("Изменить %1 в выбранных заданиях (%2)")
+                       .arg(StepName(input))
+                       .arg(static_cast<qulonglong>(changes.size()));
+    if (IsColumnInput(input) && SpreadToColumns(entries, changes))
+        text += QStringLiteral(" и во всех сочетаниях их колонн");
     return history_.Replace(text, std::move(changes));
+}
+
+bool SummaryWindow::SpreadToColumns(const std::vector<std::size_t>& chosen,
+                                    std::vector<std::pair<std::size_t, JobEntry>>& changes) {
+    // The columns whose cases the step changes, each with its cases in the list's order, found
+    // in one walk through the list however many columns there are.
+    std::unordered_map<std::size_t, std::size_t> changeOf;  // entry -> its place in `changes`
+    std::unordered_map<std::string_view, std::vector<std::size_t>> casesOf;
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const auto& [entry, changed] = changes[i];
+        changeOf.emplace(entry, i);
+        if (!changed.title.empty() && !(changed == list_.At(entry)))
+            casesOf.emplace(list_.At(entry).title, std::vector<std::size_t>{});
+    }
+    if (casesOf.empty()) return false;
+    std::vector<std::string_view> columns;  // in the order of their first cases
+    std::size_t index = 0;
+    for (const JobEntry& entry : list_) {
+        const auto column = casesOf.find(entry.title);
+        if (column != casesOf.end()) {
+            if (column->second.empty()) columns.push_back(column->first);
+            column->second.push_back(index);
+        }
+        ++index;
+    }
+    const std::unordered_set<std::size_t> isChosen(chosen.begin(), chosen.end());
+    // A column all of whose cases are chosen stays as the step leaves it. In one that has
+    // others, they take the column's inputs of its first changed case, as a cell's edit gives
+    // them, and so do the chosen cases that differ from it in other inputs than this one.
+    const auto current = [this, &changes, &changeOf](std::size_t entry) -> const JobEntry& {
+        const auto change = changeOf.find(entry);
+        return change != changeOf.end() ? changes[change->second].second : list_.At(entry);
+    };
+    ColumnInputKinds kinds = 0;
+    std::vector<std::string> titles;
+    std::size_t cases = 0;
+    std::vector<std::pair<std::size_t, JobEntry>> spread;
+    for (const std::string_view column : columns) {
+        const std::vector<std::size_t>& all = casesOf.at(column);
+        if (std::all_of(all.begin(), all.end(),
+                        [&isChosen](std::size_t entry) { return isChosen.count(entry) != 0; }))
+            continue;
+        const auto source = std::find_if(all.begin(), all.end(), [&](std::size_t entry) {
+            return changeOf.count(entry) != 0 && !(current(entry) == list_.At(entry));
+        });
+        if (source == all.end()) continue;
+        const JobEntry& from = current(*source);
+        ColumnInputKinds differ = 0;
+        for (const std::size_t entry : all) {
+            if (entry == *source) continue;
+            const ColumnInputKinds kind = DifferingColumnInputs(from, current(entry));
+            if (kind == 0) continue;
+            differ |= kind;
+            JobEntry changed = current(entry);
+            CopyColumnInputs(from, changed);
+            spread.emplace_back(entry, std::move(changed));
+        }
+        if (differ == 0) continue;
+        kinds |= differ;
+        titles.emplace_back(column);
+        cases += all.size();
+    }
+    if (titles.empty() ||
+        !AskYesNo(this, QString::fromUtf8(kApplicationCaption),
+                  QString::fromStdString(ApplyToColumnQuestion(kinds, titles, cases))))
+        return false;
+    for (auto& [entry, changed] : spread) {
+        const auto change = changeOf.find(entry);
+        if (change != changeOf.end()) {
+            changes[change->second].second = std::move(changed);
+        } else {
+            changes.emplace_back(entry, std::move(changed));
+        }
+    }
+    return true;
 }
 
 void SummaryWindow::ToggleColumnOf(int row) {

@@ -9,12 +9,14 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "dialog_test_support.h"
 #include "dialogs/help_notes.h"
+#include "jobs/column_cases.h"
 #include "modal_driver.h"
 #include "widgets/message_box.h"
 
@@ -460,33 +462,65 @@ TEST(ListDialogTest, ReplacingPutsTheWholeJobInPlaceAndAnEqualOneChangesNothing)
 }
 
 // "Заменить" of a column's case whose section or materials changed offers them to the column's
-// other cases (the entries of the same title), once; each case keeps its loads. A change of
-// loads only, of the title, or of a column with no other case asks nothing.
+// other cases (the entries of the same title), once, naming what they would take; each case
+// keeps its loads. A change of loads only, of the title, of a column with no other case, or one
+// the other cases have already asks nothing.
 TEST(ListDialogTest, ReplacingAColumnsCaseOffersItsSectionToTheOtherCases) {
-    const auto column = [] {
-        JobList list;
-        for (int n = 1; n <= 4; ++n) {
-            JobEntry entry = Entry(n);
-            entry.a = 40;
-            entry.title = n == 3 ? "K2" : "K1";  // K1: entries 1, 2 and 4
-            list.Append(entry);
-        }
-        return list;
-    };
     const struct {
         const char* name;
         std::function<void(JobRecord&)> edit;
+        std::function<void(JobEntry&)> others;  // what the column's other cases held before
         std::vector<Reply> replies;
-        bool asked;
+        const char* question;  // none: not asked
         bool othersTakeIt;
     } cases[] = {
-        {"h0 and Rbt, Да", [](JobRecord& j) { j.h0 = 25, j.Rbt = 8.3; }, {Reply::Yes}, true, true},
-        {"h0, Нет", [](JobRecord& j) { j.h0 = 25; }, {Reply::No}, true, false},
-        {"the loads only", [](JobRecord& j) { j.F = 7777, j.Mz = 5; }, {}, false, false},
-        {"another title", [](JobRecord& j) { j.h0 = 25, j.title = "K9"; }, {}, false, false},
+        {"h0 and Rbt, Да",
+         [](JobRecord& j) { j.h0 = 25, j.Rbt = 8.3; },
+         {},
+         {Reply::Yes},
+         "Применить рабочую высоту h0 и материалы ко всем 3 сочетаниям колонны «K1»?",
+         true},
+        {"h0, Нет",
+         [](JobRecord& j) { j.h0 = 25; },
+         {},
+         {Reply::No},
+         "Применить рабочую высоту h0 ко всем 3 сочетаниям колонны «K1»?",
+         false},
+        {"the section",
+         [](JobRecord& j) { j.a = 45; },
+         {},
+         {Reply::Yes},
+         "Применить сечение ко всем 3 сочетаниям колонны «K1»?",
+         true},
+        // The others differed in their materials already: "Да" gives them the job's too.
+        {"h0 where the materials differ",
+         [](JobRecord& j) { j.h0 = 25; },
+         [](JobEntry& e) { e.Rsw = 2250; },
+         {Reply::Yes},
+         "Применить рабочую высоту h0 и материалы ко всем 3 сочетаниям колонны «K1»?",
+         true},
+        {"h0 the others have",
+         [](JobRecord& j) { j.h0 = 25; },
+         [](JobEntry& e) { e.h0 = 25; },
+         {},
+         nullptr,
+         false},
+        {"the loads only", [](JobRecord& j) { j.F = 7777, j.Mz = 5; }, {}, {}, nullptr, false},
+        {"another title", [](JobRecord& j) { j.h0 = 25, j.title = "K9"; }, {}, {}, nullptr, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const auto column = [&c] {
+            JobList list;
+            for (int n = 1; n <= 4; ++n) {
+                JobEntry entry = Entry(n);
+                entry.a = 40;
+                entry.title = n == 3 ? "K2" : "K1";  // K1: entries 1, 2 and 4
+                if (c.others && n != 2 && n != 3) c.others(entry);
+                list.Append(entry);
+            }
+            return list;
+        };
         JobList list = column();
         const JobList before = column();
         JobRecord job;
@@ -499,21 +533,17 @@ TEST(ListDialogTest, ReplacingAColumnsCaseOffersItsSectionToTheOtherCases) {
         dialog.StartAt(2);
         dialog.show();
         Click(&dialog, "replace");
-        ASSERT_EQ(messages.questions.size(), c.asked ? 1u : 0u);
-        if (c.asked) {
-            EXPECT_EQ(messages.questions[0].text,
-                      QStringLiteral("Применить сечение и материалы ко всем 3 сочетаниям колонны "
-                                     "«K1»?"));
+        ASSERT_EQ(messages.questions.size(), c.question ? 1u : 0u);
+        if (c.question) {
+            EXPECT_EQ(messages.questions[0].text.toStdString(), c.question);
         }
         EXPECT_EQ(list.At(1), EntryFromJob(job));
         EXPECT_EQ(list.At(2), before.At(2));  // another column
         for (const std::size_t other : {0u, 3u}) {
             JobEntry expected = before.At(other);
-            if (c.othersTakeIt) {
-                expected.h0 = 25;
-                expected.Rbt = 8.3;
-            }
+            if (c.othersTakeIt) CopyColumnInputs(EntryFromJob(job), expected);
             EXPECT_EQ(list.At(other), expected) << other;
+            EXPECT_EQ(list.At(other).F, before.At(other).F);
         }
     }
 }

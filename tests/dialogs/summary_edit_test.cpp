@@ -308,9 +308,8 @@ TEST_F(SummaryEditTest, AColumnInputAppliedToEveryCaseOfTheColumnOrNot) {
         messages.replies = {reply};
         TypeIntoCell(0, C::h0, "25");
         ASSERT_EQ(messages.questions.size(), 1u);
-        EXPECT_EQ(
-            messages.questions[0].text,
-            QStringLiteral("Применить сечение и материалы ко всем 2 сочетаниям колонны «К1»?"));
+        EXPECT_EQ(messages.questions[0].text,
+                  QStringLiteral("Применить рабочую высоту h0 ко всем 2 сочетаниям колонны «К1»?"));
         EXPECT_EQ(messages.questions[0].buttons, (QStringList{"Да", "Нет"}));
         std::vector<JobEntry> edited = original;
         edited[0].h0 = 25;
@@ -389,6 +388,121 @@ TEST_F(SummaryEditTest, EditSelectedSetsOneInputForAllRowsAsOneStep) {
     EXPECT_EQ(EntriesOf(list), edited);
     EXPECT_EQ(Stack().undoText().toStdString(), "Изменить Rbt в выбранных заданиях (3)");
     EXPECT_EQ(Table().selectionModel()->selectedRows().size(), 2);
+}
+
+// "Изменить выбранные..." of a column's input on some of a column's cases asks, once, as an
+// edit in a cell does, naming what the column's other cases would take: "Да" writes the
+// column's inputs into every case of those columns, each keeping its loads, "Нет" changes the
+// chosen rows only; either is one step that Ctrl+Z undoes whole. Loads, titles, columns all of
+// whose cases are chosen and columns of one case ask nothing.
+TEST_F(SummaryEditTest, EditSelectedOnSomeCasesOfAColumnAsksForTheWholeColumn) {
+    auto* editSelected = window.findChild<QPushButton*>(QStringLiteral("editSelected"));
+    ASSERT_NE(editSelected, nullptr);
+    using Entries = std::vector<JobEntry>;
+    const struct Case {
+        const char* name;
+        std::function<void(Entries&)> before;  // the list as the case finds it; none: Fixture
+        std::vector<int> rows;                 // chosen: entry numbers less one
+        const char* input;
+        const char* value;  // typed, or chosen from the list of the position or the slab kind
+        Reply reply;
+        const char* question;                // none: not asked
+        std::function<void(Entries&)> edit;  // what the entries become
+        const char* step;
+    } cases[] = {
+        // clang-format off
+        {"h0 of one case of К1, Да", {}, {0, 1}, "h0, см", "25", Reply::Yes,
+         "Применить рабочую высоту h0 ко всем 2 сочетаниям колонны «К1»?",
+         [](Entries& e) { e[0].h0 = e[1].h0 = e[2].h0 = 25; },
+         "Изменить h0 в выбранных заданиях (2) и во всех сочетаниях их колонн"},
+        {"h0 of one case of К1, Нет", {}, {0, 1}, "h0, см", "25", Reply::No,
+         "Применить рабочую высоту h0 ко всем 2 сочетаниям колонны «К1»?",
+         [](Entries& e) { e[0].h0 = e[1].h0 = 25; },
+         "Изменить h0 в выбранных заданиях (2)"},
+        {"the slab kind of К1's other case", {}, {2}, "Тип плиты", "Фунд. плита", Reply::Yes,
+         "Применить тип плиты ко всем 2 сочетаниям колонны «К1»?",
+         [](Entries& e) { e[0].slabKind = e[2].slabKind = kSlabMat; },
+         "Изменить тип плиты в выбранных заданиях (1) и во всех сочетаниях их колонн"},
+        // The other case's materials differed already: "Да" makes the column one again.
+        {"h0 where the materials differ", [](Entries& e) { e[2].Rsw = 2250; }, {0}, "h0, см",
+         "25", Reply::Yes,
+         "Применить рабочую высоту h0 и материалы ко всем 2 сочетаниям колонны «К1»?",
+         [](Entries& e) { e[2].h0 = e[0].h0 = 25, e[2].Rsw = e[0].Rsw; },
+         "Изменить h0 в выбранных заданиях (1) и во всех сочетаниях их колонн"},
+        // Two columns, one question; the cases of a column are the entries of its title.
+        {"a of К1 and К2", [](Entries& e) { e[3].title = "К2"; }, {0, 1}, "a, см", "45",
+         Reply::Yes, "Применить сечение ко всем сочетаниям колонн «К1» и «К2» (сочетаний: 4)?",
+         [](Entries& e) { for (JobEntry& entry : e) entry.a = 45; },
+         "Изменить a в выбранных заданиях (2) и во всех сочетаниях их колонн"},
+        {"the position of К1's case and К2", {}, {1, 2}, "Положение", "на ребре", Reply::Yes,
+         "Применить положение колонны ко всем 2 сочетаниям колонны «К1»?",
+         [](Entries& e) { e[0].position = e[1].position = e[2].position = kPositionEdge; },
+         "Изменить положение в выбранных заданиях (2) и во всех сочетаниях их колонн"},
+        // The other case has the value already: nothing to write into it.
+        {"h0 К1's other case has", [](Entries& e) { e[2].h0 = 25; }, {0}, "h0, см", "25",
+         Reply::Yes, nullptr, [](Entries& e) { e[0].h0 = 25; },
+         "Изменить h0 в выбранных заданиях (1)"},
+        {"both cases of К1", {}, {0, 2}, "Rbt, кг/см2", "9", Reply::Yes, nullptr,
+         [](Entries& e) { e[0].Rbt = e[2].Rbt = 9; }, "Изменить Rbt в выбранных заданиях (2)"},
+        {"a load", {}, {0}, "F, т", "35", Reply::Yes, nullptr,
+         [](Entries& e) { e[0].F = 35000; }, "Изменить F в выбранных заданиях (1)"},
+        {"columns of one case", {}, {1, 3}, "h0, см", "25", Reply::Yes, nullptr,
+         [](Entries& e) { e[1].h0 = e[3].h0 = 25; }, "Изменить h0 в выбранных заданиях (2)"},
+        // clang-format on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Entries start = original;
+        if (c.before) {
+            c.before(start);
+            std::vector<std::pair<std::size_t, JobEntry>> entries;
+            for (std::size_t i = 0; i < start.size(); ++i) entries.emplace_back(i, start[i]);
+            ASSERT_TRUE(history.Replace(QStringLiteral("before"), std::move(entries)));
+            Stack().clear();
+        }
+        QItemSelection rows;
+        for (const int row : c.rows) rows.select(Index(row, C::Number), Index(row, C::Number));
+        Table().selectionModel()->select(
+            rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+
+        MessageCapture messages;
+        messages.replies = {c.reply};
+        ASSERT_TRUE(testing::DriveModal(
+            [&] { editSelected->click(); },
+            [&c](QWidget* modal) {
+                auto* inputs = Find<QComboBox>(modal, "inputChoice");
+                ASSERT_NE(inputs, nullptr);
+                inputs->setCurrentIndex(inputs->findText(QString::fromUtf8(c.input)));
+                auto* choices = Find<QComboBox>(modal, "inputValueChoice");
+                if (choices->isVisible()) {
+                    choices->setCurrentIndex(choices->findText(QString::fromUtf8(c.value)));
+                } else {
+                    Type(modal, "inputValue", c.value);
+                }
+                Click(modal, "ok");
+            }));
+        ASSERT_EQ(messages.questions.size(), c.question ? 1u : 0u);
+        if (c.question) {
+            EXPECT_EQ(messages.questions[0].text.toStdString(), c.question);
+            EXPECT_EQ(messages.questions[0].caption, QStringLiteral("Zarkelon"));
+            EXPECT_EQ(messages.questions[0].buttons, (QStringList{"Да", "Нет"}));
+        }
+        Entries edited = start;
+        c.edit(edited);
+        EXPECT_EQ(EntriesOf(list), edited);
+        EXPECT_EQ(Stack().count(), 1);
+        EXPECT_EQ(Stack().undoText().toStdString(), c.step);
+        Undo();
+        EXPECT_EQ(EntriesOf(list), start);
+        Redo();
+        EXPECT_EQ(EntriesOf(list), edited);
+
+        std::vector<std::pair<std::size_t, JobEntry>> back;
+        for (std::size_t i = 0; i < original.size(); ++i) back.emplace_back(i, original[i]);
+        history.Replace(QStringLiteral("back"), std::move(back));
+        Stack().clear();
+        ASSERT_EQ(EntriesOf(list), original);
+    }
 }
 
 // "По колоннам": a click on a column's count of cases opens it, its other cases under the

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace zarkelon {
 namespace {
 
@@ -76,6 +78,79 @@ TEST(ColumnCasesTest, ACaseOfAColumnSharesItsTitleByteForByte) {
     EXPECT_EQ(CasesOfColumn(list, "К7"), (std::vector<std::size_t>{1}));
     EXPECT_TRUE(CasesOfColumn(list, "").empty());  // untitled entries are no column
     EXPECT_TRUE(CasesOfColumn(list, "К8").empty());
+}
+
+// The question names what a case's change of the column's inputs would write into the other
+// cases, by the words of the program's pages: one kind, or several as a list in their order.
+TEST(ColumnCasesTest, WhatDiffersIsNamedAsThePagesNameIt) {
+    JobEntry from = Entry("К1", 50000);  // an edge column without a capital
+    from.slabKind = kSlabFloor;
+    const struct Case {
+        const char* name;
+        void (*change)(JobInputs&);
+        ColumnInputKinds kinds;
+        const char* words;
+    } cases[] = {
+        {"a", [](JobInputs& j) { j.a = 45; }, kColumnSection, "сечение"},
+        {"a and b", [](JobInputs& j) { j.a = 45, j.b = 35; }, kColumnSection, "сечение"},
+        {"h0", [](JobInputs& j) { j.h0 = 25; }, kColumnDepth, "рабочую высоту h0"},
+        {"position", [](JobInputs& j) { j.position = kPositionCorner; }, kColumnPosition,
+         "положение колонны"},
+        {"x0", [](JobInputs& j) { j.x0 = 28; }, kColumnX0, "расстояние x0"},
+        {"x0 and x1", [](JobInputs& j) { j.x0 = j.x1 = 28; }, kColumnX0 | kColumnX1,
+         "расстояния x0, x1"},
+        {"y0", [](JobInputs& j) { j.y0 = 3; }, kColumnY0, "расстояние y0"},
+        {"capital", [](JobInputs& j) { j.hasCapital = 1; }, kColumnCapital, "капитель"},
+        {"slab kind", [](JobInputs& j) { j.slabKind = kSlabMat; }, kColumnSlabKind, "тип плиты"},
+        {"Rbt", [](JobInputs& j) { j.Rbt = 8.3; }, kColumnMaterials, "материалы"},
+        {"Rsw", [](JobInputs& j) { j.Rsw = 2250; }, kColumnMaterials, "материалы"},
+        {"section and materials", [](JobInputs& j) { j.b = 50, j.Rbt = 8.3; },
+         kColumnSection | kColumnMaterials, "сечение и материалы"},
+        {"h0, slab kind and Rsw", [](JobInputs& j) { j.h0 = 25, j.slabKind = 0, j.Rsw = 1; },
+         kColumnDepth | kColumnSlabKind | kColumnMaterials,
+         "рабочую высоту h0, тип плиты и материалы"},
+        {"to the middle", [](JobInputs& j) { j.position = kPositionMiddle, j.x0 = j.x1 = 0; },
+         kColumnPosition | kColumnX0 | kColumnX1, "положение колонны и расстояния x0, x1"},
+        {"everything",
+         [](JobInputs& j) {
+             j.position = kPositionAsymCorner, j.slabKind = kSlabMat, j.hasCapital = 1;
+             j.a = j.b = j.h0 = j.x0 = j.x1 = j.y0 = j.Rbt = j.Rsw = 1;
+         },
+         kColumnSection | kColumnDepth | kColumnPosition | kColumnX0 | kColumnX1 | kColumnY0 |
+             kColumnCapital | kColumnSlabKind | kColumnMaterials,
+         "сечение, рабочую высоту h0, положение колонны, расстояния x0, x1, y0, капитель, тип "
+         "плиты и материалы"},
+        // A NaN differs from itself, as SameColumnInputs finds it.
+        {"h0 NaN", [](JobInputs& j) { j.h0 = std::nan(""); }, kColumnDepth, "рабочую высоту h0"},
+        {"loads and the title", [](JobInputs& j) { j.F = 1, j.Mz = 2, j.My = 3, j.title = "Б"; }, 0,
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobEntry to = from;
+        c.change(to);
+        EXPECT_EQ(DifferingColumnInputs(from, to), c.kinds);
+        EXPECT_EQ(DifferingColumnInputs(to, from), c.kinds);
+        EXPECT_EQ(SameColumnInputs(from, to), c.kinds == 0);
+        EXPECT_EQ(ColumnInputWords(c.kinds), c.words);
+    }
+}
+
+TEST(ColumnCasesTest, TheQuestionNamesTheColumnsAndCountsTheirCases) {
+    EXPECT_EQ(ApplyToColumnQuestion(kColumnDepth, {"К1"}, 3),
+              "Применить рабочую высоту h0 ко всем 3 сочетаниям колонны «К1»?");
+    EXPECT_EQ(ApplyToColumnQuestion(kColumnSection | kColumnMaterials, {"К6"}, 2),
+              "Применить сечение и материалы ко всем 2 сочетаниям колонны «К6»?");
+    EXPECT_EQ(ApplyToColumnQuestion(kColumnSection, {"К1", "К2"}, 5),
+              "Применить сечение ко всем сочетаниям колонн «К1» и «К2» (сочетаний: 5)?");
+    EXPECT_EQ(ApplyToColumnQuestion(kColumnMaterials, {"К1", "К2", "К3"}, 7),
+              "Применить материалы ко всем сочетаниям колонн «К1», «К2» и «К3» (сочетаний: 7)?");
+    EXPECT_EQ(ApplyToColumnQuestion(kColumnSlabKind, {"К1", "К2", "К3", "К4", "К5"}, 12),
+              "Применить тип плиты ко всем сочетаниям колонн «К1», «К2», «К3» и еще 2 "
+              "(сочетаний: 12)?");
+    // A title from a foreign file is shown on one line.
+    EXPECT_EQ(ApplyToColumnQuestion(kColumnCapital, {"К\n1"}, 2),
+              "Применить капитель ко всем 2 сочетаниям колонны «К\uFFFD1»?");
 }
 
 }  // namespace

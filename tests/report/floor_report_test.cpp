@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "jobs/job_list.h"
 #include "report/page_layout.h"
+#include "report/sp63_page.h"
 #include "surface/recording_surface.h"
 #include "worked.h"
 
@@ -277,28 +279,187 @@ TEST(FloorReportTest, ResultPageIsTheJobsPrintoutWithTheDimensionsValues) {
                                                 "h0/2 → h0/2 = 10"}));
 }
 
-TEST(FloorReportTest, CodePageFitsAboveTheFrame) {
-    const JobList list = Floor();
-    const FloorReport report = Report(list, false);
-    for (std::size_t page = 1; page <= report.PageCount(); ++page) {
-        if (report.PageAt(page).kind != K::Code) continue;
-        SCOPED_TRACE(page);
-        RecordingSurface surface;
-        report.DrawPage(surface, PagePictures{}, k600Dpi, page);
-        int frameTop = 0, lowestText = 0;
-        std::size_t texts = 0;
-        for (const RecordedCall& call : surface.Calls()) {
-            if (call.kind == CallKind::Rectangle) frameTop = call.args[1];
-            if (call.kind == CallKind::TextOut) ++texts;
+// A job's force moved until the code asks for the most bars it still counts: the usage just
+// under twice the concrete's capacity, so that the rows reach as far as they go.
+JobRecord WithMostBars(JobRecord job) {
+    const auto holdsWithBars = [&job](double F) {
+        JobRecord tried = job;
+        tried.F = F;
+        const auto checked = CheckBySp63(tried, kDefaultGammaB1);
+        const auto* r = std::get_if<Sp63Result>(&checked);
+        return r != nullptr && r->usage <= kSp63MostTotalShare;
+    };
+    double low = 0, high = std::max(job.F, 1.0);
+    for (int step = 0; step < 60 && holdsWithBars(high); ++step) {
+        low = high;
+        high *= 2;
+    }
+    for (int step = 0; step < 50; ++step) {
+        const double middle = (low + high) / 2;
+        (holdsWithBars(middle) ? low : high) = middle;
+    }
+    job.F = low;
+    return job;
+}
+
+// Where a call of the page's drawing reaches on the device: its box, right and bottom
+// exclusive, the viewport's origin added. A text reaches one line of the check's page down
+// (the font is the surface's and does not shrink with the page) and as far across as its
+// characters at the width the page wraps its lines by.
+struct Reach {
+    int left, top, right, bottom;
+};
+
+std::string KindName(CallKind kind) {
+    switch (kind) {
+        case CallKind::Rectangle:
+            return "Rectangle";
+        case CallKind::Ellipse:
+            return "Ellipse";
+        case CallKind::Polygon:
+            return "Polygon";
+        case CallKind::MoveTo:
+            return "MoveTo";
+        case CallKind::LineTo:
+            return "LineTo";
+        case CallKind::TextOut:
+            return "TextOut";
+        case CallKind::DrawPicture:
+            return "DrawPicture";
+        default:
+            return std::to_string(static_cast<int>(kind));
+    }
+}
+
+Reach ReachOf(const RecordedCall& call, const PrintSetup& setup) {
+    const int dx = call.origin.x, dy = call.origin.y;
+    const std::vector<int>& a = call.args;
+    switch (call.kind) {
+        case CallKind::Rectangle:
+        case CallKind::Ellipse:
+            return {a[0] + dx, a[1] + dy, a[2] + dx, a[3] + dy};
+        case CallKind::DrawPicture:
+            return {a[0] + dx, a[1] + dy, a[0] + a[2] + dx, a[1] + a[3] + dy};
+        case CallKind::Polygon: {
+            Reach r{a[0] + dx, a[1] + dy, a[0] + dx + 1, a[1] + dy + 1};
+            for (std::size_t i = 0; i + 1 < a.size(); i += 2) {
+                r.left = std::min(r.left, a[i] + dx);
+                r.right = std::max(r.right, a[i] + dx + 1);
+                r.top = std::min(r.top, a[i + 1] + dy);
+                r.bottom = std::max(r.bottom, a[i + 1] + dy + 1);
+            }
+            return r;
         }
-        for (const RecordedCall& call : surface.Calls())
-            if (call.kind == CallKind::TextOut && call.args[1] < frameTop)
-                lowestText = std::max(lowestText, call.args[1]);
-        EXPECT_GT(texts, 10u);
-        EXPECT_LT(lowestText, frameTop);
-        EXPECT_TRUE(Has(TextsOf(report, page),
-                        "Проверка на продавливание по СП 63.13330.2018 (пп. 8.1.46–8.1.52), "
-                        "γb1 = 0.9"));
+        case CallKind::MoveTo:
+        case CallKind::LineTo:
+            return {a[0] + dx, a[1] + dy, a[0] + dx + 1, a[1] + dy + 1};
+        case CallKind::TextOut: {
+            std::size_t characters = 0;
+            for (const char c : call.text)
+                if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+            const double character = double(kSp63PageWidth) / kSp63LineColumns;
+            const int width = static_cast<int>(characters * character * setup.scaleX);
+            const int left = call.align == TextAlign::CenterTop ? a[0] - width / 2 : a[0];
+            return {left + dx, a[1] + dy, left + width + dx,
+                    a[1] + static_cast<int>(kSp63LineHeight * setup.scaleY) + dy};
+        }
+        default:
+            ADD_FAILURE() << "a call the test does not know: " << static_cast<int>(call.kind);
+            return {};
+    }
+}
+
+// Every call the code's page makes lies above the frame at the foot and within the page's
+// width, as far across as the frame reaches: its texts, wrapped or not, and every line, box and
+// polygon of the plan, for pages that run long: every position with bars, the capitals and a
+// foundation mat (the longest lines, wrapped), an edge and a corner column with as many rows
+// of bars as the code counts, deep slabs, and an edge far from its column; on A4 and on the
+// shorter Letter.
+TEST(FloorReportTest, EverythingTheCodePageDrawsStandsAboveTheFrame) {
+    const auto mat = [](JobRecord job) {
+        job.slabKind = kSlabMat;
+        return job;
+    };
+    const auto deep = [](JobRecord job, double h0) {
+        job.h0 = h0;
+        return job;
+    };
+    JobRecord farEdge = testing::EdgeJob();
+    farEdge.x0 = farEdge.x1 = 900;
+    JobRecord noBars = testing::CornerJob();
+    noBars.F = 5000;
+    const struct Case {
+        const char* name;
+        JobRecord job;
+        bool bars = true;
+    } cases[] = {
+        {"middle, both moments, mat", WithMostBars(mat(testing::MiddleJobWithBothMoments()))},
+        {"edge with a capital, mat", WithMostBars(mat(testing::EdgeJobWithCapital()))},
+        {"corner with a capital, mat", WithMostBars(mat(testing::CornerJobWithCapital()))},
+        {"asymmetric corner, mat", WithMostBars(mat(testing::AsymCornerJob()))},
+        {"edge, most rows", WithMostBars(testing::EdgeJob())},
+        {"corner, most rows", WithMostBars(testing::CornerJob())},
+        {"edge, deep slab", WithMostBars(deep(testing::EdgeJob(), 150))},
+        {"corner, deep slab", WithMostBars(deep(testing::CornerJob(), 150))},
+        {"middle, deep slab", WithMostBars(deep(testing::MiddleJob(), 400))},
+        {"asymmetric corner, deep slab", WithMostBars(deep(testing::AsymCornerJob(), 300))},
+        {"edge far from the column", WithMostBars(farEdge)},
+        {"corner without bars", noBars, false},
+    };
+    const struct Sheet {
+        const char* name;
+        ReportSheet sheet;
+    } sheets[] = {{"A4", kA4}, {"Letter", {8.22, 10.72, 96, 96}}};
+    for (const Sheet& sheet : sheets) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(sheet.name) + ", " + c.name);
+            const auto checked = CheckBySp63(c.job, kDefaultGammaB1);
+            ASSERT_TRUE(std::holds_alternative<Sp63Result>(checked));
+            EXPECT_EQ(std::get<Sp63Result>(checked).reinforced, c.bars);
+            JobList list;
+            // A title as long as a job file holds it (55 characters), on its own line above
+            // the check.
+            list.Append(
+                Entry(c.job, "К-1 колонна на пересечении осей 1 и А, сочетание 2, НВ1", c.job.F));
+            const FloorReport report = Report(list, false, sheet.sheet);
+            ASSERT_EQ(report.PageAt(6).kind, K::Code);
+            RecordingSurface surface;
+            report.DrawPage(surface, PagePictures{}, k600Dpi, 6);
+            const std::vector<RecordedCall>& calls = surface.Calls();
+            // The frame is the page's last box; its drawing starts where the page's state is
+            // set again for it. What comes before is the check's page.
+            const auto frame = std::find_if(calls.rbegin(), calls.rend(), [](const auto& call) {
+                return call.kind == CallKind::Rectangle;
+            });
+            ASSERT_NE(frame, calls.rend());
+            const auto frameStart = std::find_if(frame, calls.rend(), [](const auto& call) {
+                return call.kind == CallKind::SetViewportOrigin;
+            });
+            ASSERT_NE(frameStart, calls.rend());
+            const std::vector<RecordedCall> page(calls.begin(), frameStart.base() - 1);
+            const int frameLeft = frame->args[0], frameTop = frame->args[1];
+            const int frameRight = frame->args[2];
+
+            std::size_t texts = 0, shapes = 0;
+            std::vector<std::string> outside;
+            for (const RecordedCall& call : page) {
+                if (!IsDrawingCall(call.kind) && call.kind != CallKind::MoveTo) continue;
+                ++(call.kind == CallKind::TextOut ? texts : shapes);
+                const Reach r = ReachOf(call, k600Dpi);
+                if (r.bottom > frameTop || r.left < frameLeft || r.right > frameRight) {
+                    outside.push_back(KindName(call.kind) + " " +
+                                      ::testing::PrintToString(call.args) + " " + call.text);
+                }
+            }
+            EXPECT_EQ(outside, std::vector<std::string>{})
+                << "frame " << ::testing::PrintToString(frame->args);
+            // The check's lines and its plan were drawn, not refused.
+            EXPECT_GT(texts, 20u);
+            EXPECT_GT(shapes, 20u);
+            EXPECT_TRUE(Has(TextsOf(report, 6),
+                            "Проверка на продавливание по СП 63.13330.2018 "
+                            "(пп. 8.1.46–8.1.52), γb1 = 0.9"));
+        }
     }
 }
 

@@ -1,0 +1,43 @@
+# Fails, naming them, when some test of the build tree has no time limit: a test that blocks
+# (a modal dialog nobody closes, a read that waits) would otherwise hold the whole run.
+# cmake -DCTEST=<ctest> -DBUILD=<build tree> -P time_limits_test.cmake
+execute_process(COMMAND ${CTEST} --show-only=json-v1 WORKING_DIRECTORY ${BUILD}
+  OUTPUT_VARIABLE json RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "ctest --show-only=json-v1 failed: ${status}")
+endif()
+string(JSON tests GET "${json}" tests)
+string(JSON count LENGTH "${tests}")
+if(count EQUAL 0)
+  message(FATAL_ERROR "ctest lists no tests in ${BUILD}")
+endif()
+math(EXPR last "${count} - 1")
+set(unlimited "")
+foreach(i RANGE ${last})
+  # Each test's object on its own: the whole listing is parsed once per test only.
+  string(JSON test GET "${tests}" ${i})
+  string(JSON name GET "${test}" name)
+  set(limit 0)
+  string(JSON properties ERROR_VARIABLE none GET "${test}" properties)
+  set(n 0)
+  if(NOT none)
+    string(JSON n LENGTH "${properties}")
+  endif()
+  set(j 0)
+  while(j LESS n)
+    string(JSON property GET "${properties}" ${j} name)
+    if(property STREQUAL "TIMEOUT")
+      string(JSON limit GET "${properties}" ${j} value)
+    endif()
+    math(EXPR j "${j} + 1")
+  endwhile()
+  # TIMEOUT 0 is no limit either.
+  if(NOT limit GREATER 0)
+    list(APPEND unlimited "${name}")
+  endif()
+endforeach()
+if(unlimited)
+  list(JOIN unlimited "\n  " names)
+  message(FATAL_ERROR "Tests without a TIMEOUT (zarkelon_limit_test_time() in their folder's "
+                      "CMakeLists.txt gives them one):\n  ${names}")
+endif()
