@@ -108,11 +108,13 @@ struct RunResult {
     std::string out, err;
 };
 
+// With `sp63GammaB1` the code's check is on, by that γb1 given on the command line.
 RunResult RunReport(const std::string& path, bool detailed, bool csv,
                     std::optional<double> sp63GammaB1 = std::nullopt,
                     CsvFormat format = CsvFormat::kPlain) {
     std::ostringstream out, err;
-    const int status = RunBatchReport(path, detailed, csv, sp63GammaB1, format, out, err);
+    const int status =
+        RunBatchReport(path, detailed, csv, sp63GammaB1.has_value(), sp63GammaB1, format, out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -680,7 +682,9 @@ TEST(BatchReportTest, StreamedFileReadsAsTheWholeListReport) {
         const RunResult run =
             RunReport(path, mode.detailed, mode.csv, mode.sp63GammaB1, mode.format);
         EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.err, "");
+        // The file keeps no γb1 of its own: 0.9, which 1.0 of the command line takes the place of.
+        EXPECT_EQ(run.err, mode.sp63GammaB1 == 1.0 ? GammaB1OverrideNotice(1.0, 0.9, path) + "\n"
+                                                   : std::string());
         EXPECT_TRUE(run.out == mode.whole)
             << mode.detailed << mode.csv << mode.sp63GammaB1.value_or(0);
     }
@@ -968,19 +972,20 @@ TEST(CommandLineTest, ValidAndInvalidArguments) {
     EXPECT_EQ(error, "--encoding действует только вместе с --csv-ru");
 }
 
-// --code adds the code's check by γb1 0.9 unless --gamma-b1 chooses 1.0; other factors, and
-// either option where it means nothing, are refused.
+// --code adds the code's check, by the file's γb1 unless --gamma-b1 gives 0.9 or 1.0 in its
+// place; other factors, and either option where it means nothing, are refused.
 TEST(CommandLineTest, CodeAndItsFactor) {
     struct Case {
         std::vector<std::string> args;
-        std::optional<double> sp63GammaB1;  // none: refused when `valid` is false
+        std::optional<double> gammaB1;  // the command line's; none: refused when `valid` is false
         bool valid = true;
         std::string error = {};
+        bool code = true;
     } cases[] = {
-        {{"--report", "a.zrk"}, std::nullopt},
-        {{"--report", "--code", "a.zrk"}, 0.9},
-        {{"--report", "--csv", "--code", "a.zrk"}, 0.9},
-        {{"--code", "--detailed", "--report", "a.zrk"}, 0.9},
+        {{"--report", "a.zrk"}, std::nullopt, true, {}, false},
+        {{"--report", "--code", "a.zrk"}, std::nullopt},
+        {{"--report", "--csv", "--code", "a.zrk"}, std::nullopt},
+        {{"--code", "--detailed", "--report", "a.zrk"}, std::nullopt},
         {{"--report", "--code", "--gamma-b1", "1.0", "a.zrk"}, 1.0},
         {{"--gamma-b1", "0.9", "--report", "--csv", "--code", "a.zrk"}, 0.9},
         {{"--report", "--code", "--gamma-b1", "1", "a.zrk"}, 1.0},
@@ -1019,7 +1024,8 @@ TEST(CommandLineTest, CodeAndItsFactor) {
             continue;
         }
         EXPECT_EQ(command->mode, CommandMode::Report);
-        EXPECT_EQ(command->sp63GammaB1, c.sp63GammaB1);
+        EXPECT_EQ(command->code, c.code);
+        EXPECT_EQ(command->gammaB1, c.gammaB1);
     }
 }
 
