@@ -757,6 +757,47 @@ TEST(BatchReportTest, NotesGoIntoTheReportsOfTheirEntries) {
     EXPECT_TRUE(SplitLines(RunReport(plainPath, false, true).out)[0].ends_with(",verdict"));
 }
 
+// The code's check goes by the γb1 the file keeps with its list; --gamma-b1 takes its place,
+// in every form, and a value other than the file's is told on standard error.
+TEST(BatchReportTest, TheCodeGoesByTheFilesGammaB1UnlessTheCommandLineGivesOne) {
+    JobList list = VariedList(0);
+    list.SetTitle({"", "", "", "", "", CheckMethod::Design, 1.0});
+    const testing::ScratchFolder folder("zarkelon-cli-gamma");
+    const std::string path = folder.File("short-term.zrk");
+    ASSERT_EQ(WriteJobFile(path, list), std::nullopt);
+    const std::string told =
+        "zarkelon: γb1 = 0.9 из командной строки вместо 1.0 из файла «" + path + "»\n";
+    struct Case {
+        bool csv;
+        CsvFormat format;
+        std::optional<double> commandLine;
+        double used;
+        std::string err;
+    };
+    const Case cases[] = {
+        {false, CsvFormat::kPlain, std::nullopt, 1.0, ""},
+        {true, CsvFormat::kPlain, std::nullopt, 1.0, ""},
+        {true, CsvFormat::kRussianWindows1251, std::nullopt, 1.0, ""},
+        {false, CsvFormat::kPlain, 1.0, 1.0, ""},  // the same as the file's: nothing to tell
+        {false, CsvFormat::kPlain, 0.9, 0.9, told},
+        {true, CsvFormat::kRussian, 0.9, 0.9, told},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.csv << " " << static_cast<int>(c.format) << " "
+                                          << c.commandLine.value_or(0));
+        std::ostringstream out, err;
+        EXPECT_EQ(RunBatchReport(path, false, c.csv, true, c.commandLine, c.format, out, err), 0);
+        EXPECT_EQ(err.str(), c.err);
+        EXPECT_TRUE(out.str() ==
+                    (c.csv ? CsvReport(list, c.used, c.format) : TextReport(list, false, c.used)));
+    }
+    // Without the code's check γb1 means nothing: the report is the design's alone.
+    EXPECT_EQ(RunReport(path, false, true).out, CsvReport(list));
+    EXPECT_EQ(RunReport(path, false, true).err, "");
+    EXPECT_EQ(GammaB1OverrideNotice(1.0, 0.9, "этаж.zrk"),
+              "zarkelon: γb1 = 1.0 из командной строки вместо 0.9 из файла «этаж.zrk»");
+}
+
 TEST(BatchReportTest, ADamagedNotesBlockIsToldAndTheJobsAreReported) {
     JobList list = VariedList(0);
     list.SetNote(1, "примечание");
