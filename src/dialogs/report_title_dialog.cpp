@@ -102,7 +102,7 @@ std::optional<ReportRequest> AskReportRequest(QWidget* parent, const ReportTitle
                                     "Коэффициент γb1 = 1.0, кратковременные нагрузки"},
                                    title.gammaB1 == kShortTermGammaB1);
     QComboBox* pages = AddChoice(*form, "Страницы", "comboReportPages",
-                                 {"определяющего случая каждой колонны", "каждого задания"});
+                                 {"определяющих случаев каждой колонны", "каждого задания"});
     QComboBox* output = AddChoice(*form, "Вывод", "comboReportOutput",
                                   {"в файл PDF", "на принтер", "предварительный просмотр"});
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

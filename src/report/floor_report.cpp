@@ -419,7 +419,7 @@ void FloorReport::DrawTitlePage(Surface& surface, const PrintSetup& setup) const
     rows.push_back({"Заданий в списке", std::to_string(list_->Size())});
     rows.push_back({"Колонн", std::to_string(ColumnCount())});
     rows.push_back({"Страницы", options_.perEntry ? "на каждое задание"
-                                                  : "на определяющий случай каждой колонны"});
+                                                  : "на определяющие случаи каждой колонны"});
 
     constexpr int kTop = 200, kStep = 40, kLabelWidth = 220;
     const int bottom = kTop + kStep * static_cast<int>(rows.size());
