@@ -41,9 +41,17 @@ bool CZarkelon1App::InitInstance(const QString& file) {
     });
     // The page tells the list's size, which an import changes.
     QObject::connect(doc_.get(), &CZarkelon1Doc::jobsImported, view_, &CZarkelon1View::Repaint);
-    // A change of the title block is a change of the list; a new list brings its own block.
+    // A change of the title block is a change of the list. A new list brings its own block,
+    // told once the windows that show the list have followed the list itself (listChanged comes
+    // after contentReplaced), so that they take its settings with its entries.
     QObject::connect(&title_, &ListTitle::edited, doc_.get(), [this] { doc_->SetModifiedFlag(); });
-    QObject::connect(doc_.get(), &CZarkelon1Doc::contentReplaced, &title_, &ListTitle::Replaced);
+    QObject::connect(doc_.get(), &CZarkelon1Doc::contentReplaced, &title_,
+                     [this] { titleReplaced_ = true; });
+    QObject::connect(doc_.get(), &CZarkelon1Doc::listChanged, &title_, [this] {
+        if (!titleReplaced_) return;
+        titleReplaced_ = false;
+        title_.Replaced();
+    });
     // The input commands tell the view; the document keeps whether the job is unsaved.
     QObject::connect(view_, &CZarkelon1View::jobEdited, doc_.get(), &CZarkelon1Doc::OnJobEdited);
     FollowHistory();

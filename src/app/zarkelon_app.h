@@ -53,6 +53,7 @@ private:
     ListHistory history_{list_};
     RecentFiles recent_;
     ListTitle title_{list_};
+    bool titleReplaced_ = false;  // a new list came, whose listChanged is still to come
     std::unique_ptr<PictureSet> pictures_;
     CZarkelon1View* view_ = nullptr;  // owned by the frame
     std::unique_ptr<CZarkelon1Doc> doc_;

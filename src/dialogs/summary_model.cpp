@@ -338,6 +338,11 @@ const SummaryRow& SummaryModel::RowOfEntry(std::size_t entry) const {
 const std::vector<double>* SummaryModel::Keys(SummaryColumn column,
                                               const WorkProgress& progress) const {
     auto place = keys_.find(column);
+    // Keys of another list (whoever changed it has not yet said so) are made again.
+    if (place != keys_.end() && place->second.size() != list_.Size()) {
+        keys_.erase(place);
+        place = keys_.end();
+    }
     if (place == keys_.end()) {
         std::optional<std::vector<double>> keys =
             SummaryColumnKeys(list_, column, progress, gammaB1_);

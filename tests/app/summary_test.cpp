@@ -7,6 +7,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFont>
@@ -302,10 +303,18 @@ TEST_F(SummaryCommandTest, TheCodesColumnsFollowTheListsGammaB1) {
     ASSERT_EQ(WriteJobFile(path.toStdString(), app.List()), std::nullopt);
     app.Title().SetTitle(ReportTitle{});
     EXPECT_EQ(usage(), QStringLiteral("162.3"));
+    // Opened over a longer list shown by columns: the rows are the file's, by its settings.
+    for (int i = 0; i < 3; ++i) app.List().Append(app.List().At(0));
+    app.Doc().OnListEdited();
+    window->findChild<QCheckBox*>(QStringLiteral("byColumns"))->click();
+    ASSERT_TRUE(window->Model().Grouped());
     app.Doc().SetModifiedFlag(false);
     ASSERT_TRUE(app.Doc().OpenDocumentFile(path));
-    EXPECT_EQ(usage(), QStringLiteral("146.0"));
     EXPECT_EQ(window->Model().AdoptedMethod(), CheckMethod::Design);
+    EXPECT_EQ(window->Model().GammaB1(), 1.0);
+    EXPECT_TRUE(window->Model().Grouped());
+    EXPECT_EQ(usage(), QStringLiteral("146.0"));
+    EXPECT_FALSE(app.Doc().IsModified());
 }
 
 std::string FileBytes(const QString& path) {
