@@ -25,9 +25,9 @@
 #include "generated_jobs.h"
 #include "jobs/job_list.h"
 #include "report/csv_report.h"
-#include "widgets/check_settings.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/list_history.h"
+#include "widgets/list_title.h"
 #include "widgets/message_box.h"
 
 namespace {
@@ -36,10 +36,12 @@ using namespace zarkelon;
 
 constexpr int kEntries = 1'000'000;
 
-// The γb1 the windows follow, as the application keeps it.
-const CheckSettings& Checks() {
-    static const CheckSettings checks;
-    return checks;
+// The title block the windows follow, as the application keeps it beside the list: its γb1 and
+// its adopted method are the defaults.
+const ListTitle& TitleBlock() {
+    static JobList none;
+    static const ListTitle title(none);
+    return title;
 }
 
 // The generated mix, each title its own ("Колонна 1", "Колонна 2", …).
@@ -85,7 +87,7 @@ void BM_OpenSummary(benchmark::State& state) {
     JobList& list = ListOf(state.range(0));
     ListHistory history(list);
     for (auto _ : state) {
-        SummaryWindow window(list, history, Checks(), nullptr);
+        SummaryWindow window(list, history, TitleBlock(), nullptr);
         window.show();
         const QImage shot = window.grab().toImage();
         benchmark::DoNotOptimize(shot.constBits());
@@ -107,7 +109,7 @@ void BM_ClickToSort(benchmark::State& state) {
     const auto column = static_cast<int>(state.range(1));
     JobList& list = ListOf(state.range(0));
     ListHistory history(list);
-    SummaryWindow window(list, history, Checks(), nullptr);
+    SummaryWindow window(list, history, TitleBlock(), nullptr);
     window.show();
     QTableView& table = window.Table();
     QHeaderView* header = table.horizontalHeader();
@@ -137,7 +139,7 @@ BENCHMARK(BM_ClickToSort)
 void BM_ListChangeSortedByTitle(benchmark::State& state) {
     JobList& list = DistinctTitles();
     ListHistory history(list);
-    SummaryWindow window(list, history, Checks(), nullptr);
+    SummaryWindow window(list, history, TitleBlock(), nullptr);
     window.show();
     window.Table().horizontalHeader()->setSortIndicator(static_cast<int>(SummaryColumn::Title),
                                                         Qt::AscendingOrder);
@@ -160,7 +162,7 @@ void BM_ExportIntoFile(benchmark::State& state) {
     const auto path = std::filesystem::temp_directory_path() / "zarkelon-bench-summary.csv";
     JobList& list = DistinctTitles();
     ListHistory history(list);
-    SummaryWindow window(list, history, Checks(), nullptr);
+    SummaryWindow window(list, history, TitleBlock(), nullptr);
     window.show();
     FileDialogScript files;
     for (auto _ : state) {
@@ -187,7 +189,7 @@ BENCHMARK(BM_ExportIntoFile)
 void BM_PaintFarDown(benchmark::State& state) {
     JobList& list = DistinctTitles();
     ListHistory history(list);
-    SummaryWindow window(list, history, Checks(), nullptr);
+    SummaryWindow window(list, history, TitleBlock(), nullptr);
     window.show();
     QScrollBar* bar = window.Table().verticalScrollBar();
     int step = 0;
@@ -250,11 +252,11 @@ void BM_SortByTitle(benchmark::State& state) {
 BENCHMARK(BM_SortByTitle)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 
 // Grouping with the usages still to calculate, as the check box does after the list changed,
-// the governing cases by the design's usage (method 0) or the code's (1).
+// the rows led by the design's usage (method 0) or the code's (1), each by both.
 void BM_GroupByTitle(benchmark::State& state) {
     const JobList& list = state.range(0) == 1 ? DistinctTitles() : TenCasesAColumn();
-    SummaryModel model(list);
-    if (state.range(1) != 0) model.SetGoverningMethod(CheckMethod::Sp63);
+    SummaryModel model(list, kDefaultGammaB1,
+                       state.range(1) != 0 ? CheckMethod::Sp63 : CheckMethod::Design);
     for (auto _ : state) {
         state.PauseTiming();
         model.SetGrouped(false);
@@ -317,7 +319,7 @@ JobList& ThreeCasesOfAThousandColumns() {
 struct EditedWindow {
     explicit EditedWindow(bool grouped)
         : history(ThreeCasesOfAThousandColumns()),
-          window(ThreeCasesOfAThousandColumns(), history, Checks(), nullptr) {
+          window(ThreeCasesOfAThousandColumns(), history, TitleBlock(), nullptr) {
         window.resize(1600, 900);
         window.show();
         if (grouped) window.Model().SetGrouped(true);

@@ -33,9 +33,9 @@ QDockWidget* MakeDock(QMainWindow& frame, const char* name, const QString& title
 }  // namespace
 
 QDockWidget* MakeSummaryDock(QMainWindow& frame, CZarkelon1View& view, CZarkelon1Doc& doc,
-                             const CheckSettings& checks, ListHistory& history) {
+                             const ListTitle& title, ListHistory& history) {
     QDockWidget* dock = MakeDock(frame, "summaryDock", QStringLiteral("Сводная таблица"));
-    auto* window = new SummaryWindow(view.List(), history, checks, dock);
+    auto* window = new SummaryWindow(view.List(), history, title, dock);
     dock->setWidget(window);
     // In the main window its Ctrl+Z and Ctrl+Y are the window's own, which reach every dock:
     // the same keys twice would be ambiguous and do nothing.

@@ -7,7 +7,7 @@ class QMainWindow;
 
 namespace zarkelon {
 
-class CheckSettings;
+class ListTitle;
 class CZarkelon1Doc;
 class CZarkelon1View;
 class ListHistory;
@@ -15,9 +15,9 @@ class ListHistory;
 // The summary table of the view's list in a dock "summaryDock" at the window's foot, hidden
 // until "Сводка" shows it. It follows the document's changes of the list, a row chosen in it
 // loads its entry (LoadListEntry) and the page stays beside it; the export starts beside the
-// job file. The current code's columns follow `checks`.
+// job file. It follows the list's adopted method and γb1 (`title`).
 QDockWidget* MakeSummaryDock(QMainWindow& frame, CZarkelon1View& view, CZarkelon1Doc& doc,
-                             const CheckSettings& checks, ListHistory& history);
+                             const ListTitle& title, ListHistory& history);
 
 // The list controls (CListDlg, not modal) in a dock "listDock" at the window's foot, hidden
 // until "Список" shows it. Every step is told at once: the page follows the loaded entry, the

@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
             return 0;
         case zarkelon::CommandMode::Report:
             return zarkelon::RunBatchReport(command->file, command->detailed, command->csv,
-                                            command->sp63GammaB1, command->csvFormat, std::cout,
-                                            std::cerr);
+                                            command->code, command->gammaB1, command->csvFormat,
+                                            std::cout, std::cerr);
         case zarkelon::CommandMode::Import:
             return zarkelon::RunTableImport(*command, std::cerr);
         case zarkelon::CommandMode::Png:

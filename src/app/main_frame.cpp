@@ -88,7 +88,7 @@ const CMainFrame::MenuEntry CMainFrame::kMenu[] = {
     {1, Item,        "Предв. просмотр",              "actionPreview",            57609, "",
         nullptr, [](CMainFrame& f) { f.view_->OnFilePrintPreview(); }},
     {1, Item,        "Отчет по списку...",           "actionListReport",         32802, "",
-        nullptr, [](CMainFrame& f) { OnListReport(*f.view_, f.doc_, f.checks_); }},
+        nullptr, [](CMainFrame& f) { OnListReport(*f.view_, f.doc_, f.title_); }},
     {1, Separator,   nullptr,                        nullptr,                        0, "",
         nullptr, nullptr},
     {1, RecentItems, nullptr,                        nullptr,                        0, "",
@@ -128,13 +128,13 @@ const CMainFrame::MenuEntry CMainFrame::kMenu[] = {
     {0, Item,        "Сводка",                       "actionSummary",            32792, "",
         nullptr, [](CMainFrame& f) { ShowDock(f, *f.summaryDock_); }},
     {0, Item,        "СП 63",                        "actionSp63",               32801, "",
-        nullptr, [](CMainFrame& f) { OnSp63(*f.view_, f.doc_, f.checks_); }},
+        nullptr, [](CMainFrame& f) { OnSp63(*f.view_, f.doc_, f.title_); }},
 };
 // clang-format on
 
 CMainFrame::CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& recent,
-                       CheckSettings& checks, ListHistory& history)
-    : view_(view), doc_(doc), recent_(recent), checks_(checks), history_(history) {
+                       ListTitle& title, ListHistory& history)
+    : view_(view), doc_(doc), recent_(recent), title_(title), history_(history) {
     // The title never follows the document.
     setWindowTitle(QStringLiteral("Zarkelon"));
     setWindowIcon(ProgramIcon());
@@ -167,7 +167,7 @@ void CMainFrame::BuildStatusBar() {
 }
 
 void CMainFrame::BuildDocks() {
-    summaryDock_ = MakeSummaryDock(*this, *view_, doc_, checks_, history_);
+    summaryDock_ = MakeSummaryDock(*this, *view_, doc_, title_, history_);
     listDock_ = MakeListDock(*this, *view_, doc_, history_);
     // Below the page: the list controls, and the summary under them, each as wide as the page.
     splitDockWidget(listDock_, summaryDock_, Qt::Vertical);

@@ -16,7 +16,7 @@ class QToolButton;
 
 namespace zarkelon {
 
-class CheckSettings;
+class ListTitle;
 class CZarkelon1Doc;
 class CZarkelon1View;
 class ListHistory;
@@ -41,7 +41,7 @@ public:
     static constexpr int kLeastWidth = 320;
     static constexpr int kLeastHeight = 240;
 
-    CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& recent, CheckSettings& checks,
+    CMainFrame(CZarkelon1View* view, CZarkelon1Doc& doc, RecentFiles& recent, ListTitle& title,
                ListHistory& history);
 
 public slots:
@@ -71,7 +71,7 @@ private:
     CZarkelon1View* view_;
     CZarkelon1Doc& doc_;
     RecentFiles& recent_;
-    CheckSettings& checks_;
+    ListTitle& title_;
     ListHistory& history_;
     QDockWidget* summaryDock_ = nullptr;
     QDockWidget* listDock_ = nullptr;

@@ -13,8 +13,8 @@
 #include "gfx/report_printer.h"
 #include "view/print_file_guard.h"
 #include "view/zarkelon_view.h"
-#include "widgets/check_settings.h"
 #include "widgets/file_dialogs.h"
+#include "widgets/list_title.h"
 #include "widgets/message_box.h"
 #include "widgets/read_progress_dialog.h"
 
@@ -94,7 +94,7 @@ QString PdfPathBeside(const QString& path) {
 
 }  // namespace
 
-void OnListReport(CZarkelon1View& view, CZarkelon1Doc& doc, const CheckSettings& checks) {
+void OnListReport(CZarkelon1View& view, CZarkelon1Doc& doc, ListTitle& title) {
     QWidget* parent = view.window();
     JobList& list = view.List();
     if (list.Empty()) {
@@ -106,13 +106,9 @@ void OnListReport(CZarkelon1View& view, CZarkelon1Doc& doc, const CheckSettings&
     const std::optional<ReportRequest> request =
         AskReportRequest(parent, list.Title(), QString::fromStdString(TodayText()));
     if (!request) return;
-    if (!(request->title == list.Title())) {
-        list.SetTitle(request->title);
-        doc.SetModifiedFlag();
-    }
+    title.SetTitle(request->title);
     FloorReportOptions options;
     options.perEntry = request->perEntry;
-    options.gammaB1 = checks.GammaB1();
     options.pyramid = view.Job().pyramidView;
     options.today = TodayText();
     const ScreenDpi screen{view.screenDpiX, view.screenDpiY};

@@ -46,11 +46,11 @@ protected:
 
 }  // namespace
 
-void OnSp63(CZarkelon1View& view, CZarkelon1Doc& doc, CheckSettings& checks) {
+void OnSp63(CZarkelon1View& view, CZarkelon1Doc& doc, ListTitle& title) {
     QWidget* frame = view.window();
     auto* window = frame->findChild<Sp63Window*>(QString(), Qt::FindDirectChildrenOnly);
     if (!window) {
-        window = new Sp63Window(view.Job(), checks, frame);
+        window = new Sp63Window(view.Job(), title, frame);
         QObject::connect(&view, &CZarkelon1View::jobChanged, window, &Sp63Window::ShowJob);
         // Where the user left it last time; the first time beside the main window, so that the
         // page stays in view.

@@ -3,7 +3,7 @@
 
 namespace zarkelon {
 
-class CheckSettings;
+class ListTitle;
 class CZarkelon1Doc;
 class CZarkelon1View;
 
@@ -11,8 +11,8 @@ class CZarkelon1View;
 // first call as a window of the main window's and placed where it was left in the last run, or
 // else beside the main window (its size and place are kept whenever it is hidden), and shown,
 // raised and activated at every call. It follows the job whenever the view repaints the page for it
-// (jobChanged) and the γb1 of `checks`, the application's, which its radio buttons set; its PDF
-// file is offered beside the job file.
-void OnSp63(CZarkelon1View& view, CZarkelon1Doc& doc, CheckSettings& checks);
+// (jobChanged) and the list's γb1 (`title`), which its radio buttons set; its PDF file is
+// offered beside the job file.
+void OnSp63(CZarkelon1View& view, CZarkelon1Doc& doc, ListTitle& title);
 
 }  // namespace zarkelon

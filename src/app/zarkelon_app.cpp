@@ -27,7 +27,7 @@ CZarkelon1App::~CZarkelon1App() = default;
 bool CZarkelon1App::InitInstance(const QString& file) {
     view_ = new CZarkelon1View(job_, list_, PagePictures{});
     doc_ = std::make_unique<CZarkelon1Doc>(list_, job_, recent_);
-    frame_ = std::make_unique<CMainFrame>(view_, *doc_, recent_, checks_, history_);
+    frame_ = std::make_unique<CMainFrame>(view_, *doc_, recent_, title_, history_);
     // The document tells what changed; the page and the menu follow.
     doc_->SetDialogParent(frame_.get());
     QObject::connect(doc_.get(), &CZarkelon1Doc::contentReplaced, view_,
@@ -41,6 +41,17 @@ bool CZarkelon1App::InitInstance(const QString& file) {
     });
     // The page tells the list's size, which an import changes.
     QObject::connect(doc_.get(), &CZarkelon1Doc::jobsImported, view_, &CZarkelon1View::Repaint);
+    // A change of the title block is a change of the list. A new list brings its own block,
+    // told once the windows that show the list have followed the list itself (listChanged comes
+    // after contentReplaced), so that they take its settings with its entries.
+    QObject::connect(&title_, &ListTitle::edited, doc_.get(), [this] { doc_->SetModifiedFlag(); });
+    QObject::connect(doc_.get(), &CZarkelon1Doc::contentReplaced, &title_,
+                     [this] { titleReplaced_ = true; });
+    QObject::connect(doc_.get(), &CZarkelon1Doc::listChanged, &title_, [this] {
+        if (!titleReplaced_) return;
+        titleReplaced_ = false;
+        title_.Replaced();
+    });
     // The input commands tell the view; the document keeps whether the job is unsaved.
     QObject::connect(view_, &CZarkelon1View::jobEdited, doc_.get(), &CZarkelon1Doc::OnJobEdited);
     FollowHistory();

@@ -8,8 +8,8 @@
 #include "app/recent_files.h"
 #include "core/job_record.h"
 #include "jobs/job_list.h"
-#include "widgets/check_settings.h"
 #include "widgets/list_history.h"
+#include "widgets/list_title.h"
 
 namespace zarkelon {
 
@@ -37,8 +37,8 @@ public:
     CZarkelon1Doc& Doc() { return *doc_; }
     CZarkelon1View& View() { return *view_; }
     CMainFrame& Frame() { return *frame_; }
-    // The settings of the current code's check, for the windows that show it.
-    CheckSettings& Checks() { return checks_; }
+    // The list's title block with its adopted method and γb1, for the windows that show them.
+    ListTitle& Title() { return title_; }
     // The undoable edits of the list, for the windows that edit it.
     ListHistory& History() { return history_; }
 
@@ -52,7 +52,8 @@ private:
     JobList list_;
     ListHistory history_{list_};
     RecentFiles recent_;
-    CheckSettings checks_;
+    ListTitle title_{list_};
+    bool titleReplaced_ = false;  // a new list came, whose listChanged is still to come
     std::unique_ptr<PictureSet> pictures_;
     CZarkelon1View* view_ = nullptr;  // owned by the frame
     std::unique_ptr<CZarkelon1Doc> doc_;

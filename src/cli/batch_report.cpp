@@ -13,6 +13,7 @@
 #include "jobs/job_file.h"
 #include "platform/system_reason.h"
 #include "report/csv_report.h"
+#include "report/number_format.h"
 #include "report/parallel_work.h"
 #include "report/text_report.h"
 
@@ -228,8 +229,13 @@ bool WriteRecords(JobFileRecords& file, const BatchMaker& maker, Output& output)
 
 }  // namespace
 
-int RunBatchReport(const std::string& path, bool detailed, bool csv,
-                   std::optional<double> sp63GammaB1, CsvFormat csvFormat, std::ostream& out,
+std::string GammaB1OverrideNotice(double commandLine, double file, const std::string& path) {
+    return "zarkelon: γb1 = " + FormatFixed1(commandLine) + " из командной строки вместо " +
+           FormatFixed1(file) + " из файла «" + path + "»";
+}
+
+int RunBatchReport(const std::string& path, bool detailed, bool csv, bool code,
+                   std::optional<double> gammaB1, CsvFormat csvFormat, std::ostream& out,
                    std::ostream& err) {
     JobFileRecords file(path);
     // A file refused before its entries writes nothing but the reason.
@@ -245,6 +251,13 @@ int RunBatchReport(const std::string& path, bool detailed, bool csv,
     }
     if (extras.damage)
         err << "zarkelon: предупреждение: " << DamagedNotesNotice(path, *extras.damage) << '\n';
+    // The code's check goes by the list's γb1, which the block after the records keeps.
+    std::optional<double> sp63GammaB1;
+    if (code) {
+        sp63GammaB1 = gammaB1.value_or(extras.title.gammaB1);
+        if (*sp63GammaB1 != extras.title.gammaB1)
+            err << GammaB1OverrideNotice(*sp63GammaB1, extras.title.gammaB1, path) << '\n';
+    }
     Output output(out);
     std::string header;
     if (csv) AppendCsvHeader(header, sp63GammaB1.has_value(), csvFormat, !extras.notes.empty());

@@ -22,24 +22,24 @@ namespace zarkelon {
 // writing to it fails, the reading stops and the one line on `err` says so, with the system's
 // cause where the stream left one in errno ("...: на диске нет места"); the result is 1.
 //
-// With `sp63GammaB1` each job's report adds the current code's check by that γb1: its lines
-// after the design's (TextReport), or its columns after the design's (CsvReport).
+// With `code` each job's report adds the current code's check: its lines after the design's
+// (TextReport), or its columns after the design's (CsvReport). The check goes by the γb1 the
+// file keeps with its list (its title block's), or by `gammaB1` when given; a `gammaB1` other
+// than the file's is told on `err` in one line (GammaB1OverrideNotice) before the report.
 //
 // The CSV is written in `csvFormat` (CsvReport's bytes in that form).
-int RunBatchReport(const std::string& path, bool detailed, bool csv,
-                   std::optional<double> sp63GammaB1, CsvFormat csvFormat, std::ostream& out,
+int RunBatchReport(const std::string& path, bool detailed, bool csv, bool code,
+                   std::optional<double> gammaB1, CsvFormat csvFormat, std::ostream& out,
                    std::ostream& err);
 
-// The CSV in its present form.
-inline int RunBatchReport(const std::string& path, bool detailed, bool csv,
-                          std::optional<double> sp63GammaB1, std::ostream& out, std::ostream& err) {
-    return RunBatchReport(path, detailed, csv, sp63GammaB1, CsvFormat::kPlain, out, err);
-}
-
-// The report of the design's method alone.
+// The report of the design's method alone, the CSV in its present form.
 inline int RunBatchReport(const std::string& path, bool detailed, bool csv, std::ostream& out,
                           std::ostream& err) {
-    return RunBatchReport(path, detailed, csv, std::nullopt, out, err);
+    return RunBatchReport(path, detailed, csv, false, std::nullopt, CsvFormat::kPlain, out, err);
 }
+
+// The line that tells that the command line's γb1 takes the place of the file's:
+// "zarkelon: γb1 = 1.0 из командной строки вместо 0.9 из файла «path»".
+std::string GammaB1OverrideNotice(double commandLine, double file, const std::string& path);
 
 }  // namespace zarkelon

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <string_view>
 
-#include "core/methods/sp63_method.h"
 #include "core/program_identity.h"
+#include "jobs/report_title.h"
 
 namespace zarkelon {
 
@@ -28,9 +28,10 @@ std::string UsageText() {
            "           ФАЙЛ\n"
            "      добавить к каждому заданию проверку на продавливание по СП 63.13330.2018:\n"
            "      ее строки после результатов или, с --csv, столбцы sp63_... после verdict\n"
-           "      (с --csv-ru столбцы «СП 63: ...» после «Вывод»)\n"
-           "      --gamma-b1  коэффициент условий работы бетона γb1: 0.9 (по умолчанию,\n"
-           "                  длительные нагрузки) или 1.0 (кратковременные)\n"
+           "      (с --csv-ru столбцы «СП 63: ...» после «Вывод»); коэффициент условий\n"
+           "      работы бетона γb1 берется из файла (0.9, если в файле его нет)\n"
+           "      --gamma-b1  γb1 вместо записанного в файле: 0.9 (длительные нагрузки)\n"
+           "                  или 1.0 (кратковременные)\n"
            "  zarkelon --png ВЫХОД.png [--entry N] [--detailed] [--pyramid] ФАЙЛ\n"
            "      нарисовать страницу результатов задания N (по умолчанию 1) в картинку\n"
            "      950 x 713; --pyramid добавляет рисунки пирамиды продавливания\n"
@@ -38,8 +39,9 @@ std::string UsageText() {
            "      напечатать то же задание в PDF (A4; с --detailed две страницы)\n"
            "  zarkelon --pdf ВЫХОД.pdf --all [--per-entry] [--gamma-b1 0.9|1.0] [--pyramid] ФАЙЛ\n"
            "      отчет по списку в PDF (A4): титульный лист, содержание, сводная таблица и\n"
-           "      страницы определяющего случая каждой колонны (с --per-entry - каждого\n"
-           "      задания): результаты, промежуточные результаты, проверка по СП 63\n"
+           "      страницы определяющих случаев каждой колонны (с --per-entry - каждого\n"
+           "      задания): результаты, промежуточные результаты, проверка по СП 63;\n"
+           "      принятый в проекте метод и γb1 берутся из файла, --gamma-b1 заменяет γb1\n"
            "  zarkelon --import ТАБЛИЦА.csv ВЫХОД.zrk\n"
            "      записать задания из таблицы CSV в файл заданий: строка заголовка с именами\n"
            "      столбцов, как в --report --csv или --csv-ru, и строка на задание;\n"
@@ -63,7 +65,7 @@ std::optional<double> ReadGammaB1(const std::string& value) {
     double gamma = 0;
     const auto r = std::from_chars(value.data(), value.data() + value.size(), gamma);
     if (r.ec != std::errc() || r.ptr != value.data() + value.size()) return std::nullopt;
-    if (gamma != 0.9 && gamma != 1.0) return std::nullopt;
+    if (!IsCodeGammaB1(gamma)) return std::nullopt;
     return gamma;
 }
 
@@ -80,7 +82,7 @@ std::optional<Command> ImportCommand(Command command, const std::string& table,
                                      const std::vector<std::string>& files, bool otherCommand,
                                      std::string& error) {
     if (otherCommand || command.detailed || command.csv || command.pyramid || command.entry != 1 ||
-        command.sp63GammaB1) {
+        command.code || command.gammaB1) {
         error = "--import не сочетается с другими параметрами";
         return std::nullopt;
     }
@@ -214,7 +216,8 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
         error = "--gamma-b1 действует только вместе с --code";
         return std::nullopt;
     }
-    if (code || listPdf) command.sp63GammaB1 = gammaB1.value_or(kDefaultGammaB1);
+    command.code = code;
+    command.gammaB1 = gammaB1;
     if (plainCsv && russianCsv) {
         error = "--csv не сочетается с --csv-ru";
         return std::nullopt;

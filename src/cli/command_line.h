@@ -32,10 +32,12 @@ struct Command {
     // not only of each column's governing case.
     bool all = false;
     bool perEntry = false;
-    // --code: the report adds the current code's check by this γb1 (--gamma-b1, 0.9 unless
-    // given); none: the design's method alone. The list's PDF report always has the check, by
-    // --gamma-b1 when given.
-    std::optional<double> sp63GammaB1;
+    // --code: the report adds the current code's check beside the design's method. It goes
+    // by the γb1 the job file keeps with its list (0.9 where it keeps none), as does the
+    // list's PDF report, which always has the check.
+    bool code = false;
+    // --gamma-b1: the γb1 of the command line, which takes the place of the file's.
+    std::optional<double> gammaB1;
     std::string output;  // the image or PDF the page export writes, the job file the import
     std::string file;    // the job file read; for the import, the table
     // --note-column: the import keeps this column of the table as the entries' notes, beside

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <span>
 
+#include "cli/batch_report.h"
 #include "gfx/page_pdf.h"
 #include "gfx/page_printer.h"
 #include "gfx/report_printer.h"
@@ -138,11 +139,16 @@ int ExportReportPdf(const Command& command, std::ostream& err) {
     const ScreenDpi screen = PrimaryScreenDpi();
     FloorReportOptions options;
     options.perEntry = command.perEntry;
-    options.gammaB1 = command.sp63GammaB1.value_or(kDefaultGammaB1);
     options.pyramid = command.pyramid;
     options.today = TodayText();
+    // The list's title block with its method and γb1; the command line's γb1 over the file's.
+    ReportTitle title = list.Title();
+    if (command.gammaB1 && *command.gammaB1 != title.gammaB1) {
+        err << GammaB1OverrideNotice(*command.gammaB1, title.gammaB1, command.file) << '\n';
+        title.gammaB1 = *command.gammaB1;
+    }
     const std::optional<FloorReport> report =
-        FloorReport::Make(list, list.Title(), options, SheetOf(paper.layout, screen));
+        FloorReport::Make(list, title, options, SheetOf(paper.layout, screen));
     PictureImageCache images;
     const ReportPrinter printer(*report, pictures.Pages(), screen, &images);
     if (auto reason = printer.WritePdf(command.output, paper))

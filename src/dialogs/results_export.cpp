@@ -75,7 +75,7 @@ bool ExportResultsCsv(QWidget* parent, const JobList& list, const QString& sugge
     return Export(
         parent, suggested,
         [&list](const FilePieceWriter& write, const WorkProgress& progress, CsvFormat format) {
-            return WriteCsvReport(list, write, progress, format);
+            return WriteCsvReport(list, write, progress, format, list.Title().gammaB1);
         });
 }
 
@@ -84,7 +84,8 @@ bool ExportResultsCsv(QWidget* parent, const JobList& list, std::span<const std:
     return Export(parent, suggested,
                   [&list, indices](const FilePieceWriter& write, const WorkProgress& progress,
                                    CsvFormat format) {
-                      return WriteCsvReport(list, indices, write, progress, format);
+                      return WriteCsvReport(list, indices, write, progress, format,
+                                            list.Title().gammaB1);
                   });
 }
 

@@ -13,8 +13,9 @@ class QWidget;
 namespace zarkelon {
 
 // Asks for the file over `parent` (ChooseCsvFileToSave, starting at `suggested` when it is
-// not empty) and writes into it the CSV report of the whole list, the bytes that
-// `zarkelon --report --csv-ru` (or `--csv`) writes for the list saved. The dialog's file type
+// not empty) and writes into it the CSV report of the whole list with the current code's
+// columns by the list's γb1, the bytes that `zarkelon --report --csv-ru --code` (or `--csv
+// --code`) writes for the list saved. The dialog's file type
 // chooses the form (kCsvExportTypes), starting at the one chosen last (ExportCsvFormat); the
 // form chosen is kept in the settings when the file is written. The file is written as Save writes
 // a job file (WriteWholeFile): a failure leaves no partial file under its name and is reported over

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -19,8 +20,8 @@
 #include "gfx/sp63_page_print.h"
 #include "report/sp63_page.h"
 #include "view/page_print.h"
-#include "widgets/check_settings.h"
 #include "widgets/file_dialogs.h"
+#include "widgets/list_title.h"
 #include "widgets/message_box.h"
 
 namespace zarkelon {
@@ -33,8 +34,8 @@ public:
     static constexpr int kWidth = kSp63PageWidth + 2 * kMargin;
     static constexpr int kHeight = kSp63PageHeight + 2 * kMargin;
 
-    Sp63Sheet(const JobInputs& job, const CheckSettings& checks, QWidget* parent)
-        : QWidget(parent), job_(job), checks_(checks) {
+    Sp63Sheet(const JobInputs& job, const ListTitle& title, QWidget* parent)
+        : QWidget(parent), job_(job), title_(title) {
         SetZoom(1);
     }
 
@@ -52,12 +53,12 @@ protected:
         painter.fillRect(rect(), Qt::white);
         painter.scale(zoom_, zoom_);
         QPainterSurface surface(painter);
-        DrawSp63Page(surface, DiagramTransform{1, 1, kMargin, kMargin}, job_, checks_.GammaB1());
+        DrawSp63Page(surface, DiagramTransform{1, 1, kMargin, kMargin}, job_, title_.GammaB1());
     }
 
 private:
     const JobInputs& job_;
-    const CheckSettings& checks_;
+    const ListTitle& title_;
     double zoom_ = 1;
 };
 
@@ -95,8 +96,8 @@ ScreenDpi DpiOf(const QWidget& widget) {
 
 }  // namespace
 
-Sp63Window::Sp63Window(const JobInputs& job, CheckSettings& checks, QWidget* parent)
-    : QWidget(parent, Qt::Window), job_(job), checks_(checks) {
+Sp63Window::Sp63Window(const JobInputs& job, ListTitle& title, QWidget* parent)
+    : QWidget(parent, Qt::Window), job_(job), title_(title) {
     setObjectName(QStringLiteral("sp63Window"));
     setWindowTitle(QStringLiteral("Проверка по СП 63.13330.2018"));
     setAccessibleName(windowTitle());
@@ -114,7 +115,7 @@ Sp63Window::Sp63Window(const JobInputs& job, CheckSettings& checks, QWidget* par
     QPushButton* pdf = AddButton(commands, this, "exportPdfButton", "Экспорт в PDF...");
     commands->addStretch(1);
 
-    sheet_ = new Sp63Sheet(job_, checks_, this);
+    sheet_ = new Sp63Sheet(job_, title_, this);
     sheet_->setObjectName(QStringLiteral("sp63Sheet"));
     sheet_->setAccessibleName(QStringLiteral("Страница проверки по СП 63"));
     scroll_ = new QScrollArea(this);
@@ -132,15 +133,21 @@ Sp63Window::Sp63Window(const JobInputs& job, CheckSettings& checks, QWidget* par
     layout->addLayout(commands);
     layout->addWidget(scroll_, 1);
 
-    (checks_.GammaB1() == CheckSettings::kShortTerm ? shortTerm_ : longTerm_)->setChecked(true);
+    (title_.GammaB1() == kShortTermGammaB1 ? shortTerm_ : longTerm_)->setChecked(true);
     connect(longTerm_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) checks_.SetGammaB1(CheckSettings::kLongTerm);
+        if (on) title_.SetGammaB1(kLongTermGammaB1);
     });
     connect(shortTerm_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) checks_.SetGammaB1(CheckSettings::kShortTerm);
+        if (on) title_.SetGammaB1(kShortTermGammaB1);
     });
-    connect(&checks_, &CheckSettings::gammaB1Changed, this, [this](double gammaB1) {
-        (gammaB1 == CheckSettings::kShortTerm ? shortTerm_ : longTerm_)->setChecked(true);
+    // Another list, or its γb1 set elsewhere: the buttons and the page follow.
+    connect(&title_, &ListTitle::changed, this, [this] {
+        QRadioButton* chosen = title_.GammaB1() == kShortTermGammaB1 ? shortTerm_ : longTerm_;
+        if (!chosen->isChecked()) {
+            const QSignalBlocker quietLong(longTerm_);
+            const QSignalBlocker quietShort(shortTerm_);
+            chosen->setChecked(true);
+        }
         ShowJob();
     });
     connect(print, &QPushButton::clicked, this, &Sp63Window::OnPrint);
@@ -171,7 +178,7 @@ bool Sp63Window::eventFilter(QObject* watched, QEvent* event) {
 
 QStringList Sp63Window::ShownLines() const {
     QStringList lines;
-    const Sp63PageLayout page = LayOutSp63Page(job_, CheckBySp63(job_, checks_.GammaB1()));
+    const Sp63PageLayout page = LayOutSp63Page(job_, CheckBySp63(job_, title_.GammaB1()));
     for (const Sp63PageLine& line : page.lines) lines.push_back(QString::fromStdString(line.text));
     return lines;
 }
@@ -185,27 +192,27 @@ void Sp63Window::OnPrint() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFromTo(1, 1);
     if (!AcceptPrintDialog(printer, this, 1)) return;
-    PrintPagesOn(printer, Sp63Pages(job_, checks_.GammaB1(), DpiOf(*this)), PageRange{1, 1}, this);
+    PrintPagesOn(printer, Sp63Pages(job_, title_.GammaB1(), DpiOf(*this)), PageRange{1, 1}, this);
 }
 
 void Sp63Window::OnPreview() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setFromTo(1, 1);
-    const std::vector<PagePainter> pages = Sp63Pages(job_, checks_.GammaB1(), DpiOf(*this));
+    const std::vector<PagePainter> pages = Sp63Pages(job_, title_.GammaB1(), DpiOf(*this));
     RunPrintPreview(
         printer, this,
         [&pages](QPrinter& target) {
             PrintPageList(target, pages, {1, 1});
         },
         [this](QPrinter& target, QWidget* messageParent) {
-            PrintPagesOn(target, Sp63Pages(job_, checks_.GammaB1(), DpiOf(*this)), PageRange{1, 1},
+            PrintPagesOn(target, Sp63Pages(job_, title_.GammaB1(), DpiOf(*this)), PageRange{1, 1},
                          messageParent);
         });
 }
 
 bool Sp63Window::WritePdf(const QString& path) {
     const auto reason =
-        WritePagesPdf(path.toStdString(), Sp63Pages(job_, checks_.GammaB1(), DpiOf(*this)),
+        WritePagesPdf(path.toStdString(), Sp63Pages(job_, title_.GammaB1(), DpiOf(*this)),
                       Sp63PdfPaper(), PageRange{1, 1});
     if (!reason) return true;
     ShowMessage(this, QString::fromLatin1(kApplicationCaption),

@@ -13,16 +13,18 @@ class QScrollArea;
 
 namespace zarkelon {
 
-class CheckSettings;
+class ListTitle;
 class Sp63Sheet;
 
 // "Проверка по СП 63.13330.2018": a window of its own, owned by `parent`, that shows the page of
 // the check (DrawSp63Page) of the job it borrows, on a white sheet that scrolls, zoomed to the
 // window's width. ShowJob draws it afresh for the job as it is now; the
-// window follows the settings' γb1 by itself. Its controls, each with an accessible name:
+// window follows the γb1 of the list's title block (`title`) by itself. Its controls, each with
+// an accessible name:
 // - "gammaLongTerm" "γb1 = 0.9 (длительные)" and "gammaShortTerm" "γb1 = 1.0
-//   (кратковременные)": radio buttons that set the settings' γb1 (read aloud as "Коэффициент
-//   γb1 = 0.9, длительные нагрузки" and "…1.0, кратковременные нагрузки");
+//   (кратковременные)": radio buttons that set the list's γb1, which marks the list modified
+//   (read aloud as "Коэффициент γb1 = 0.9, длительные нагрузки" and "…1.0, кратковременные
+//   нагрузки");
 // - "printButton" "Печать...", "previewButton" "Предв. просмотр" and "exportPdfButton"
 //   "Экспорт в PDF...": the page as one A4 page, printed as the main page is (through Qt's
 //   print dialog, the preview opened large, a print to a file through the checked writer), or
@@ -32,7 +34,7 @@ class Sp63Window : public QWidget {
     Q_OBJECT
 
 public:
-    Sp63Window(const JobInputs& job, CheckSettings& checks, QWidget* parent = nullptr);
+    Sp63Window(const JobInputs& job, ListTitle& title, QWidget* parent = nullptr);
 
     // The page's text lines as they are shown now, top to bottom.
     QStringList ShownLines() const;
@@ -51,7 +53,7 @@ public:
     bool WritePdf(const QString& path);
 
 public slots:
-    // The check of the job as it is now, and of the settings' γb1.
+    // The check of the job as it is now, and of the list's γb1.
     void ShowJob();
     void OnPrint();
     void OnPreview();
@@ -63,7 +65,7 @@ protected:
 
 private:
     const JobInputs& job_;
-    CheckSettings& checks_;
+    ListTitle& title_;
     QRadioButton* longTerm_ = nullptr;
     QRadioButton* shortTerm_ = nullptr;
     QScrollArea* scroll_ = nullptr;

@@ -93,15 +93,31 @@ bool SortsDownFirst(C column) {
 const QColor SummaryModel::kFailColour{255, 190, 190};
 const QColor SummaryModel::kReinforceColour{255, 240, 150};
 
-SummaryModel::SummaryModel(const JobList& list, double gammaB1, QObject* parent)
-    : QAbstractTableModel(parent), list_(list), gammaB1_(gammaB1) {
+SummaryModel::SummaryModel(const JobList& list, double gammaB1, CheckMethod adopted,
+                           QObject* parent)
+    : QAbstractTableModel(parent), list_(list), gammaB1_(gammaB1), adopted_(adopted) {
     Order order;
-    MakeOrder(false, governedBy_, 0, false, order, WorkProgress());
+    MakeOrder(false, 0, false, order, WorkProgress());
     rows_ = std::move(order.rows);
 }
 
-SummaryColumn SummaryModel::UsageColumnOf(CheckMethod method) {
-    return method == CheckMethod::Sp63 ? C::Sp63Usage : C::Usage;
+CheckMethod SummaryModel::OtherMethod() const {
+    return adopted_ == CheckMethod::Design ? CheckMethod::Sp63 : CheckMethod::Design;
+}
+
+std::size_t SummaryModel::EntryOfMethodAt(int row, CheckMethod method) const {
+    const std::size_t entry = EntryAt(row);
+    if (!grouped_ || method == adopted_ || entry >= other_.size() || other_[entry] == kNoEntry)
+        return entry;
+    return other_[entry];
+}
+
+std::size_t SummaryModel::SourceOf(int row, std::size_t entry, SummaryColumn column) const {
+    const std::optional<CheckMethod> method = MethodOfColumn(column);
+    if (!grouped_ || !method || *method == adopted_ || entry >= other_.size() ||
+        other_[entry] == kNoEntry)
+        return entry;
+    return EntryOfMethodAt(row, *method);
 }
 
 int SummaryModel::rowCount(const QModelIndex& parent) const {
@@ -130,7 +146,8 @@ QVariant SummaryModel::data(const QModelIndex& index, int role) const {
             const bool caseRow = IsCaseRow(index.row());
             if (column == C::Cases)
                 return grouped_ && !caseRow ? QString::number(CasesAt(index.row())) : QString();
-            const SummaryRow& row = RowOfEntry(entry);
+            // A title's row shows each method's results of its own governing case.
+            const SummaryRow& row = RowOfEntry(SourceOf(index.row(), entry, column));
             const std::string& text = row.Text(column);
             if (column == C::Title) {
                 const QString title = QString::fromStdString(WithoutControls(text));
@@ -172,7 +189,7 @@ QVariant SummaryModel::data(const QModelIndex& index, int role) const {
             if (role == Qt::ForegroundRole && column == C::x1 && job.hasCapital == 0 &&
                 (job.position == kPositionEdge || job.position == kPositionCorner))
                 return QColor(Qt::darkGray);
-            const Verdict verdict = RowOfEntry(entry).verdict;
+            const Verdict verdict = RowOfEntry(entry).VerdictBy(adopted_);
             if (verdict != Verdict::Fail && verdict != Verdict::Reinforce) return {};
             if (role == Qt::ForegroundRole) return QColor(Qt::black);
             return verdict == Verdict::Fail ? kFailColour : kReinforceColour;
@@ -191,10 +208,19 @@ QVariant SummaryModel::headerData(int section, Qt::Orientation orientation, int 
     }
     if (orientation != Qt::Horizontal || section < 0 || section >= kSummaryColumnCount) return {};
     const ColumnHeader& header = kHeaders[section];
-    if (role == Qt::DisplayRole) return HeaderText(header);
+    const std::optional<CheckMethod> method = MethodOfColumn(static_cast<C>(section));
+    const bool reference = method && *method != adopted_;
+    if (role == Qt::DisplayRole) {
+        if (!reference) return HeaderText(header);
+        return HeaderText(header) + QLatin1Char('\n') + QString::fromUtf8(kReferenceMark);
+    }
     if (role == Qt::ToolTipRole && *header.tip) {
         std::string tip = header.tip;
         if (IsSp63Column(static_cast<C>(section))) tip += ", γb1 = " + FormatFixed1(gammaB1_);
+        if (reference) {
+            tip += std::string(" — справочно: в проекте принят ") +
+                   (adopted_ == CheckMethod::Design ? "метод программы" : "СП 63.13330.2018");
+        }
         return QString::fromStdString(tip);
     }
     if (role == Qt::InitialSortOrderRole)
@@ -207,26 +233,18 @@ void SummaryModel::sort(int column, Qt::SortOrder order) {
     Sort(column, order, WorkProgress());
 }
 
-bool SummaryModel::Arrange(bool grouped, CheckMethod governedBy, int column, Qt::SortOrder order,
+bool SummaryModel::Arrange(bool grouped, int column, Qt::SortOrder order,
                            const WorkProgress& progress) {
     if (column < 0 || column >= kSummaryColumnCount) return true;
     const bool descending = order == Qt::DescendingOrder;
     // The rows are always in the order set: the same order again needs no work (a view's
-    // sortByColumn asks for it twice). Ungrouped, the governing method changes no row.
-    if (!orderStale_ && grouped == grouped_ && (!grouped || governedBy == governedBy_) &&
-        column == sortColumn_ && descending == descending_) {
-        governedBy_ = governedBy;
+    // sortByColumn asks for it twice).
+    if (!orderStale_ && grouped == grouped_ && column == sortColumn_ && descending == descending_)
         return true;
-    }
     Order made;
-    if (!MakeOrder(grouped, governedBy, column, descending, made, progress)) return false;
-    Show(std::move(made), grouped, governedBy, column, descending);
+    if (!MakeOrder(grouped, column, descending, made, progress)) return false;
+    Show(std::move(made), grouped, column, descending);
     return true;
-}
-
-bool SummaryModel::Arrange(bool grouped, int column, Qt::SortOrder order,
-                           const WorkProgress& progress) {
-    return Arrange(grouped, governedBy_, column, order, progress);
 }
 
 bool SummaryModel::Sort(int column, Qt::SortOrder order, const WorkProgress& progress) {
@@ -237,24 +255,37 @@ void SummaryModel::SetGrouped(bool grouped) {
     Arrange(grouped, sortColumn_, SortedOrder(), WorkProgress());
 }
 
-bool SummaryModel::SetGoverningMethod(CheckMethod method, const WorkProgress& progress) {
-    return Arrange(grouped_, method, sortColumn_, SortedOrder(), progress);
+bool SummaryModel::SetAdoptedMethod(CheckMethod method, const WorkProgress& progress) {
+    return SetCheckSettings(gammaB1_, method, progress);
 }
 
 bool SummaryModel::SetGammaB1(double gammaB1, const WorkProgress& progress) {
-    if (gammaB1 == gammaB1_) return true;
+    return SetCheckSettings(gammaB1, adopted_, progress);
+}
+
+bool SummaryModel::SetCheckSettings(double gammaB1, CheckMethod adopted,
+                                    const WorkProgress& progress) {
+    const bool newFactor = gammaB1 != gammaB1_;
+    const bool newMethod = adopted != adopted_;
+    if (!newFactor && !newMethod) return true;
     gammaB1_ = gammaB1;
-    keys_.erase(C::Sp63Usage);
-    keys_.erase(C::Sp63Verdict);
-    ForgetRows();
-    const bool ordered =
-        IsSp63Column(static_cast<C>(sortColumn_)) || (grouped_ && governedBy_ == CheckMethod::Sp63);
+    adopted_ = adopted;
+    if (newFactor) {
+        keys_.erase(C::Sp63Usage);
+        keys_.erase(C::Sp63Verdict);
+        ForgetRows();
+    }
+    // Grouped, the titles' rows are of both methods' usages and the adopted one leads; sorted
+    // by a code's column, the order is the old factor's.
+    const bool ordered = grouped_ || (newFactor && IsSp63Column(static_cast<C>(sortColumn_)));
     if (ordered) return Rearrange(progress);
-    const int first = static_cast<int>(C::Sp63Usage);
-    const int last = static_cast<int>(C::Sp63Verdict);
-    emit headerDataChanged(Qt::Horizontal, first, last);
-    if (rowCount() > 0) emit dataChanged(index(0, first), index(rowCount() - 1, last));
+    TellAllChanged();
     return true;
+}
+
+void SummaryModel::TellAllChanged() {
+    emit headerDataChanged(Qt::Horizontal, 0, kNoteColumn);
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, kNoteColumn));
 }
 
 void SummaryModel::Refresh() {
@@ -266,21 +297,22 @@ bool SummaryModel::Refresh(const WorkProgress& progress) {
     return Rearrange(progress);
 }
 
-bool SummaryModel::Refresh(double gammaB1, const WorkProgress& progress) {
+bool SummaryModel::Refresh(double gammaB1, CheckMethod adopted, const WorkProgress& progress) {
     gammaB1_ = gammaB1;
+    adopted_ = adopted;
     return Refresh(progress);
 }
 
 bool SummaryModel::Rearrange(const WorkProgress& progress) {
     Order made;
-    if (MakeOrder(grouped_, governedBy_, sortColumn_, descending_, made, progress)) {
-        Show(std::move(made), grouped_, governedBy_, sortColumn_, descending_);
+    if (MakeOrder(grouped_, sortColumn_, descending_, made, progress)) {
+        Show(std::move(made), grouped_, sortColumn_, descending_);
         return true;
     }
-    // The old rows are of the old list, or the old factor: the list's own order takes their
-    // place, at once.
-    MakeOrder(false, governedBy_, 0, false, made, WorkProgress());
-    Show(std::move(made), false, governedBy_, 0, false);
+    // The old rows are of the old list, the old factor or the old method: the list's own order
+    // takes their place, at once.
+    MakeOrder(false, 0, false, made, WorkProgress());
+    Show(std::move(made), false, 0, false);
     return false;
 }
 
@@ -306,6 +338,11 @@ const SummaryRow& SummaryModel::RowOfEntry(std::size_t entry) const {
 const std::vector<double>* SummaryModel::Keys(SummaryColumn column,
                                               const WorkProgress& progress) const {
     auto place = keys_.find(column);
+    // Keys of another list (whoever changed it has not yet said so) are made again.
+    if (place != keys_.end() && place->second.size() != list_.Size()) {
+        keys_.erase(place);
+        place = keys_.end();
+    }
     if (place == keys_.end()) {
         std::optional<std::vector<double>> keys =
             SummaryColumnKeys(list_, column, progress, gammaB1_);
@@ -315,24 +352,32 @@ const std::vector<double>* SummaryModel::Keys(SummaryColumn column,
     return &place->second;
 }
 
-bool SummaryModel::MakeOrder(bool grouped, CheckMethod governedBy, int column, bool descending,
-                             Order& order, const WorkProgress& progress) const {
+bool SummaryModel::MakeOrder(bool grouped, int column, bool descending, Order& order,
+                             const WorkProgress& progress) const {
     if (!grouped) {
         order.rows.resize(list_.Size());
         std::iota(order.rows.begin(), order.rows.end(), std::size_t{0});
         order.cases.clear();
+        order.other.clear();
         return SortRows(order, grouped, column, descending, progress);
     }
-    // The usages and the groups take the first half of the bar, the sort the other.
+    // The usages of both methods and the groups take the first half of the bar, the sort the
+    // other. Either usage known already leaves its part to the rest.
     const std::vector<double>* usage =
-        Keys(UsageColumnOf(governedBy), ProgressPart(progress, 0, 0.25));
+        Keys(UsageColumnOf(adopted_), ProgressPart(progress, 0, 0.2));
     if (!usage) return false;
+    const std::vector<double>* otherUsage =
+        Keys(UsageColumnOf(OtherMethod()), ProgressPart(progress, 0.2, 0.4));
+    if (!otherUsage) return false;
     std::optional<TitleGroups> groups =
-        GroupByTitle(list_, *usage, ProgressPart(progress, 0.25, 0.5));
+        GroupByTitle(list_, *usage, *otherUsage, ProgressPart(progress, 0.4, 0.5));
     if (!groups) return false;
     order.cases.assign(list_.Size(), std::numeric_limits<double>::quiet_NaN());
-    for (std::size_t i = 0; i < groups->governing.size(); ++i)
+    order.other.assign(list_.Size(), kNoEntry);
+    for (std::size_t i = 0; i < groups->governing.size(); ++i) {
         order.cases[groups->governing[i]] = static_cast<double>(groups->cases[i]);
+        order.other[groups->governing[i]] = groups->otherGoverning[i];
+    }
     order.rows = std::move(groups->governing);
     return SortRows(order, grouped, column, descending, ProgressPart(progress, 0.5, 1));
 }
@@ -356,17 +401,25 @@ bool SummaryModel::SortRows(Order& order, bool grouped, int column, bool descend
     const auto key = static_cast<C>(column);
     const bool known = keys_.count(key) != 0;
     const std::vector<double>* keys = Keys(key, ProgressPart(progress, 0, known ? 0 : 0.6));
-    return keys &&
-           SortRowsByKey(order.rows, *keys, descending, ProgressPart(progress, known ? 0 : 0.6, 1));
+    if (!keys) return false;
+    const WorkProgress sorting = ProgressPart(progress, known ? 0 : 0.6, 1);
+    // Grouped, the other method's cells of a title's row are its governing case's by that
+    // method: the row sorts by them.
+    const std::optional<CheckMethod> method = MethodOfColumn(key);
+    if (!grouped || !method || *method == adopted_)
+        return SortRowsByKey(order.rows, *keys, descending, sorting);
+    std::vector<double> shown = *keys;
+    for (const std::size_t row : order.rows)
+        if (order.other[row] != kNoEntry) shown[row] = (*keys)[order.other[row]];
+    return SortRowsByKey(order.rows, shown, descending, sorting);
 }
 
-void SummaryModel::Show(Order&& order, bool grouped, CheckMethod governedBy, int column,
-                        bool descending) {
+void SummaryModel::Show(Order&& order, bool grouped, int column, bool descending) {
     beginResetModel();
     rows_ = std::move(order.rows);
     cases_ = std::move(order.cases);
+    other_ = std::move(order.other);
     grouped_ = grouped;
-    governedBy_ = governedBy;
     sortColumn_ = column;
     descending_ = descending;
     orderStale_ = false;

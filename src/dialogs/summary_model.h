@@ -20,10 +20,12 @@
 namespace zarkelon {
 
 // One row per entry of the list, or, grouped, one per title: the title's governing load case
-// with the number of its cases (GroupByTitle), the case of the highest usage by the design's
-// method or by the current code's check, as chosen. It borrows the list, which outlives it, and
-// reads it only: whoever changes the list calls Refresh before the view paints again (a row
-// past the list's end shows nothing in between).
+// with the number of its cases (GroupByTitle), the case of the highest usage by the method the
+// project adopts (SetAdoptedMethod). The row's design's cells come from the design's
+// governing case of the title and its code's cells from the code's, each method showing its
+// own maximum; a tool tip on them names the case where the title has several. It borrows the
+// list, which outlives it, and reads it only: whoever changes the list calls Refresh before the
+// view paints again (a row past the list's end shows nothing in between).
 //
 // Nothing is computed for the whole list to show it: a row is calculated when the view first
 // asks for it, and a few hundred rows are kept. Sorting and grouping go over the whole list:
@@ -37,14 +39,16 @@ namespace zarkelon {
 // The code's columns are of its check by the factor γb1 the model is given: a new factor
 // makes them again, and the order too where it depends on them.
 //
-// Headers: the names with their units under them, a tool tip telling each in full (the
-// code's with its γb1), and the
+// Headers: the names with their units under them, the results of the method the project does
+// not adopt with kReferenceMark under them, a tool tip telling each in full (the code's with
+// its γb1, the other method's as for reference), and the
 // first sort order of a click (InitialSortOrderRole): downwards for the usages, the
 // recommendation, the verdict and the cases, upwards for the rest.
 // Cells: DisplayRole the row's texts (a title's control characters as U+FFFD; Cases empty
-// unless grouped); numbers aligned right; BackgroundRole kFailColour for the verdict Fail
-// (above 100 % even with the most reinforcement), kReinforceColour for Reinforce (above
-// 100 % without, at most with it), nothing otherwise; on those two, ForegroundRole black. x1
+// unless grouped); numbers aligned right; BackgroundRole, by the adopted method's verdict of
+// the row's entry, kFailColour for the verdict Fail (above 100 % even with the most
+// reinforcement), kReinforceColour for Reinforce (above 100 % without, at most with it),
+// nothing otherwise; on those two, ForegroundRole black. x1
 // of an edge or square corner column without a capital, which follows x0, is dark grey.
 // Rbt and Rsw of a job with the default materials end in kDefaultMaterialsMark, with the
 // tool tip kDefaultMaterialsTip. The loaded entry's row is bold (SetLoadedEntry).
@@ -73,6 +77,8 @@ public:
     static constexpr const char* kDefaultMaterialsMark = "*";
     static constexpr const char* kDefaultMaterialsTip = "Материалы по умолчанию";
     static constexpr const char* kCaseMark = "└ ";
+    // Under the header of a result of the method the project does not adopt.
+    static constexpr const char* kReferenceMark = "(справ.)";
 
     // Takes an edit of the entry's cell (a text, or the number chosen from a list); false
     // when it was not taken.
@@ -80,7 +86,7 @@ public:
         std::function<bool(std::size_t entry, SummaryColumn column, const QVariant& value)>;
 
     explicit SummaryModel(const JobList& list, double gammaB1 = kDefaultGammaB1,
-                          QObject* parent = nullptr);
+                          CheckMethod adopted = kDefaultAdoptedMethod, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -113,13 +119,11 @@ public:
     // Resets the model with the rows in their new order (Sort without a progress).
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-    // Groups the rows or not, each title under its governing case by `governedBy`'s usage,
-    // and sorts them by `column` in `order`, telling `progress`; one reset once done. False
-    // when progress stopped it: nothing has changed. Rows already grouped and sorted so are
-    // left as they are (ungrouped rows do not depend on the governing method, which is kept).
-    bool Arrange(bool grouped, CheckMethod governedBy, int column, Qt::SortOrder order,
-                 const WorkProgress& progress);
-    // Arrange with the governing method as it is.
+    // Groups the rows or not, each title under its governing cases, and sorts them by
+    // `column` in `order`, telling `progress`; one reset once done. False when progress
+    // stopped it: nothing has changed. Rows already grouped and sorted so are left as they
+    // are. Grouped, a result column sorts by the cells shown: each method's by its own
+    // governing case.
     bool Arrange(bool grouped, int column, Qt::SortOrder order, const WorkProgress& progress);
     // Arrange with the grouping as it is.
     bool Sort(int column, Qt::SortOrder order, const WorkProgress& progress);
@@ -132,25 +136,33 @@ public:
     void SetGrouped(bool grouped);
     bool Grouped() const { return grouped_; }
 
-    // The method whose highest usage chooses each title's governing case (Arrange with the
-    // grouping and the sort as they are). Design by default.
-    bool SetGoverningMethod(CheckMethod method, const WorkProgress& progress = {});
-    CheckMethod GoverningMethod() const { return governedBy_; }
+    // The method the project adopts: its verdicts colour the rows, its usage chooses the
+    // title's row (the governing case whose inputs the row shows, which loads, and under which
+    // the title opens), and the other method's headers are marked for reference. Grouped, the
+    // rows are arranged again telling `progress` (false when it stops that: they then show the
+    // list in its order, ungrouped, sorted by Number upwards); ungrouped, the cells and the
+    // headers are told changed, without a reset.
+    bool SetAdoptedMethod(CheckMethod method, const WorkProgress& progress = {});
+    CheckMethod AdoptedMethod() const { return adopted_; }
 
     // The factor γb1 of the code's check. A new one forgets the code's rows and keys; where
-    // the rows are sorted by a code's column, or grouped by the code's usage, they are
-    // arranged again telling `progress`, and when it stops that they show the list in its
-    // order, ungrouped, sorted by Number upwards (false), as their old order is the old
-    // factor's. Otherwise the code's cells and headers are told changed, without a reset.
+    // the rows are sorted by a code's column, or grouped (the code's governing cases are of
+    // its usage), they are arranged again telling `progress`, and when it stops that they show
+    // the list in its order, ungrouped, sorted by Number upwards (false), as their old order is
+    // the old factor's. Otherwise the code's cells and headers are told changed, without a
+    // reset.
     bool SetGammaB1(double gammaB1, const WorkProgress& progress = {});
     double GammaB1() const { return gammaB1_; }
+    // Both at once, arranging the rows again at most once.
+    bool SetCheckSettings(double gammaB1, CheckMethod adopted, const WorkProgress& progress = {});
     // The list changed: rows, keys and groups are made again, grouped and sorted as before.
     void Refresh();
     // The same telling `progress`. False when it stopped the grouping or the sort: the rows
     // then show the list in its order, ungrouped, sorted by Number upwards.
     bool Refresh(const WorkProgress& progress);
-    // The list changed and the code's check goes by `gammaB1` from now on: one refresh.
-    bool Refresh(double gammaB1, const WorkProgress& progress);
+    // The list changed and the code's check goes by `gammaB1`, the project adopts `adopted`
+    // from now on: one refresh.
+    bool Refresh(double gammaB1, CheckMethod adopted, const WorkProgress& progress);
 
     // The 0-based list index of the entry shown in `row`.
     std::size_t EntryAt(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
@@ -161,6 +173,9 @@ public:
     int RowOf(std::size_t entry) const;
     // The row's number of cases: 1 unless grouped.
     std::size_t CasesAt(int row) const;
+    // The entry whose results of `method` the row shows: grouped, the title's governing case
+    // by that method for a title's row; the row's own entry otherwise.
+    std::size_t EntryOfMethodAt(int row, CheckMethod method) const;
 
 private:
     struct CachedRow {
@@ -169,26 +184,30 @@ private:
     };
     static constexpr std::size_t kCachedRows = 512;
 
-    // The rows in an order, and the cases of the governing rows when grouped (see cases_).
+    // The rows in an order, and the cases and the other method's governing entries of the
+    // governing rows when grouped (see cases_ and other_).
     struct Order {
         std::vector<std::size_t> rows;
         std::vector<double> cases;
+        std::vector<std::size_t> other;
     };
+    static constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
 
-    // The column whose keys choose a title's governing case by `method`.
-    static SummaryColumn UsageColumnOf(CheckMethod method);
+    // The method the project does not adopt.
+    CheckMethod OtherMethod() const;
+    // The entry whose row's cell of `column` the row of `entry` shows (EntryOfMethodAt).
+    std::size_t SourceOf(int row, std::size_t entry, SummaryColumn column) const;
     // The row of the entry at `entry`, from the cache or calculated into it.
     const SummaryRow& RowOfEntry(std::size_t entry) const;
     // The column's keys, calculated when not yet known; null when progress stopped that.
     const std::vector<double>* Keys(SummaryColumn column, const WorkProgress& progress) const;
-    // The rows grouped or not (by `governedBy`) and sorted by `column`; false when progress
-    // stopped it.
-    bool MakeOrder(bool grouped, CheckMethod governedBy, int column, bool descending, Order& order,
+    // The rows grouped or not and sorted by `column`; false when progress stopped it.
+    bool MakeOrder(bool grouped, int column, bool descending, Order& order,
                    const WorkProgress& progress) const;
     bool SortRows(Order& order, bool grouped, int column, bool descending,
                   const WorkProgress& progress) const;
     // The order made shown, with one reset.
-    void Show(Order&& order, bool grouped, CheckMethod governedBy, int column, bool descending);
+    void Show(Order&& order, bool grouped, int column, bool descending);
     // The rows made again as they are arranged; when progress stops that, the list's order.
     bool Rearrange(const WorkProgress& progress);
     void ForgetComputed();
@@ -203,16 +222,22 @@ private:
     std::vector<std::size_t> OtherCases(std::size_t governing) const;
     const std::vector<int>& RowsOfEntries() const;
 
+    // Every cell and header told changed, without a reset.
+    void TellAllChanged();
+
     const JobList& list_;
     double gammaB1_;
+    CheckMethod adopted_;
     bool grouped_ = false;
-    CheckMethod governedBy_ = CheckMethod::Design;
     int sortColumn_ = 0;
     bool descending_ = false;
     std::vector<std::size_t> rows_;
     // Grouped: each governing entry's number of cases, indexed as the list is (NaN for the
     // others), which is also the Cases column's sort key.
     std::vector<double> cases_;
+    // Grouped: each governing entry's title's governing case by the other method, indexed as
+    // the list is (kNoEntry for the others).
+    std::vector<std::size_t> other_;
     mutable std::map<SummaryColumn, std::vector<double>> keys_;
     mutable std::array<CachedRow, kCachedRows> cache_;
     // Each entry's row, -1 for none; made when first asked for after the rows change.

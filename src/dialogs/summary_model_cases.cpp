@@ -20,10 +20,20 @@ using C = SummaryColumn;
 QVariant SummaryModel::ToolTip(int row, std::size_t entry, SummaryColumn column) const {
     if ((column == C::Rbt || column == C::Rsw) && RowOfEntry(entry).defaultMaterials)
         return QString::fromUtf8(kDefaultMaterialsTip);
-    // A result without a verdict says why, whichever method's cell the pointer rests on.
-    if (IsResultColumn(column) && !RowOfEntry(entry).noVerdict.empty())
-        return QString::fromStdString(RowOfEntry(entry).noVerdict +
+    // A title's row: each method's results are of its own governing case, which the tip names;
+    // a result without a verdict says why instead, whichever method's cell the pointer rests on.
+    const std::optional<CheckMethod> method = MethodOfColumn(column);
+    const bool governing = method && grouped_ && !IsCaseRow(row) && CasesAt(row) > 1;
+    const std::size_t shown = governing ? EntryOfMethodAt(row, *method) : entry;
+    if (IsResultColumn(column) && !RowOfEntry(shown).noVerdict.empty())
+        return QString::fromStdString(RowOfEntry(shown).noVerdict +
                                       "; вывод о прочности не делается.");
+    if (governing) {
+        return QStringLiteral("Определяющий случай колонны %1: задание №%2")
+            .arg(*method == CheckMethod::Design ? QStringLiteral("по методу программы")
+                                                : QStringLiteral("по СП 63"))
+            .arg(static_cast<qulonglong>(shown + 1));
+    }
     if (column != C::Cases || !grouped_) return {};
     const QString title = QString::fromStdString(WithoutControls(list_.At(entry).title));
     if (IsCaseRow(row)) return QStringLiteral("Другое сочетание колонны «%1»").arg(title);
@@ -77,21 +87,25 @@ std::size_t SummaryModel::TitleHash(std::size_t entry) const {
 }
 
 // A new usage may move a column's lead to another of its cases: the column's row then shows
-// that case, where the row stands. A new title moves a case to another column, and an opened
-// column's cases stand in rows of their own: both make the groups again.
+// that case, where the row stands; a new usage of the other method may move the case whose
+// results of that method the row shows. A new title moves a case to another column, and an
+// opened column's cases stand in rows of their own: both make the groups again.
 bool SummaryModel::FollowGroups(const std::vector<std::size_t>& indices,
                                 const WorkProgress& progress) {
     bool regroup = openCases_ > 0 || titleHashes_.size() != list_.Size();
     for (const std::size_t entry : indices)
         regroup = regroup || (entry < list_.Size() && titleHashes_[entry] != TitleHash(entry));
-    const std::vector<double>* usage = regroup ? nullptr : Keys(UsageColumnOf(governedBy_), {});
-    if (!usage) return Rearrange(progress);
+    const std::vector<double>* usage = regroup ? nullptr : Keys(UsageColumnOf(adopted_), {});
+    const std::vector<double>* otherUsage =
+        usage ? Keys(UsageColumnOf(OtherMethod()), {}) : nullptr;
+    if (!usage || !otherUsage) return Rearrange(progress);
     std::unordered_set<std::string_view> touched;
     for (const std::size_t entry : indices)
         if (entry < list_.Size()) touched.insert(list_.At(entry).title);
     struct Lead {
-        std::size_t before = static_cast<std::size_t>(-1);
-        std::size_t now = static_cast<std::size_t>(-1);
+        std::size_t before = kNoEntry;
+        std::size_t now = kNoEntry;
+        std::size_t other = kNoEntry;  // the other method's governing case now
     };
     std::unordered_map<std::string_view, Lead> leads;
     std::size_t at = 0;
@@ -101,18 +115,24 @@ bool SummaryModel::FollowGroups(const std::vector<std::size_t>& indices,
             if (!std::isnan(cases_[at])) lead.before = at;
             if (lead.now >= list_.Size() || Governs((*usage)[at], (*usage)[lead.now]))
                 lead.now = at;
+            if (lead.other >= list_.Size() || Governs((*otherUsage)[at], (*otherUsage)[lead.other]))
+                lead.other = at;
         }
         ++at;
     }
     for (const auto& [title, lead] : leads) {
-        if (lead.before == lead.now || lead.before >= list_.Size()) continue;
-        const int row = RowOf(lead.before);
-        if (row < 0) continue;
-        rows_[static_cast<std::size_t>(row)] = lead.now;
-        cases_[lead.now] = cases_[lead.before];
-        cases_[lead.before] = std::numeric_limits<double>::quiet_NaN();
-        rowOfEntry_.clear();
-        orderStale_ = true;
+        if (lead.before >= list_.Size()) continue;
+        if (lead.before != lead.now) {
+            const int row = RowOf(lead.before);
+            if (row < 0) continue;
+            rows_[static_cast<std::size_t>(row)] = lead.now;
+            cases_[lead.now] = cases_[lead.before];
+            cases_[lead.before] = std::numeric_limits<double>::quiet_NaN();
+            other_[lead.before] = kNoEntry;
+            rowOfEntry_.clear();
+            orderStale_ = true;
+        }
+        other_[lead.now] = lead.other;
     }
     if (sortColumn_ != static_cast<int>(C::Number)) orderStale_ = true;
     if (rowCount() > 0)

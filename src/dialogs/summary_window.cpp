@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -19,7 +18,8 @@
 #include <algorithm>
 
 #include "dialogs/results_export.h"
-#include "widgets/check_settings.h"
+#include "report/number_format.h"
+#include "widgets/list_title.h"
 #include "widgets/read_progress_dialog.h"
 
 namespace zarkelon {
@@ -51,13 +51,13 @@ constexpr int kWindowHeight = 440;
 
 }  // namespace
 
-SummaryWindow::SummaryWindow(const JobList& list, ListHistory& history, const CheckSettings& checks,
+SummaryWindow::SummaryWindow(const JobList& list, ListHistory& history, const ListTitle& title,
                              QWidget* parent)
     : QWidget(parent),
       list_(list),
       history_(history),
-      checks_(checks),
-      model_(list, checks.GammaB1()) {
+      title_(title),
+      model_(list, title.GammaB1(), title.AdoptedMethod()) {
     setObjectName(QStringLiteral("summaryWindow"));
     setWindowTitle(QStringLiteral("Сводная таблица"));
 
@@ -65,23 +65,11 @@ SummaryWindow::SummaryWindow(const JobList& list, ListHistory& history, const Ch
     byColumns_->setObjectName(QStringLiteral("byColumns"));
     byColumns_->setToolTip(
         QStringLiteral("Задания с одинаковым названием - одна колонна: показать для каждой "
-                       "колонны случай с наибольшим использованием"));
-    // Which usage chooses a column's governing case: the program's method or the code's.
-    const auto governing = [this](const char* name, const char* text, const char* tip) {
-        auto* button = new QRadioButton(QString::fromUtf8(text), this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setAccessibleName(QString::fromUtf8(text));
-        button->setToolTip(QString::fromUtf8(tip));
-        button->setEnabled(false);
-        return button;
-    };
-    byDesign_ = governing("governedByDesign", "по методу программы",
-                          "Для каждой колонны показать случай с наибольшим использованием "
-                          "по методу программы");
-    bySp63_ = governing("governedBySp63", "по СП 63",
-                        "Для каждой колонны показать случай с наибольшим использованием "
-                        "по СП 63.13330.2018");
-    byDesign_->setChecked(true);
+                       "колонны случай с наибольшим использованием по принятому методу, а "
+                       "результаты каждого метода - по его наибольшему случаю"));
+    adopted_ = new QLabel(this);
+    adopted_->setObjectName(QStringLiteral("adoptedMethod"));
+    ShowAdoptedMethod();
     rowCount_ = new QLabel(this);
     rowCount_->setObjectName(QStringLiteral("rowCount"));
     export_ = new QPushButton(QStringLiteral("Экспорт в CSV..."), this);
@@ -121,8 +109,8 @@ SummaryWindow::SummaryWindow(const JobList& list, ListHistory& history, const Ch
 
     auto* top = new QHBoxLayout;
     top->addWidget(byColumns_);
-    top->addWidget(byDesign_);
-    top->addWidget(bySp63_);
+    top->addSpacing(12);
+    top->addWidget(adopted_);
     top->addStretch();
     top->addWidget(rowCount_);
     top->addSpacing(12);
@@ -143,14 +131,7 @@ SummaryWindow::SummaryWindow(const JobList& list, ListHistory& history, const Ch
     connect(header, &QHeaderView::sortIndicatorChanged, this,
             &SummaryWindow::OnSortIndicatorChanged);
     connect(byColumns_, &QCheckBox::toggled, this, &SummaryWindow::OnGroupingToggled);
-    // Only the button switched on tells: the other's switching off is the same choice.
-    connect(byDesign_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) OnGoverningChosen(CheckMethod::Design);
-    });
-    connect(bySp63_, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) OnGoverningChosen(CheckMethod::Sp63);
-    });
-    connect(&checks_, &CheckSettings::gammaB1Changed, this, &SummaryWindow::OnGammaB1Changed);
+    connect(&title_, &ListTitle::changed, this, &SummaryWindow::OnTitleChanged);
     connect(export_, &QPushButton::clicked, this, &SummaryWindow::OnExport);
     connect(table_, &QTableView::doubleClicked, this, &SummaryWindow::ChooseRow);
     connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {
@@ -178,36 +159,50 @@ void SummaryWindow::OnListChanged() {
 }
 
 void SummaryWindow::showEvent(QShowEvent* event) {
-    // A change of the list makes everything again, by the factor of now.
+    // A change of the list makes everything again, by the factor and the method of now.
     if (stale_) {
         stale_ = false;
-        gammaStale_ = false;
+        titleStale_ = false;
         Refresh();
-    } else if (gammaStale_) {
-        gammaStale_ = false;
-        FollowGammaB1();
+    } else if (titleStale_) {
+        titleStale_ = false;
+        FollowTitle();
     }
     QWidget::showEvent(event);
 }
 
 void SummaryWindow::Refresh() {
     ReadProgressDialog progress(this, QStringLiteral("Обновление сводной таблицы..."));
-    model_.Refresh(checks_.GammaB1(), progress.Callback());
+    model_.Refresh(title_.GammaB1(), title_.AdoptedMethod(), progress.Callback());
+    ShowAdoptedMethod();
     ShowArrangement();
 }
 
-void SummaryWindow::OnGammaB1Changed() {
+void SummaryWindow::OnTitleChanged() {
+    ShowAdoptedMethod();
     if (!isVisible()) {
-        gammaStale_ = true;
+        titleStale_ = true;
         return;
     }
-    FollowGammaB1();
+    FollowTitle();
 }
 
-void SummaryWindow::FollowGammaB1() {
+void SummaryWindow::FollowTitle() {
     ReadProgressDialog progress(this, QStringLiteral("Обновление сводной таблицы..."));
-    model_.SetGammaB1(checks_.GammaB1(), progress.Callback());
+    model_.SetCheckSettings(title_.GammaB1(), title_.AdoptedMethod(), progress.Callback());
     ShowArrangement();
+}
+
+void SummaryWindow::ShowAdoptedMethod() {
+    const QString method = QString::fromUtf8(AdoptedMethodName(title_.AdoptedMethod()));
+    const QString gamma = QString::fromStdString(FormatFixed1(title_.GammaB1()));
+    adopted_->setText(QStringLiteral("Принятый метод: %1, γb1 = %2").arg(method, gamma));
+    const QString full =
+        QStringLiteral("Метод расчета, принятый в проекте: %1; γb1 = %2").arg(method, gamma);
+    adopted_->setAccessibleName(full);
+    adopted_->setToolTip(full +
+                         QStringLiteral(". Задаются со списком в «Файл» → «Отчет по списку...»; "
+                                        "столбцы другого метода - справочно"));
 }
 
 // Enter chooses the current row, as a double click does (the table would only pass it on).
@@ -252,14 +247,8 @@ void SummaryWindow::OnGroupingToggled(bool grouped) {
     ShowArrangement();
 }
 
-void SummaryWindow::OnGoverningChosen(CheckMethod method) {
-    ReadProgressDialog progress(this, QStringLiteral("Группировка заданий по колоннам..."));
-    model_.SetGoverningMethod(method, progress.Callback());
-    ShowArrangement();
-}
-
-// The header's indicator, the check box, the governing method and the cases column as the
-// model's rows are: after a step that was cancelled, as they were before it.
+// The header's indicator, the check box and the cases column as the model's rows are: after a
+// step that was cancelled, as they were before it.
 void SummaryWindow::ShowArrangement() {
     {
         const QSignalBlocker quiet(table_->horizontalHeader());
@@ -268,15 +257,6 @@ void SummaryWindow::ShowArrangement() {
     {
         const QSignalBlocker quiet(byColumns_);
         byColumns_->setChecked(model_.Grouped());
-    }
-    {
-        const QSignalBlocker quietDesign(byDesign_);
-        const QSignalBlocker quietSp63(bySp63_);
-        const bool sp63 = model_.GoverningMethod() == CheckMethod::Sp63;
-        // Exclusive buttons: the one switched on switches the other off.
-        (sp63 ? bySp63_ : byDesign_)->setChecked(true);
-        byDesign_->setEnabled(model_.Grouped());
-        bySp63_->setEnabled(model_.Grouped());
     }
     table_->setColumnHidden(static_cast<int>(C::Cases), !model_.Grouped());
     FollowSelection();
@@ -314,6 +294,11 @@ void SummaryWindow::SetColumnWidths() {
         for (const QString& line :
              model_.headerData(column, Qt::Horizontal).toString().split(QLatin1Char('\n')))
             headerWidth = std::max(headerWidth, headers.horizontalAdvance(line));
+        // Room for the reference mark whichever method the list adopts, now or later.
+        if (MethodOfColumn(static_cast<C>(column)))
+            headerWidth = std::max(
+                headerWidth,
+                headers.horizontalAdvance(QString::fromUtf8(SummaryModel::kReferenceMark)));
         const int width = std::max(
             cells.horizontalAdvance(QString::fromUtf8(kWidestTexts[column])) + kCellPadding,
             headerWidth + kHeaderPadding);

@@ -14,23 +14,23 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QRadioButton;
 class QTableView;
 class QToolButton;
 
 namespace zarkelon {
 
-class CheckSettings;
 class ListHistory;
+class ListTitle;
 
 // A plain widget, a window of its own when its maker makes it one, or the widget of a dock;
 // not modal. It borrows the list, which outlives it, and shows it through a SummaryModel; whoever
 // changes the list calls OnListChanged. The headers sort the rows (a second click turns the order
-// round); "По колоннам" ("byColumns") shows one row per title, its governing load case with the
-// number of its cases ("Случаев", a column shown only then), the case of the highest usage by the
-// method chosen beside it, "по методу программы" ("governedByDesign", the default) or "по СП 63"
-// ("governedBySp63"), a choice open while the rows are grouped; "Экспорт в CSV..." ("exportCsv")
-// writes the rows shown, in their order, in the CSV report's columns (ExportResultsCsv), so
+// round); "По колоннам" ("byColumns") shows one row per title with the number of its cases
+// ("Случаев", a column shown only then): its governing load case by the method the project
+// adopts, each method's results of its own governing case (SummaryModel). The line
+// "adoptedMethod" beside it names the adopted method and γb1 of the list's title block
+// (`title`), whose change the table follows; "Экспорт в CSV..." ("exportCsv") writes the rows
+// shown, in their order, in the CSV report's columns with the code's (ExportResultsCsv), so
 // that the file reads back like the report. A double click or Enter on a row asks for its
 // entry to be loaded (entryChosen). "rowCount" tells how many rows and entries there are.
 // The table is "summaryTable". The row that was current stays current through sorting,
@@ -53,20 +53,20 @@ class ListHistory;
 // they are until the next sort; grouped, the columns are made again); a removed or restored
 // entry refreshes the table. Grouped, a click on a column's count of cases, the keys + and -
 // or "Сочетания колонны" ("openColumn") open the column into its cases and close it. The current
-// code's columns follow the γb1 of `checks`, which outlives the window: a change of it makes them
-// again, and sorts or groups the rows again where they depend on them.
+// code's columns follow the γb1 of the list's title block, and the colours, the reference marks
+// and the titles' rows its adopted method (`title`, which outlives the window): a change of either
+// makes them again, and sorts or groups the rows again where they depend on them.
 //
 // Sorting, grouping, following a change of the list and the export show the progress dialog
 // with "Отмена" once they have taken half a second (ReadProgressDialog), modal, so that
 // nothing changes the list meanwhile. A cancelled sort or grouping leaves the rows, the sort
-// indicator, the check box, the governing method and the current row as they were; a
-// cancelled refresh, after a change of the list or of γb1, shows the list in its order,
-// ungrouped.
+// indicator, the check box and the current row as they were; a cancelled refresh, after a
+// change of the list, of γb1 or of the adopted method, shows the list in its order, ungrouped.
 class SummaryWindow : public QWidget {
     Q_OBJECT
 
 public:
-    SummaryWindow(const JobList& list, ListHistory& history, const CheckSettings& checks,
+    SummaryWindow(const JobList& list, ListHistory& history, const ListTitle& title,
                   QWidget* parent);
 
     SummaryModel& Model() { return model_; }
@@ -99,9 +99,9 @@ private:
     void Refresh();
     void OnSortIndicatorChanged(int section, Qt::SortOrder order);
     void OnGroupingToggled(bool grouped);
-    void OnGoverningChosen(CheckMethod method);
-    void OnGammaB1Changed();
-    void FollowGammaB1();
+    void OnTitleChanged();
+    void FollowTitle();
+    void ShowAdoptedMethod();
     void ShowArrangement();
     void OnExport();
     void ChooseRow(const QModelIndex& index);
@@ -128,12 +128,11 @@ private:
 
     const JobList& list_;
     ListHistory& history_;
-    const CheckSettings& checks_;
+    const ListTitle& title_;
     SummaryModel model_;
     QTableView* table_ = nullptr;
     QCheckBox* byColumns_ = nullptr;
-    QRadioButton* byDesign_ = nullptr;
-    QRadioButton* bySp63_ = nullptr;
+    QLabel* adopted_ = nullptr;
     QLabel* rowCount_ = nullptr;
     QPushButton* export_ = nullptr;
     QPushButton* editSelected_ = nullptr;
@@ -145,7 +144,7 @@ private:
     QString suggestedCsvPath_;
     int columnsWidth_ = 0;     // of every column, the hidden cases' too
     bool stale_ = false;       // the list changed while hidden
-    bool gammaStale_ = false;  // γb1 changed while hidden
+    bool titleStale_ = false;  // γb1 or the adopted method changed while hidden
     std::size_t currentEntry_ = static_cast<std::size_t>(-1);  // across a reset
     std::vector<std::size_t> selectedEntries_;                 // the same
 };

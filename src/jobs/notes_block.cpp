@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -66,12 +67,29 @@ private:
     std::uint32_t crc_ = 0;
 };
 
+// The version a block of `title` is written in: the first unless a setting needs the second,
+// so that a list with the default settings gives the bytes it gave before there were any.
+std::uint32_t VersionFor(const ReportTitle& title) {
+    return title.DefaultSettings() ? kNotesVersion : kNotesSettingsVersion;
+}
+
+std::uint32_t MethodNumber(CheckMethod method) {
+    return method == CheckMethod::Design ? kNotesMethodDesign : kNotesMethodSp63;
+}
+
 // `eachNote(put)` calls put(index, text) for every note in ascending order of indices, until
 // put returns false.
 template <class EachNote>
 bool PutPayload(const ReportTitle& title, const EachNote& eachNote, PayloadOut& out) {
     for (const auto field : kTitleFields)
         if (!out.PutText(title.*field)) return false;
+    if (VersionFor(title) >= kNotesSettingsVersion) {
+        unsigned char gamma[8];
+        StoreLittleEndian(gamma, title.gammaB1);
+        if (!out.PutWord(static_cast<std::uint32_t>(kNotesSettingsBytes)) ||
+            !out.PutWord(MethodNumber(title.adoptedMethod)) || !out.Put(gamma, sizeof gamma))
+            return false;
+    }
     return eachNote([&out](std::size_t index, std::string_view text) {
         return out.PutWord(static_cast<std::uint32_t>(index)) && out.PutText(text);
     });
@@ -83,7 +101,7 @@ bool EncodeBlock(const ReportTitle& title, const EachNote& eachNote, const JobBy
     PutPayload(title, eachNote, measured);
     std::array<unsigned char, kNotesHeaderBytes> header{};
     std::memcpy(header.data(), kNotesTag.data(), kNotesTag.size());
-    StoreLittleEndian(header.data() + 8, kNotesVersion);
+    StoreLittleEndian(header.data() + 8, VersionFor(title));
     StoreLittleEndian(header.data() + 12, measured.Length());
     StoreLittleEndian(header.data() + 20, measured.Crc());
     if (!sink(header.data(), header.size())) return false;
@@ -110,19 +128,63 @@ public:
         at_ += n;
         return true;
     }
+    // The next `n` bytes, where they lie in the payload; null when fewer are left.
+    const unsigned char* Bytes(std::size_t n) {
+        if (bytes_.size() - at_ < n) return nullptr;
+        const unsigned char* at = bytes_.data() + at_;
+        at_ += n;
+        return at;
+    }
 
 private:
     const std::vector<unsigned char>& bytes_;
     std::size_t at_ = 0;
 };
 
+// The shortest text that reads back as `value`, with a point under every locale.
+std::string ShortestText(double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
+// The settings' record of a block of the second version into `title`; its damage, or none.
+// Bytes of the record past the ones this version knows are a later version's, passed over.
+std::optional<std::string> ParseSettings(PayloadIn& in, ReportTitle& title) {
+    std::uint32_t length = 0;
+    const unsigned char* record = nullptr;
+    if (!in.Word(length) || !(record = in.Bytes(length)))
+        return std::string("содержимое блока обрывается");
+    if (length < kNotesSettingsBytes) {
+        return "настройки расчета занимают " + std::to_string(length) + " байт, а должны не менее " +
+               std::to_string(kNotesSettingsBytes);
+    }
+    const auto method = LoadLittleEndian<std::uint32_t>(record);
+    const auto gammaB1 = LoadLittleEndian<double>(record + 4);
+    if (method == kNotesMethodDesign) {
+        title.adoptedMethod = CheckMethod::Design;
+    } else if (method == kNotesMethodSp63) {
+        title.adoptedMethod = CheckMethod::Sp63;
+    } else {
+        return "неизвестный метод расчета № " + std::to_string(method);
+    }
+    if (!IsCodeGammaB1(gammaB1))
+        return "коэффициент γb1 = " + ShortestText(gammaB1) + ", а допускаются 0.9 и 1.0";
+    title.gammaB1 = gammaB1;
+    return std::nullopt;
+}
+
 // The damage of a payload whose checksum is right, or none.
-std::optional<std::string> ParsePayload(const std::vector<unsigned char>& bytes, std::size_t count,
+std::optional<std::string> ParsePayload(const std::vector<unsigned char>& bytes,
+                                        std::uint32_t version, std::size_t count,
                                         JobFileExtras& extras) {
     PayloadIn in(bytes);
     constexpr std::string_view kCut = "содержимое блока обрывается";
     for (const auto field : kTitleFields)
         if (!in.Text(extras.title.*field)) return std::string(kCut);
+    if (version >= kNotesSettingsVersion) {
+        if (auto damage = ParseSettings(in, extras.title)) return damage;
+    }
     std::string text;
     while (!in.AtEnd()) {
         std::uint32_t index = 0;
@@ -193,10 +255,11 @@ bool ReadNotesBlock(std::uintmax_t left, const JobFileReader& read, std::size_t 
     const auto version = LoadLittleEndian<std::uint32_t>(header.data() + 8);
     const auto length = LoadLittleEndian<std::uint64_t>(header.data() + 12);
     const auto crc = LoadLittleEndian<std::uint32_t>(header.data() + 20);
-    if (version != kNotesVersion) {
+    if (version != kNotesVersion && version != kNotesSettingsVersion) {
         extras.damage = "блок версии " + std::to_string(version) +
-                        ", а эта версия программы читает только версию " +
-                        std::to_string(kNotesVersion);
+                        ", а эта версия программы читает только версии " +
+                        std::to_string(kNotesVersion) + " и " +
+                        std::to_string(kNotesSettingsVersion);
         return true;
     }
     const std::uintmax_t room = left - kNotesHeaderBytes;
@@ -217,7 +280,7 @@ bool ReadNotesBlock(std::uintmax_t left, const JobFileReader& read, std::size_t 
         extras.damage = "контрольная сумма блока не совпадает";
         return true;
     }
-    if (auto damage = ParsePayload(payload, count, extras)) {
+    if (auto damage = ParsePayload(payload, version, count, extras)) {
         extras = {};
         extras.damage = std::move(damage);
     }

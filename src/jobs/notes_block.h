@@ -22,14 +22,24 @@ using JobFileReader = std::function<bool(unsigned char* out, std::size_t n)>;
 using JobBytesSink = std::function<bool(const unsigned char* bytes, std::size_t n)>;
 
 // The layout, all little-endian, right after the N-th record: the tag "ZRKNOTES" (8 bytes),
-// the version (uint32, 1), the payload's length in bytes (uint64) and its CRC-32 (uint32,
+// the version (uint32, 1 or 2), the payload's length in bytes (uint64) and its CRC-32 (uint32,
 // crc32.h), then the payload: the title block's five texts (object, section, engineer,
-// checker, date; each a uint32 length and its UTF-8 bytes), then, to the payload's end, the
-// notes in ascending order of their entries: each the entry's index from 0 (uint32), the
-// length (uint32) and the UTF-8 bytes. Only entries with a note have one. Bytes after the
-// payload are ignored, as are bytes after the records that do not begin with "ZRKN".
+// checker, date; each a uint32 length and its UTF-8 bytes); in version 2 then the settings'
+// record: its length (uint32, at least kNotesSettingsBytes) and as many bytes, the adopted
+// method (uint32, kNotesMethodDesign or kNotesMethodSp63) and γb1 (IEEE binary64, 0.9 or 1.0),
+// bytes past these belonging to a later version and passed over; then, to the payload's end,
+// the notes in ascending order of their entries: each the entry's index from 0 (uint32), the
+// length (uint32) and the UTF-8 bytes. Only entries with a note have one. A block is written
+// in version 1, without the record, when both settings are the defaults (a list that reads as
+// one without them), so that such a list gives the bytes it gave before there were settings.
+// Bytes after the payload are ignored, as are bytes after the records that do not begin with
+// "ZRKN".
 inline constexpr std::string_view kNotesTag = "ZRKNOTES";
 inline constexpr std::uint32_t kNotesVersion = 1;
+inline constexpr std::uint32_t kNotesSettingsVersion = 2;
+inline constexpr std::size_t kNotesSettingsBytes = 4 + 8;
+inline constexpr std::uint32_t kNotesMethodDesign = 1;
+inline constexpr std::uint32_t kNotesMethodSp63 = 2;
 inline constexpr std::size_t kNotesHeaderBytes = 8 + 4 + 8 + 4;
 
 // An entry's note as the block holds it.
@@ -43,12 +53,14 @@ struct EntryNote {
 struct JobFileExtras {
     ReportTitle title;
     std::vector<EntryNote> notes;  // ascending indices, each below the file's count
-    // The block is ours but damaged (its tag, version, length, checksum or content): a Russian
-    // phrase, lower case, fit to follow a colon. The title and the notes are then empty.
+    // The block is ours but damaged (its tag, version, length, checksum or content, a setting
+    // of a value this version does not know among it): a Russian phrase, lower case, fit to
+    // follow a colon. The title and the notes are then empty, the settings the defaults.
     std::optional<std::string> damage;
 };
 
-// The list has something for the block: a title block or a note.
+// The list has something for the block: a title block, a setting other than its default, or a
+// note.
 bool HoldsExtras(const JobList& list);
 
 // Hands the block of `list` to `sink` in pieces, or nothing when the list holds no extras (so

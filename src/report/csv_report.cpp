@@ -259,14 +259,15 @@ void AppendRuRow(std::string& out, const JobEntry& entry, std::size_t number,
 // fast, and one block is all that is ever held.
 class CsvPieces {
 public:
-    CsvPieces(const FilePieceWriter& write, CsvFormat format, bool withNote)
-        : write_(write), format_(format), withNote_(withNote) {
+    CsvPieces(const FilePieceWriter& write, CsvFormat format, bool withNote,
+              std::optional<double> sp63GammaB1)
+        : write_(write), format_(format), withNote_(withNote), sp63GammaB1_(sp63GammaB1) {
         held_.reserve(kBlockBytes + kBlockBytes / 4);
-        AppendCsvHeader(held_, false, format_, withNote_);
+        AppendCsvHeader(held_, sp63GammaB1_.has_value(), format_, withNote_);
     }
 
     bool Add(const JobEntry& entry, std::size_t number) {
-        AppendCsvRow(held_, entry, number, std::nullopt, format_, withNote_);
+        AppendCsvRow(held_, entry, number, sp63GammaB1_, format_, withNote_);
         return held_.size() < kBlockBytes || WriteHeld();
     }
 
@@ -282,6 +283,7 @@ private:
     const FilePieceWriter& write_;
     CsvFormat format_;
     bool withNote_;
+    std::optional<double> sp63GammaB1_;
     std::string held_;
 };
 
@@ -363,8 +365,8 @@ std::string CsvReport(const JobList& list, std::optional<double> sp63GammaB1, Cs
 }
 
 bool WriteCsvReport(const JobList& list, const FilePieceWriter& write, const WorkProgress& progress,
-                    CsvFormat format) {
-    CsvPieces pieces(write, format, AnyNote(list));
+                    CsvFormat format, std::optional<double> sp63GammaB1) {
+    CsvPieces pieces(write, format, AnyNote(list), sp63GammaB1);
     const auto heard = [&progress, &list](std::size_t rows) {
         return !progress || progress(rows, list.Size());
     };
@@ -377,11 +379,12 @@ bool WriteCsvReport(const JobList& list, const FilePieceWriter& write, const Wor
 }
 
 bool WriteCsvReport(const JobList& list, std::span<const std::size_t> indices,
-                    const FilePieceWriter& write, const WorkProgress& progress, CsvFormat format) {
+                    const FilePieceWriter& write, const WorkProgress& progress, CsvFormat format,
+                    std::optional<double> sp63GammaB1) {
     const bool withNote = std::any_of(indices.begin(), indices.end(), [&list](std::size_t index) {
         return !list.At(index).note.empty();
     });
-    CsvPieces pieces(write, format, withNote);
+    CsvPieces pieces(write, format, withNote, sp63GammaB1);
     const auto heard = [&progress, indices](std::size_t rows) {
         return !progress || progress(rows, indices.size());
     };

@@ -77,19 +77,21 @@ void AppendCsvRow(std::string& out, const JobEntry& entry, std::size_t number,
 std::string CsvReport(const JobList& list, std::optional<double> sp63GammaB1 = std::nullopt,
                       CsvFormat format = CsvFormat::kPlain);
 
-// The bytes of CsvReport(list) (in `format`), handed to `write` (WriteWholeFile's content) in
-// pieces of about 64 KB, so that a list of any size is written with one piece in memory. False as
-// soon as `write` fails. `progress` hears the rows written of all, at the start, every
+// The bytes of CsvReport(list, sp63GammaB1, format), handed to `write` (WriteWholeFile's content)
+// in pieces of about 64 KB, so that a list of any size is written with one piece in memory. False
+// as soon as `write` fails. `progress` hears the rows written of all, at the start, every
 // kCsvRowsBetweenReports rows and before the last piece; when it answers false the writing
 // stops there and the result is false.
 bool WriteCsvReport(const JobList& list, const FilePieceWriter& write,
-                    const WorkProgress& progress = {}, CsvFormat format = CsvFormat::kPlain);
+                    const WorkProgress& progress = {}, CsvFormat format = CsvFormat::kPlain,
+                    std::optional<double> sp63GammaB1 = std::nullopt);
 
 // The same header and the rows of the entries at `indices` (0-based, in that order), each
 // row with its entry's number in the list: a part of the report, in an order of its own.
 bool WriteCsvReport(const JobList& list, std::span<const std::size_t> indices,
                     const FilePieceWriter& write, const WorkProgress& progress = {},
-                    CsvFormat format = CsvFormat::kPlain);
+                    CsvFormat format = CsvFormat::kPlain,
+                    std::optional<double> sp63GammaB1 = std::nullopt);
 
 inline constexpr std::size_t kCsvRowsBetweenReports = 1024;
 

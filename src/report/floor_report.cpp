@@ -10,6 +10,7 @@
 #include "core/program_identity.h"
 #include "core/units.h"
 #include "report/number_format.h"
+#include "report/parallel_work.h"
 #include "report/sp63_page.h"
 #include "report/sp63_text.h"
 #include "report/summary_order.h"
@@ -35,6 +36,9 @@ constexpr int kFrameGap = 10;
 constexpr int kAboveFrame = 20;
 
 constexpr int kRowHeight = 22;
+
+// The title page's row of the adopted method, whose label takes two lines of its cell.
+constexpr const char* kAdoptedMethodLabel = "Метод расчета,\nпринятый в проекте";
 constexpr int kSummaryHeaderTop = 30;
 constexpr int kSummaryHeaderLine = 20;
 constexpr int kSummaryHeaderLines = 3;
@@ -77,8 +81,26 @@ const ReportColumn kColumns[] = {
 // clang-format on
 
 constexpr const char* kGoverningMark = " *";
-constexpr const char* kGoverningLegend =
-    "* — определяющий случай колонны: наибольшее использование без поперечной арматуры";
+
+// The legend under the summary: which method's usage marks the governing case, and γb1.
+std::string GoverningLegend(const ReportTitle& title) {
+    return std::string("* — определяющий случай колонны по принятому в проекте методу (") +
+           AdoptedMethodName(title.adoptedMethod) + ", γb1 = " + FormatFixed1(title.gammaB1) +
+           "): наибольшее использование без поперечной арматуры";
+}
+
+// The columns of the summary's results, each method's under its name above the header, the
+// method the project does not adopt for reference.
+struct MethodBand {
+    C first;
+    C last;
+    CheckMethod method;
+    const char* name;
+};
+constexpr MethodBand kMethodBands[] = {
+    {C::Fult, C::Verdict, CheckMethod::Design, "по методу программы"},
+    {C::Sp63Usage, C::Sp63Verdict, CheckMethod::Sp63, "по СП 63"},
+};
 
 // Page units to the device of a print set-up, as the job's printout maps them.
 struct Mapping {
@@ -176,6 +198,13 @@ std::vector<std::string> MethodLines(double gammaB1) {
             "проверка по СП 63.13330.2018 (пп. 8.1.46–8.1.52), γb1 = " + FormatFixed1(gammaB1)};
 }
 
+std::string AdoptedMethodLine(const ReportTitle& title) {
+    const std::string gamma = "γb1 = " + FormatFixed1(title.gammaB1);
+    if (title.adoptedMethod == CheckMethod::Design)
+        return "метод программы (СП 63.13330.2018 справочно, " + gamma + ")";
+    return "СП 63.13330.2018, " + gamma + " (метод программы справочно)";
+}
+
 std::string CutText(const std::string& text, std::size_t characters) {
     if (Characters(text) <= characters) return text;
     if (characters == 0) return {};
@@ -190,15 +219,24 @@ std::optional<FloorReport> FloorReport::Make(const JobList& list, const ReportTi
                                              FloorReportOptions options, const ReportSheet& sheet,
                                              const WorkProgress& progress) {
     FloorReport report(list, title, std::move(options), sheet);
-    // The usage chooses each column's governing case, as the summary window's grouping does.
-    std::optional<std::vector<double>> usage =
-        progress ? SummaryColumnKeys(list, C::Usage, progress)
-                 : std::optional(SummaryColumnKeys(list, C::Usage));
-    if (!usage) return std::nullopt;
-    std::optional<TitleGroups> groups = GroupByTitle(list, *usage, progress);
-    if (!groups) return std::nullopt;
-    report.groups_ = std::move(*groups);
-    usage.reset();
+    // Each method's usage chooses each column's governing case by that method, as the summary
+    // window's grouping does.
+    const auto usageOf = [&](SummaryColumn column, double from, double to) {
+        return progress ? SummaryColumnKeys(list, column, ProgressPart(progress, from, to),
+                                            title.gammaB1)
+                        : std::optional(SummaryColumnKeys(list, column, title.gammaB1));
+    };
+    {
+        const std::optional<std::vector<double>> design = usageOf(C::Usage, 0, 0.45);
+        if (!design) return std::nullopt;
+        const std::optional<std::vector<double>> code = usageOf(C::Sp63Usage, 0.45, 0.9);
+        if (!code) return std::nullopt;
+        std::optional<TitleGroups> groups = GroupByTitle(
+            list, *design, *code, progress ? ProgressPart(progress, 0.9, 1) : progress);
+        if (!groups) return std::nullopt;
+        report.codeGoverning_ = std::move(groups->otherGoverning);
+        report.groups_ = std::move(*groups);
+    }
 
     const std::size_t columns = report.groups_.governing.size();
     // Each column's first place among the rows, then every entry put after its column's
@@ -222,12 +260,16 @@ std::optional<FloorReport> FloorReport::Make(const JobList& list, const ReportTi
         }
     }
     if (report.options_.perEntry) {
-        report.cases_ = report.rows_;
+        report.cases_.reserve(report.rows_.size());
+        for (const std::size_t row : report.rows_) report.cases_.push_back({row, row});
         report.firstCase_.assign(first.begin(), first.end() - 1);
     } else {
-        report.cases_ = report.groups_.governing;
+        report.cases_.resize(columns);
         report.firstCase_.resize(columns);
-        for (std::size_t c = 0; c < columns; ++c) report.firstCase_[c] = c;
+        for (std::size_t c = 0; c < columns; ++c) {
+            report.cases_[c] = {report.groups_.governing[c], report.codeGoverning_[c]};
+            report.firstCase_[c] = c;
+        }
     }
 
     const int bottom = report.Height(kPageWidth) - kFrameGap - kFrameHeight - kAboveFrame;
@@ -278,7 +320,8 @@ ReportPage FloorReport::PageAt(std::size_t number) const {
     const std::size_t item = std::min(at / kPagesPerCase, CaseCount() - 1);
     constexpr ReportPageKind kinds[kPagesPerCase] = {ReportPageKind::Result,
                                                      ReportPageKind::Listing, ReportPageKind::Code};
-    return {kinds[at % kPagesPerCase], cases_[item]};
+    const ReportPageKind kind = kinds[at % kPagesPerCase];
+    return {kind, kind == ReportPageKind::Code ? cases_[item].code : cases_[item].design};
 }
 
 void FloorReport::DrawPage(Surface& surface, const PagePictures& pictures, const PrintSetup& setup,
@@ -327,14 +370,24 @@ void FloorReport::DrawFrame(Surface& surface, const PrintSetup& setup, std::size
     surface.SelectBrush(brush);
     surface.SelectPen(pen);
     std::string left;
-    if (page.kind == ReportPageKind::Result || page.kind == ReportPageKind::Listing ||
-        page.kind == ReportPageKind::Code) {
+    const bool casePage = page.kind == ReportPageKind::Result ||
+                          page.kind == ReportPageKind::Listing || page.kind == ReportPageKind::Code;
+    const CheckMethod method =
+        page.kind == ReportPageKind::Code ? CheckMethod::Sp63 : CheckMethod::Design;
+    // A page of the other method than the adopted one says so, however long its case's name.
+    const bool reference = casePage && method != title_.adoptedMethod;
+    if (casePage) {
         left = CaseName(list_->At(page.index), page.index);
     } else {
         left = title_.object;
         if (!title_.section.empty()) left += (left.empty() ? "" : ", ") + title_.section;
     }
-    Text(surface, m, 7, top + 9, CutText(left, CellCharacters(divider)));
+    const std::size_t room = CellCharacters(divider);
+    if (reference) {
+        const std::size_t mark = Characters(kReferenceMark);
+        left = CutText(left, room > mark ? room - mark : 1) + kReferenceMark;
+    }
+    Text(surface, m, 7, top + 9, CutText(left, room));
     Centred(surface, m, (divider + width) / 2.0, top + 9,
             "Лист " + std::to_string(number) + " из " + std::to_string(PageCount()));
 }
@@ -359,13 +412,14 @@ void FloorReport::DrawTitlePage(Surface& surface, const PrintSetup& setup) const
         {"Дата", title_.date.empty() ? options_.today : title_.date},
         {"Программа", ProgramLine()},
     };
-    const std::vector<std::string> methods = MethodLines(options_.gammaB1);
+    const std::vector<std::string> methods = MethodLines(title_.gammaB1);
     for (std::size_t i = 0; i < methods.size(); ++i)
         rows.push_back({i == 0 ? "Методы расчета" : "", methods[i]});
+    rows.push_back({kAdoptedMethodLabel, AdoptedMethodLine(title_)});
     rows.push_back({"Заданий в списке", std::to_string(list_->Size())});
     rows.push_back({"Колонн", std::to_string(ColumnCount())});
     rows.push_back({"Страницы", options_.perEntry ? "на каждое задание"
-                                                  : "на определяющий случай каждой колонны"});
+                                                  : "на определяющие случаи каждой колонны"});
 
     constexpr int kTop = 200, kStep = 40, kLabelWidth = 220;
     const int bottom = kTop + kStep * static_cast<int>(rows.size());
@@ -380,7 +434,15 @@ void FloorReport::DrawTitlePage(Surface& surface, const PrintSetup& setup) const
             Line(surface, m, 0, y, kPageWidth, y);
         else if (i > 0)
             Line(surface, m, kLabelWidth, y, kPageWidth, y);
-        Text(surface, m, 8, y + 12, rows[i].label);
+        // A label too long for its cell takes two lines.
+        const std::string_view label = rows[i].label;
+        const std::size_t wrap = label.find('\n');
+        if (wrap == std::string_view::npos) {
+            Text(surface, m, 8, y + 12, label);
+        } else {
+            Text(surface, m, 8, y + 3, label.substr(0, wrap));
+            Text(surface, m, 8, y + 21, label.substr(wrap + 1));
+        }
         Text(surface, m, kLabelWidth + 8, y + 12,
              CutText(rows[i].value, CellCharacters(kPageWidth - kLabelWidth)));
     }
@@ -395,7 +457,7 @@ void FloorReport::DrawContentsPage(Surface& surface, const PrintSetup& setup,
     Centred(surface, m, kPageWidth / 2.0, 0, "Содержание");
     Text(surface, m, 7, kContentsTop - 30, "Колонна");
     Text(surface, m, 330, kContentsTop - 30, "Случаев");
-    Text(surface, m, 450, kContentsTop - 30, "Определяющий случай");
+    Text(surface, m, 450, kContentsTop - 30, "Определяющие случаи");
     Centred(surface, m, 840, kContentsTop - 30, "Лист");
     const Pen pen = surface.SelectPen(Pen{PenStyle::Solid, m.Thin(), kGridColour});
     Line(surface, m, 0, kContentsTop - 6, kPageWidth, kContentsTop - 6);
@@ -416,10 +478,21 @@ void FloorReport::DrawContentsPage(Surface& surface, const PrintSetup& setup,
             const std::size_t governing = groups_.governing[column];
             Text(surface, m, 7, y, CutText(list_->At(governing).title, CellCharacters(320)));
             Text(surface, m, 330, y, std::to_string(groups_.cases[column]));
-            Text(surface, m, 450, y, "задание №" + std::to_string(governing + 1));
+            Text(surface, m, 450, y, GoverningCases(column));
             Centred(surface, m, 840, y, std::to_string(FirstPageOfColumn(column)));
         }
     }
+}
+
+std::string FloorReport::GoverningCases(std::size_t column) const {
+    const auto named = [this, column](CheckMethod method) {
+        return std::string(method == CheckMethod::Design ? "по методу программы: №"
+                                                         : "по СП 63: №") +
+               std::to_string(GoverningEntry(column, method) + 1);
+    };
+    const CheckMethod other =
+        title_.adoptedMethod == CheckMethod::Design ? CheckMethod::Sp63 : CheckMethod::Design;
+    return named(title_.adoptedMethod) + ", " + named(other);
 }
 
 void FloorReport::DrawSummaryPage(Surface& surface, const PrintSetup& setup,
@@ -427,6 +500,18 @@ void FloorReport::DrawSummaryPage(Surface& surface, const PrintSetup& setup,
     BeginPage(surface);
     const Mapping m{setup};
     Text(surface, m, 7, 0, index == 0 ? "Сводная таблица" : "Сводная таблица (продолжение)");
+    // Above the header, each method's name over its results; the other method's for reference.
+    for (const MethodBand& band : kMethodBands) {
+        int left = 0, right = 0, x = 0;
+        for (const ReportColumn& column : kColumns) {
+            if (column.column == band.first) left = x;
+            x += column.width;
+            if (column.column == band.last) right = x;
+        }
+        std::string name = band.name;
+        if (band.method != title_.adoptedMethod) name += " (справочно)";
+        Centred(surface, m, (left + right) / 2.0, 8, name);
+    }
     // The header row, on every page of the table.
     const int headerBottom = kSummaryRowsTop;
     Fill(surface, m, 0, kSummaryHeaderTop, kSummaryWidth, headerBottom, kHeaderFill);
@@ -447,12 +532,13 @@ void FloorReport::DrawSummaryPage(Surface& surface, const PrintSetup& setup,
     for (std::size_t at = from; at < to; ++at) {
         const std::size_t entry = rows_[at];
         const int top = headerBottom + kRowHeight * static_cast<int>(at - from);
-        const SummaryRow row = MakeSummaryRow(list_->At(entry), entry + 1, options_.gammaB1);
-        if (row.verdict == Verdict::Fail || row.verdict == Verdict::Reinforce) {
+        const SummaryRow row = MakeSummaryRow(list_->At(entry), entry + 1, title_.gammaB1);
+        const Verdict verdict = row.VerdictBy(title_.adoptedMethod);
+        if (verdict == Verdict::Fail || verdict == Verdict::Reinforce) {
             Fill(surface, m, 0, top, kSummaryWidth, top + kRowHeight,
-                 row.verdict == Verdict::Fail ? kReportFailColour : kReportReinforceColour);
+                 verdict == Verdict::Fail ? kReportFailColour : kReportReinforceColour);
         }
-        const bool governs = groups_.governing[columnOf_[entry]] == entry;
+        const bool governs = GoverningEntry(columnOf_[entry]) == entry;
         x = 0;
         for (const ReportColumn& column : kColumns) {
             std::string text = row.Text(column.column);
@@ -481,7 +567,7 @@ void FloorReport::DrawSummaryPage(Surface& surface, const PrintSetup& setup,
     }
     Line(surface, m, x, kSummaryHeaderTop, x, bottom);
     surface.SelectPen(pen);
-    Text(surface, m, 7, bottom + 6, kGoverningLegend);
+    Text(surface, m, 7, bottom + 6, GoverningLegend(title_));
 }
 
 void FloorReport::DrawCodePage(Surface& surface, const PrintSetup& setup, std::size_t entry) const {
@@ -496,7 +582,7 @@ void FloorReport::DrawCodePage(Surface& surface, const PrintSetup& setup, std::s
     const double left = (kPageWidth - kSp63PageWidth * fit) / 2;
     const DiagramTransform transform{static_cast<float>(setup.scaleX * fit),
                                      static_cast<float>(setup.scaleY * fit), m.X(left), m.Y(0)};
-    DrawSp63Page(surface, transform, list_->At(entry), options_.gammaB1);
+    DrawSp63Page(surface, transform, list_->At(entry), title_.gammaB1);
     surface.SetTextColor(kBlack);
 }
 

@@ -21,17 +21,15 @@
 
 namespace zarkelon {
 
-// The summary's row colours, as the summary window paints them: the verdict Fail and the
-// verdict Reinforce; other rows stay white.
+// The summary's row colours, as the summary window paints them: the adopted method's verdict
+// Fail and verdict Reinforce; other rows stay white.
 inline constexpr Rgb kReportFailColour{255, 190, 190};
 inline constexpr Rgb kReportReinforceColour{255, 240, 150};
 
 // What the report is made of besides the list.
 struct FloorReportOptions {
-    // One set of pages for every entry instead of one for each column's governing case.
+    // One set of pages for every entry instead of one for each column's governing cases.
     bool perEntry = false;
-    // The current code's check, on the title page and on a page of its own after each case.
-    double gammaB1 = kDefaultGammaB1;
     // The pyramid's pictures on the result pages, as the window's pyramid view prints them.
     bool pyramid = false;
     // The date the title block shows when its own is empty: the day the report is made.
@@ -54,7 +52,8 @@ enum class ReportPageKind {
     Summary,   // the summary table, its header row on every page of it
     Result,    // the design's result page of one case, as the job prints it
     Listing,   // its listing, as the job's second printed page
-    Code,      // the current code's check of the same case
+    Code,      // the current code's check of a case: the same, or the column's governing
+               // case by the code
 };
 
 struct ReportPage {
@@ -64,9 +63,18 @@ struct ReportPage {
 };
 
 // The report of `list`, which it borrows (only read; it must not change while the report
-// lives). Laying it out calculates every entry once; the pages are then drawn one at a time,
-// each calculating the entries it shows, so that nothing grows with the list but a few
-// numbers per entry.
+// lives), under the title block `title`: its texts, the method the project adopts and the
+// code's γb1, by which every check of the code in it goes. Laying it out calculates every
+// entry once by either method; the pages are then drawn one at a time, each calculating the
+// entries it shows, so that nothing grows with the list but a few numbers per entry.
+//
+// Each column (the entries of one title) has a governing case by each method, the case of its
+// highest usage without transverse reinforcement by that method (GroupByTitle); the two may
+// differ. Pages of the governing cases give each column the design's pages (result, listing)
+// of the design's governing case, then the code's page of the code's. The pages of the method
+// the project does not adopt are for reference, which the frame at their foot says. The
+// summary's rows take the adopted method's verdicts' colours, and its governing mark is the
+// adopted method's.
 class FloorReport {
 public:
     // Lays the report out for `sheet`; nothing when `progress` stopped it.
@@ -80,8 +88,14 @@ public:
 
     // The columns of the building, in the order of their first entries in the list.
     std::size_t ColumnCount() const { return groups_.governing.size(); }
-    // The column's governing case (a list index), its number of cases, its first case page.
-    std::size_t GoverningEntry(std::size_t column) const { return groups_.governing[column]; }
+    // The column's governing case (a list index) by `method`, or by the adopted method; its
+    // number of cases, its first case page.
+    std::size_t GoverningEntry(std::size_t column, CheckMethod method) const {
+        return method == CheckMethod::Design ? groups_.governing[column] : codeGoverning_[column];
+    }
+    std::size_t GoverningEntry(std::size_t column) const {
+        return GoverningEntry(column, title_.adoptedMethod);
+    }
     std::size_t CaseCount(std::size_t column) const { return groups_.cases[column]; }
     std::size_t FirstPageOfColumn(std::size_t column) const;
 
@@ -110,6 +124,8 @@ private:
     std::size_t FirstCasePage() const { return 2 + ContentsPages() + SummaryPages(); }
     std::size_t CaseCount() const { return cases_.size(); }
 
+    // The contents' words for a column's governing cases, the adopted method's first.
+    std::string GoverningCases(std::size_t column) const;
     void DrawTitlePage(Surface& surface, const PrintSetup& setup) const;
     void DrawContentsPage(Surface& surface, const PrintSetup& setup, std::size_t index) const;
     void DrawSummaryPage(Surface& surface, const PrintSetup& setup, std::size_t index) const;
@@ -125,8 +141,15 @@ private:
     std::vector<std::size_t> rows_;
     // The column of each entry, indexed as the list is.
     std::vector<std::size_t> columnOf_;
-    // The entries that have pages, in page order: the governing cases, or every row.
-    std::vector<std::size_t> cases_;
+    // The code's governing case of each column (groups_ holds the design's).
+    std::vector<std::size_t> codeGoverning_;
+    // The entries that have pages, in page order: the governing cases, or every row, each for
+    // the design's pages and for the code's.
+    struct CasePages {
+        std::size_t design;
+        std::size_t code;
+    };
+    std::vector<CasePages> cases_;
     // Per column, the index in cases_ of its first case.
     std::vector<std::size_t> firstCase_;
     std::size_t summaryRows_ = 1;
@@ -139,6 +162,11 @@ inline constexpr std::size_t kPagesPerCase = 3;
 // The program and the methods the title page names.
 std::string ProgramLine();
 std::vector<std::string> MethodLines(double gammaB1);
+// The row "Метод расчета, принятый в проекте": the adopted method, γb1, the other for reference.
+std::string AdoptedMethodLine(const ReportTitle& title);
+
+// What the frame of a page of the method the project does not adopt ends with.
+inline constexpr const char* kReferenceMark = " — справочно";
 
 // `text` cut to at most `characters` characters, an ellipsis ending what was cut.
 std::string CutText(const std::string& text, std::size_t characters);

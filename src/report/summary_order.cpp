@@ -276,6 +276,13 @@ TitleGroups GroupByTitle(const JobList& list, const std::vector<double>& usage) 
 
 std::optional<TitleGroups> GroupByTitle(const JobList& list, const std::vector<double>& usage,
                                         const WorkProgress& progress) {
+    return GroupByTitle(list, usage, {}, progress);
+}
+
+std::optional<TitleGroups> GroupByTitle(const JobList& list, const std::vector<double>& usage,
+                                        const std::vector<double>& otherUsage,
+                                        const WorkProgress& progress) {
+    const bool both = !otherUsage.empty();
     TitleGroups groups;
     // The titles are looked at where the list keeps them; the map lives only for this pass.
     std::unordered_map<std::string_view, std::size_t> groupOf;
@@ -288,11 +295,14 @@ std::optional<TitleGroups> GroupByTitle(const JobList& list, const std::vector<d
         if (isNew) {
             groups.governing.push_back(index);
             groups.cases.push_back(1);
+            if (both) groups.otherGoverning.push_back(index);
         } else {
             const std::size_t group = place->second;
             ++groups.cases[group];
             if (Governs(usage[index], usage[groups.governing[group]]))
                 groups.governing[group] = index;
+            if (both && Governs(otherUsage[index], otherUsage[groups.otherGoverning[group]]))
+                groups.otherGoverning[group] = index;
         }
         ++index;
     }

@@ -62,6 +62,9 @@ struct TitleGroups {
     // group that has none, then the first) and the number of entries.
     std::vector<std::size_t> governing;
     std::vector<std::size_t> cases;
+    // Grouped by two usages: per group, the entry the second one chooses, as `governing`;
+    // empty otherwise.
+    std::vector<std::size_t> otherGoverning;
 };
 
 // A usage that outweighs another as GroupByTitle chooses the governing case: a number beats
@@ -74,6 +77,11 @@ bool Governs(double usage, double over);
 TitleGroups GroupByTitle(const JobList& list, const std::vector<double>& usage);
 // The same on the calling thread alone, telling `progress` as it goes; nothing when stopped.
 std::optional<TitleGroups> GroupByTitle(const JobList& list, const std::vector<double>& usage,
+                                        const WorkProgress& progress);
+// The same in one pass with each group's governing entry by `otherUsage` too (another method's
+// usage, indexed as `usage` is) in otherGoverning.
+std::optional<TitleGroups> GroupByTitle(const JobList& list, const std::vector<double>& usage,
+                                        const std::vector<double>& otherUsage,
                                         const WorkProgress& progress);
 
 }  // namespace zarkelon

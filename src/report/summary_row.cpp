@@ -117,6 +117,7 @@ SummaryRow MakeSummaryRow(const JobEntry& entry, std::size_t number, double gamm
     if (const Sp63Result* r = Sp63Of(checked)) {
         texts[At(SummaryColumn::Sp63Usage)] = FormatFixed1(r->usage * 100);
         texts[At(SummaryColumn::Sp63Verdict)] = Sp63VerdictShortText(r->verdict);
+        row.sp63Verdict = r->verdict;
     }
     return row;
 }
@@ -231,6 +232,16 @@ bool IsResultColumn(SummaryColumn column) {
 
 bool IsSp63Column(SummaryColumn column) {
     return column == SummaryColumn::Sp63Usage || column == SummaryColumn::Sp63Verdict;
+}
+
+std::optional<CheckMethod> MethodOfColumn(SummaryColumn column) {
+    if (IsSp63Column(column)) return CheckMethod::Sp63;
+    if (IsResultColumn(column)) return CheckMethod::Design;
+    return std::nullopt;
+}
+
+SummaryColumn UsageColumnOf(CheckMethod method) {
+    return method == CheckMethod::Sp63 ? SummaryColumn::Sp63Usage : SummaryColumn::Usage;
 }
 
 }  // namespace zarkelon

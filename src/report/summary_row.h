@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "core/methods/sp63_method.h"
@@ -53,14 +54,19 @@ inline constexpr int kSummaryColumnCount = 22;
 // are empty for a job the code's check refuses.
 struct SummaryRow {
     std::array<std::string, kSummaryColumnCount> texts;
-    Verdict verdict = Verdict::None;  // the design's, which the row's colour follows
-    bool defaultMaterials = false;    // Rbt and Rsw are exactly the defaults a new job gets
+    Verdict verdict = Verdict::None;      // the design's
+    Verdict sp63Verdict = Verdict::None;  // the code's; None where its check refuses the job
+    bool defaultMaterials = false;        // Rbt and Rsw are exactly the defaults a new job gets
     // Why no method gives the entry a verdict (NoVerdictReason): an input that is no number, or
     // a geometry no slab can have; empty for most entries.
     std::string noVerdict;
 
     const std::string& Text(SummaryColumn column) const {
         return texts[static_cast<std::size_t>(column)];
+    }
+    // The verdict of `method`, which the row's colour follows where the list adopts it.
+    Verdict VerdictBy(CheckMethod method) const {
+        return method == CheckMethod::Sp63 ? sp63Verdict : verdict;
     }
 };
 
@@ -102,5 +108,13 @@ bool IsResultColumn(SummaryColumn column);
 
 // The column's value is of the current code's check, and so of its γb1.
 bool IsSp63Column(SummaryColumn column);
+
+// The method whose result the column shows: the design's for Fult, the usages, AswRec and the
+// verdict, the code's for its two; none for the inputs, Number, Title and Cases.
+std::optional<CheckMethod> MethodOfColumn(SummaryColumn column);
+
+// The column of the usage without transverse reinforcement by `method`, which chooses a
+// column's governing case by that method.
+SummaryColumn UsageColumnOf(CheckMethod method);
 
 }  // namespace zarkelon

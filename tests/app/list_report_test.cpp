@@ -1,5 +1,6 @@
-// "Отчет по списку...": the title block asked, kept with the list and marking it modified, the
-// PDF written; a cancel in the dialog or in the progress leaves everything as it was.
+// "Отчет по списку...": the title block asked with the adopted method and γb1, kept with the
+// list and marking it modified, followed by the windows that show them, the PDF written; a
+// cancel in the dialog or in the progress leaves everything as it was.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -16,6 +18,7 @@
 #include "app/zarkelon_app.h"
 #include "app/zarkelon_doc.h"
 #include "dialog_test_support.h"
+#include "dialogs/summary_window.h"
 #include "gfx/page_pdf.h"
 #include "gfx/report_printer.h"
 #include "modal_driver.h"
@@ -100,6 +103,45 @@ TEST_F(ListReportTest, WritesThePdfAndKeepsTheTitleBlockWithTheList) {
         Click(dialog, "reportOk");
     }});
     EXPECT_EQ(app.List().Title().date, "01.02.2027");
+}
+
+// The adopted method and γb1 are the list's, set in the dialog by the keyboard as by the mouse:
+// two groups of two radio buttons, each named for a screen reader; the summary follows at once,
+// and the report's title page names them.
+TEST_F(ListReportTest, TheDialogSetsTheListsMethodAndGammaB1) {
+    app.Frame().findChild<QAction*>(QStringLiteral("actionSummary"))->trigger();
+    auto* summary = app.Frame().findChild<SummaryWindow*>();
+    ASSERT_NE(summary, nullptr);
+    ASSERT_EQ(summary->Model().AdoptedMethod(), CheckMethod::Sp63);
+    FileDialogScript files;
+    files.answers = {dir.filePath(QStringLiteral("floor.pdf"))};
+    const ProgressDialogDelay never(600000);
+    Report({[](QWidget* dialog) {
+        // A list without settings of its own: the code's method and 0.9.
+        EXPECT_TRUE(Find<QRadioButton>(dialog, "methodSp63")->isChecked());
+        EXPECT_TRUE(Find<QRadioButton>(dialog, "gammaLongTerm")->isChecked());
+        Click(dialog, "methodDesign");
+        Click(dialog, "gammaShortTerm");
+        Click(dialog, "reportOk");
+    }});
+    EXPECT_EQ(files.opened, 1);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(app.List().Title().adoptedMethod, CheckMethod::Design);
+    EXPECT_EQ(app.List().Title().gammaB1, 1.0);
+    EXPECT_TRUE(app.Doc().IsModified());
+    // The summary shown follows at once.
+    EXPECT_EQ(summary->Model().AdoptedMethod(), CheckMethod::Design);
+    EXPECT_EQ(summary->Model().GammaB1(), 1.0);
+
+    // The dialog starts from the list's settings; the same answers change nothing.
+    app.Doc().SetModifiedFlag(false);
+    files.answers = {dir.filePath(QStringLiteral("again.pdf"))};
+    Report({[](QWidget* dialog) {
+        EXPECT_TRUE(Find<QRadioButton>(dialog, "methodDesign")->isChecked());
+        EXPECT_TRUE(Find<QRadioButton>(dialog, "gammaShortTerm")->isChecked());
+        Click(dialog, "reportOk");
+    }});
+    EXPECT_FALSE(app.Doc().IsModified());
 }
 
 TEST_F(ListReportTest, CancelledInTheDialogOrTheProgressChangesNothing) {

@@ -26,11 +26,11 @@
 #include "app/zarkelon_doc.h"
 #include "dialog_test_support.h"
 #include "gfx/page_pdf.h"
+#include "jobs/job_file.h"
 #include "list_controls.h"
 #include "modal_driver.h"
 #include "print_steps.h"
 #include "view/zarkelon_view.h"
-#include "widgets/check_settings.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
 
@@ -157,8 +157,11 @@ TEST_F(Sp63WindowTest, FollowsTheJobThroughEveryCommandThatChangesIt) {
     EXPECT_TRUE(Shown(window).contains(QStringLiteral("Проверка не выполнена")));
 }
 
-TEST_F(Sp63WindowTest, GammaB1FollowsTheRadioButtonsAndTheSettings) {
+// γb1 is the list's: the radio buttons set it in the list's title block, which marks the list
+// modified, and follow it when it changes elsewhere or another list comes with its own.
+TEST_F(Sp63WindowTest, GammaB1IsTheListsAndFollowsTheRadioButtons) {
     ASSERT_TRUE(LoadListEntry(app.View(), app.Doc(), 1, nullptr));
+    app.Doc().SetModifiedFlag(false);
     Sp63Window* window = Open();
     ASSERT_NE(window, nullptr);
     auto* longTerm = Find<QRadioButton>(window, "gammaLongTerm");
@@ -167,16 +170,30 @@ TEST_F(Sp63WindowTest, GammaB1FollowsTheRadioButtonsAndTheSettings) {
     EXPECT_TRUE(Shown(window).contains(QStringLiteral("γb1 = 0.9")));
 
     shortTerm->click();
-    EXPECT_EQ(app.Checks().GammaB1(), 1.0);
+    EXPECT_EQ(app.List().Title().gammaB1, 1.0);
+    EXPECT_TRUE(app.Doc().IsModified());
     EXPECT_TRUE(Shown(window).contains(QStringLiteral("γb1 = 1.0")));
     EXPECT_FALSE(Shown(window).contains(QStringLiteral("γb1 = 0.9")));
-    // Kept for the next run.
-    EXPECT_EQ(CheckSettings().GammaB1(), 1.0);
 
-    // The setting changed elsewhere (another window of the check) moves the buttons.
-    app.Checks().SetGammaB1(0.9);
+    // Changed elsewhere (the report's title block), the buttons and the page follow.
+    app.Title().SetGammaB1(0.9);
     EXPECT_TRUE(longTerm->isChecked());
     EXPECT_TRUE(Shown(window).contains(QStringLiteral("γb1 = 0.9")));
+
+    // Saved with the list and read back with it; a new list has the default again.
+    shortTerm->click();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("short-term.zrk"));
+    ASSERT_EQ(WriteJobFile(path.toStdString(), app.List()), std::nullopt);
+    app.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(app.Doc().OnFileNew());
+    EXPECT_TRUE(longTerm->isChecked());
+    EXPECT_EQ(app.Title().GammaB1(), 0.9);
+    ASSERT_TRUE(app.Doc().OpenDocumentFile(path));
+    EXPECT_TRUE(shortTerm->isChecked());
+    EXPECT_EQ(app.Title().GammaB1(), 1.0);
+    EXPECT_FALSE(app.Doc().IsModified());
 }
 
 // "Экспорт в PDF..." writes one A4 page, for a result and for a refusal alike; the dialog

@@ -7,6 +7,7 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QDockWidget>
 #include <QFont>
@@ -33,13 +34,13 @@
 #include "cli/batch_report.h"
 #include "dialog_test_support.h"
 #include "dialogs/summary_window.h"
+#include "jobs/job_file.h"
 #include "list_controls.h"
 #include "modal_driver.h"
 #include "paint_counter.h"
 #include "report/csv_report.h"
 #include "report/number_format.h"
 #include "view/zarkelon_view.h"
-#include "widgets/check_settings.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
 #include "widgets/read_progress_dialog.h"
@@ -271,8 +272,9 @@ TEST_F(SummaryCommandTest, DoubleClickOverAnUnsavedJobAsksFirst) {
     }
 }
 
-// The code's columns follow the program's γb1, which the check's settings keep.
-TEST_F(SummaryCommandTest, TheCodesColumnsFollowTheProgramsGammaB1) {
+// The code's columns follow the list's γb1, which its title block keeps: set in the check's
+// window or the report's dialog, and brought by another list.
+TEST_F(SummaryCommandTest, TheCodesColumnsFollowTheListsGammaB1) {
     SummaryWindow* window = Summary();
     ASSERT_NE(window, nullptr);
     const auto usage = [&window] {
@@ -283,13 +285,36 @@ TEST_F(SummaryCommandTest, TheCodesColumnsFollowTheProgramsGammaB1) {
     };
     // The first worked example by 0.9: 50 t and 10 t·m on Fb = 10.7·0.9·240·20.
     EXPECT_EQ(usage(), QStringLiteral("162.3"));
-    app.Checks().SetGammaB1(CheckSettings::kShortTerm);
+    app.Title().SetGammaB1(kShortTermGammaB1);
     EXPECT_EQ(usage(), QStringLiteral("146.0"));
     // A change while the table is hidden shows when it is shown again.
     qobject_cast<QDockWidget*>(window->parentWidget())->close();
-    app.Checks().SetGammaB1(CheckSettings::kLongTerm);
+    app.Title().SetGammaB1(kLongTermGammaB1);
     ASSERT_EQ(Summary(), window);
     EXPECT_EQ(usage(), QStringLiteral("162.3"));
+
+    // A list saved with 1.0 and the design's method opened again: the table takes both.
+    ReportTitle title = app.List().Title();
+    title.gammaB1 = kShortTermGammaB1;
+    title.adoptedMethod = CheckMethod::Design;
+    app.Title().SetTitle(title);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("short.zrk"));
+    ASSERT_EQ(WriteJobFile(path.toStdString(), app.List()), std::nullopt);
+    app.Title().SetTitle(ReportTitle{});
+    EXPECT_EQ(usage(), QStringLiteral("162.3"));
+    // Opened over a longer list shown by columns: the rows are the file's, by its settings.
+    for (int i = 0; i < 3; ++i) app.List().Append(app.List().At(0));
+    app.Doc().OnListEdited();
+    window->findChild<QCheckBox*>(QStringLiteral("byColumns"))->click();
+    ASSERT_TRUE(window->Model().Grouped());
+    app.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(app.Doc().OpenDocumentFile(path));
+    EXPECT_EQ(window->Model().AdoptedMethod(), CheckMethod::Design);
+    EXPECT_EQ(window->Model().GammaB1(), 1.0);
+    EXPECT_TRUE(window->Model().Grouped());
+    EXPECT_EQ(usage(), QStringLiteral("146.0"));
+    EXPECT_FALSE(app.Doc().IsModified());
 }
 
 std::string FileBytes(const QString& path) {
@@ -299,8 +324,9 @@ std::string FileBytes(const QString& path) {
     return std::move(bytes).str();
 }
 
-// Файл → "Экспорт результатов в CSV...": the bytes that `zarkelon --report --csv-ru` writes
-// for the list saved (the form it starts at), also for titles a spreadsheet would misread.
+// Файл → "Экспорт результатов в CSV...": the bytes that `zarkelon --report --csv-ru --code`
+// writes for the list saved (the form it starts at), by the list's γb1, also for titles a
+// spreadsheet would misread.
 TEST_F(SummaryCommandTest, ExportedResultsAreTheReportOfTheSavedList) {
     JobEntry formula = EntryFromJob(testing::EdgeJob());
     formula.title = "=К1, \"ось\" 3";
@@ -308,6 +334,7 @@ TEST_F(SummaryCommandTest, ExportedResultsAreTheReportOfTheSavedList) {
     JobEntry incomplete = EntryFromJob(testing::MiddleJob());
     incomplete.a = 0;
     app.List().Append(incomplete);
+    app.Title().SetGammaB1(kShortTermGammaB1);
     QTemporaryDir dir;
     FileDialogScript files;
     const QString saved = dir.filePath(QStringLiteral("floor.zrk"));
@@ -319,11 +346,14 @@ TEST_F(SummaryCommandTest, ExportedResultsAreTheReportOfTheSavedList) {
 
     std::ostringstream report;
     std::ostringstream errors;
-    ASSERT_EQ(RunBatchReport(saved.toStdString(), false, true, std::nullopt, CsvFormat::kRussian,
-                             report, errors),
+    ASSERT_EQ(RunBatchReport(saved.toStdString(), false, true, true, std::nullopt,
+                             CsvFormat::kRussian, report, errors),
               0);
+    EXPECT_EQ(errors.str(), "");
     const std::string exported = FileBytes(dir.filePath(QStringLiteral("floor.csv")));
     EXPECT_TRUE(exported == report.str());
+    EXPECT_NE(exported.find(";СП 63: вывод\r\n"), std::string::npos);
+    EXPECT_EQ(exported, CsvReport(app.List(), kShortTermGammaB1, CsvFormat::kRussian));
     EXPECT_EQ(std::count(exported.begin(), exported.end(), '\n'), 8);
 }
 

@@ -108,11 +108,13 @@ struct RunResult {
     std::string out, err;
 };
 
+// With `sp63GammaB1` the code's check is on, by that γb1 given on the command line.
 RunResult RunReport(const std::string& path, bool detailed, bool csv,
                     std::optional<double> sp63GammaB1 = std::nullopt,
                     CsvFormat format = CsvFormat::kPlain) {
     std::ostringstream out, err;
-    const int status = RunBatchReport(path, detailed, csv, sp63GammaB1, format, out, err);
+    const int status =
+        RunBatchReport(path, detailed, csv, sp63GammaB1.has_value(), sp63GammaB1, format, out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -698,7 +700,9 @@ TEST(BatchReportTest, StreamedFileReadsAsTheWholeListReport) {
         const RunResult run =
             RunReport(path, mode.detailed, mode.csv, mode.sp63GammaB1, mode.format);
         EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.err, "");
+        // The file keeps no γb1 of its own: 0.9, which 1.0 of the command line takes the place of.
+        EXPECT_EQ(run.err, mode.sp63GammaB1 == 1.0 ? GammaB1OverrideNotice(1.0, 0.9, path) + "\n"
+                                                   : std::string());
         EXPECT_TRUE(run.out == mode.whole)
             << mode.detailed << mode.csv << mode.sp63GammaB1.value_or(0);
     }
@@ -769,6 +773,47 @@ TEST(BatchReportTest, NotesGoIntoTheReportsOfTheirEntries) {
     ASSERT_EQ(WriteJobFile(plainPath, plain), std::nullopt);
     EXPECT_EQ(RunReport(plainPath, false, true).out, CsvReport(plain));
     EXPECT_TRUE(SplitLines(RunReport(plainPath, false, true).out)[0].ends_with(",verdict,remark"));
+}
+
+// The code's check goes by the γb1 the file keeps with its list; --gamma-b1 takes its place,
+// in every form, and a value other than the file's is told on standard error.
+TEST(BatchReportTest, TheCodeGoesByTheFilesGammaB1UnlessTheCommandLineGivesOne) {
+    JobList list = VariedList(0);
+    list.SetTitle({"", "", "", "", "", CheckMethod::Design, 1.0});
+    const testing::ScratchFolder folder("zarkelon-cli-gamma");
+    const std::string path = folder.File("short-term.zrk");
+    ASSERT_EQ(WriteJobFile(path, list), std::nullopt);
+    const std::string told =
+        "zarkelon: γb1 = 0.9 из командной строки вместо 1.0 из файла «" + path + "»\n";
+    struct Case {
+        bool csv;
+        CsvFormat format;
+        std::optional<double> commandLine;
+        double used;
+        std::string err;
+    };
+    const Case cases[] = {
+        {false, CsvFormat::kPlain, std::nullopt, 1.0, ""},
+        {true, CsvFormat::kPlain, std::nullopt, 1.0, ""},
+        {true, CsvFormat::kRussianWindows1251, std::nullopt, 1.0, ""},
+        {false, CsvFormat::kPlain, 1.0, 1.0, ""},  // the same as the file's: nothing to tell
+        {false, CsvFormat::kPlain, 0.9, 0.9, told},
+        {true, CsvFormat::kRussian, 0.9, 0.9, told},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.csv << " " << static_cast<int>(c.format) << " "
+                                          << c.commandLine.value_or(0));
+        std::ostringstream out, err;
+        EXPECT_EQ(RunBatchReport(path, false, c.csv, true, c.commandLine, c.format, out, err), 0);
+        EXPECT_EQ(err.str(), c.err);
+        EXPECT_TRUE(out.str() ==
+                    (c.csv ? CsvReport(list, c.used, c.format) : TextReport(list, false, c.used)));
+    }
+    // Without the code's check γb1 means nothing: the report is the design's alone.
+    EXPECT_EQ(RunReport(path, false, true).out, CsvReport(list));
+    EXPECT_EQ(RunReport(path, false, true).err, "");
+    EXPECT_EQ(GammaB1OverrideNotice(1.0, 0.9, "этаж.zrk"),
+              "zarkelon: γb1 = 1.0 из командной строки вместо 0.9 из файла «этаж.zrk»");
 }
 
 TEST(BatchReportTest, ADamagedNotesBlockIsToldAndTheJobsAreReported) {
@@ -986,19 +1031,20 @@ TEST(CommandLineTest, ValidAndInvalidArguments) {
     EXPECT_EQ(error, "--encoding действует только вместе с --csv-ru");
 }
 
-// --code adds the code's check by γb1 0.9 unless --gamma-b1 chooses 1.0; other factors, and
-// either option where it means nothing, are refused.
+// --code adds the code's check, by the file's γb1 unless --gamma-b1 gives 0.9 or 1.0 in its
+// place; other factors, and either option where it means nothing, are refused.
 TEST(CommandLineTest, CodeAndItsFactor) {
     struct Case {
         std::vector<std::string> args;
-        std::optional<double> sp63GammaB1;  // none: refused when `valid` is false
+        std::optional<double> gammaB1;  // the command line's; none: refused when `valid` is false
         bool valid = true;
         std::string error = {};
+        bool code = true;
     } cases[] = {
-        {{"--report", "a.zrk"}, std::nullopt},
-        {{"--report", "--code", "a.zrk"}, 0.9},
-        {{"--report", "--csv", "--code", "a.zrk"}, 0.9},
-        {{"--code", "--detailed", "--report", "a.zrk"}, 0.9},
+        {{"--report", "a.zrk"}, std::nullopt, true, {}, false},
+        {{"--report", "--code", "a.zrk"}, std::nullopt},
+        {{"--report", "--csv", "--code", "a.zrk"}, std::nullopt},
+        {{"--code", "--detailed", "--report", "a.zrk"}, std::nullopt},
         {{"--report", "--code", "--gamma-b1", "1.0", "a.zrk"}, 1.0},
         {{"--gamma-b1", "0.9", "--report", "--csv", "--code", "a.zrk"}, 0.9},
         {{"--report", "--code", "--gamma-b1", "1", "a.zrk"}, 1.0},
@@ -1037,7 +1083,8 @@ TEST(CommandLineTest, CodeAndItsFactor) {
             continue;
         }
         EXPECT_EQ(command->mode, CommandMode::Report);
-        EXPECT_EQ(command->sp63GammaB1, c.sp63GammaB1);
+        EXPECT_EQ(command->code, c.code);
+        EXPECT_EQ(command->gammaB1, c.gammaB1);
     }
 }
 

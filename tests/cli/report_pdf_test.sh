@@ -1,10 +1,12 @@
 #!/bin/sh
 # zarkelon --pdf OUT --all: the report of the sample floor, its pages per column or per entry,
-# γb1 as given, the usage errors, and a failed write that leaves the old file.
-# usage: report_pdf_test.sh PROGRAM FLOOR_TABLE
+# γb1 as given, the method and γb1 a job file keeps, the usage errors, and a failed write that
+# leaves the old file.
+# usage: report_pdf_test.sh PROGRAM FLOOR_TABLE DESIGN_SHORT_TERM_JOBS
 set -u
 program=$1
 table=$2
+settled=$3
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -34,6 +36,26 @@ if command -v pdftotext > /dev/null; then
     pdftotext "$out/entries.pdf" "$out/entries.txt"
     grep -qF "γb1 = 1.0" "$out/entries.txt" || fail "--gamma-b1 1.0 is not printed"
     grep -qF "γb1 = 0.9" "$out/entries.txt" && fail "--gamma-b1 1.0 left a γb1 of 0.9"
+fi
+
+# A job file that adopts the design's method with γb1 = 1.0: the report says so and goes by it;
+# --gamma-b1 takes the place of the file's value and says so on standard error.
+"$program" --pdf "$out/settled.pdf" --all "$settled" 2> "$out/err" || fail "settled: $(cat "$out/err")"
+[ -s "$out/err" ] && fail "settled: wrote on standard error: $(cat "$out/err")"
+"$program" --pdf "$out/overridden.pdf" --all --gamma-b1 0.9 "$settled" 2> "$out/err" ||
+    fail "overridden: $(cat "$out/err")"
+[ "$(cat "$out/err")" = "zarkelon: γb1 = 0.9 из командной строки вместо 1.0 из файла «$settled»" ] ||
+    fail "overridden: the notice on standard error: $(cat "$out/err")"
+if command -v pdftotext > /dev/null; then
+    pdftotext "$out/settled.pdf" "$out/settled.txt"
+    grep -qF "метод программы (СП 63.13330.2018 справочно, γb1 = 1.0)" "$out/settled.txt" ||
+        fail "the file's method and γb1 are not on the title page"
+    grep -qF "γb1 = 0.9" "$out/settled.txt" && fail "the file's γb1 of 1.0 gave way to 0.9"
+    grep -qF "справочно" "$out/settled.txt" || fail "the code's page is not marked for reference"
+    pdftotext "$out/overridden.pdf" "$out/overridden.txt"
+    grep -qF "метод программы (СП 63.13330.2018 справочно, γb1 = 0.9)" "$out/overridden.txt" ||
+        fail "--gamma-b1 0.9 is not on the title page"
+    grep -qF "γb1 = 1.0" "$out/overridden.txt" && fail "--gamma-b1 0.9 left a γb1 of 1.0"
 fi
 
 # Usage errors: status 2, nothing written.

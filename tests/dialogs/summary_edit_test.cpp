@@ -27,8 +27,8 @@
 #include "dialog_test_support.h"
 #include "dialogs/summary_window.h"
 #include "modal_driver.h"
-#include "widgets/check_settings.h"
 #include "widgets/list_history.h"
+#include "widgets/list_title.h"
 #include "widgets/message_box.h"
 
 namespace zarkelon {
@@ -154,14 +154,11 @@ protected:
                    header->height() / 2));
     }
 
-    struct LongTermFactor {
-        LongTermFactor() { CheckSettings().SetGammaB1(CheckSettings::kLongTerm); }
-    } longTerm;
     JobList list = Fixture();
     const std::vector<JobEntry> original = EntriesOf(list);
     ListHistory history{list};
-    CheckSettings checks;
-    SummaryWindow window{list, history, checks, nullptr};
+    ListTitle title{list};
+    SummaryWindow window{list, history, title, nullptr};
 };
 
 // Each input typed in its cell, in the units the table shows and with a decimal comma, as the

@@ -1,7 +1,7 @@
-// The summary window: its rows and colours, sorting by the headers, grouping by title under
-// the governing case by either method, the current code's columns following γb1, following
-// the list, choosing a row, the export of what it shows, and the progress dialog over the long
-// steps, whose "Отмена" leaves the table or the file as it was.
+// The summary window: its rows and colours by the adopted method, sorting by the headers,
+// grouping by title with each method's own governing case, the current code's columns following
+// the list's γb1, following the list, choosing a row, the export of what it shows, and the
+// progress dialog over the long steps, whose "Отмена" leaves the table or the file as it was.
 #include "dialogs/summary_window.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
@@ -28,9 +27,9 @@
 #include "modal_driver.h"
 #include "report/csv_report.h"
 #include "scratch_folder.h"
-#include "widgets/check_settings.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/list_history.h"
+#include "widgets/list_title.h"
 #include "widgets/message_box.h"
 #include "widgets/read_progress_dialog.h"
 
@@ -131,14 +130,19 @@ protected:
         cancel->click();
     }
 
-    // Each test starts from the factor the program starts from.
-    struct LongTermFactor {
-        LongTermFactor() { CheckSettings().SetGammaB1(CheckSettings::kLongTerm); }
-    } longTerm;
+    // The list's title block with the adopted method and γb1 as given.
+    void Adopt(CheckMethod method, double gammaB1 = kDefaultGammaB1) {
+        ReportTitle changed = list.Title();
+        changed.adoptedMethod = method;
+        changed.gammaB1 = gammaB1;
+        title.SetTitle(changed);
+    }
+
+    // A list without settings of its own: the code's method, γb1 = 0.9.
     JobList list = Fixture();
     ListHistory history{list};
-    CheckSettings checks;
-    SummaryWindow window{list, history, checks, nullptr};
+    ListTitle title{list};
+    SummaryWindow window{list, history, title, nullptr};
 };
 
 TEST_F(SummaryWindowTest, AWindowOfItsOwnWithARowPerEntry) {
@@ -151,27 +155,13 @@ TEST_F(SummaryWindowTest, AWindowOfItsOwnWithARowPerEntry) {
     for (int column = 0; column < Model().columnCount(); ++column)
         if (!Table().isColumnHidden(column))
             headers << Model().headerData(column, Qt::Horizontal).toString();
-    EXPECT_EQ(headers, (QStringList{"№",
-                                    "Название",
-                                    "Положение",
-                                    "Плита",
-                                    "a × b,\nсм",
-                                    "h0,\nсм",
-                                    "x0,\nсм",
-                                    "x1,\nсм",
-                                    "y0,\nсм",
-                                    "F,\nт",
-                                    "Mz,\nт*м",
-                                    "My,\nт*м",
-                                    "Rbt,\nкг/см2",
-                                    "Rsw,\nкг/см2",
-                                    "Fult,\nт",
-                                    "Исп. без\nарм., %",
-                                    "Исп. с макс.\nарм., %",
-                                    "AswRec,\nсм2",
-                                    "Прочность",
-                                    "СП 63, %",
-                                    "Прочность\nпо СП 63",
+    EXPECT_EQ(headers, (QStringList{"№", "Название", "Положение", "Плита", "a × b,\nсм", "h0,\nсм",
+                                    "x0,\nсм", "x1,\nсм", "y0,\nсм", "F,\nт", "Mz,\nт*м",
+                                    "My,\nт*м", "Rbt,\nкг/см2", "Rsw,\nкг/см2",
+                                    // The design's results are for reference.
+                                    "Fult,\nт\n(справ.)", "Исп. без\nарм., %\n(справ.)",
+                                    "Исп. с макс.\nарм., %\n(справ.)", "AswRec,\nсм2\n(справ.)",
+                                    "Прочность\n(справ.)", "СП 63, %", "Прочность\nпо СП 63",
                                     "Примечание"}));
     ASSERT_EQ(Model().rowCount(), 6);
     QStringList first;
@@ -202,10 +192,16 @@ TEST_F(SummaryWindowTest, AWindowOfItsOwnWithARowPerEntry) {
               Qt::AlignRight);
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("rowCount"))->text(),
               QStringLiteral("Заданий: 6"));
+    const auto* adopted = window.findChild<QLabel*>(QStringLiteral("adoptedMethod"));
+    ASSERT_NE(adopted, nullptr);
+    EXPECT_EQ(adopted->text(), QStringLiteral("Принятый метод: СП 63.13330.2018, γb1 = 0.9"));
+    EXPECT_EQ(adopted->accessibleName(),
+              QStringLiteral("Метод расчета, принятый в проекте: СП 63.13330.2018; γb1 = 0.9"));
 }
 
 // Red where even the most reinforcement is not enough, yellow where reinforcement is needed,
-// nothing where the slab holds or there is nothing to judge; black text on the colours.
+// nothing where the slab holds or there is nothing to judge; black text on the colours. Here
+// both methods judge every row alike.
 TEST_F(SummaryWindowTest, RowsColouredByTheirVerdict) {
     const QVariant none;
     const struct Case {
@@ -227,6 +223,55 @@ TEST_F(SummaryWindowTest, RowsColouredByTheirVerdict) {
     const QImage shot = Table().viewport()->grab().toImage();
     const QRect number = Table().visualRect(Model().index(2, static_cast<int>(C::Number)));
     EXPECT_EQ(shot.pixelColor(number.left() + 2, number.center().y()), SummaryModel::kFailColour);
+}
+
+// The adopted method colours the rows and marks the other's columns for reference; a change
+// of it in the list's title block repaints the table in place, and its line says so.
+TEST_F(SummaryWindowTest, TheAdoptedMethodColoursTheRowsAndMarksTheOther) {
+    list.Append(Column("К4", 48));  // 7: 93.5 %, enough by the design; the code's 103.8 %
+    window.OnListChanged();
+    const auto background = [this](int row) {
+        return Model().index(row, static_cast<int>(C::Title)).data(Qt::BackgroundRole);
+    };
+    const auto header = [this](C column) {
+        return Model().headerData(static_cast<int>(column), Qt::Horizontal).toString();
+    };
+    const auto* adopted = window.findChild<QLabel*>(QStringLiteral("adoptedMethod"));
+    ASSERT_NE(adopted, nullptr);
+    struct Case {
+        CheckMethod method;
+        QVariant colour;    // of the row of 7
+        C reference, main;  // a column of each method
+        QString line;
+    };
+    const Case cases[] = {
+        {CheckMethod::Sp63, QColor(SummaryModel::kReinforceColour), C::Usage, C::Sp63Usage,
+         QStringLiteral("Принятый метод: СП 63.13330.2018, γb1 = 0.9")},
+        {CheckMethod::Design, QVariant(), C::Sp63Verdict, C::Verdict,
+         QStringLiteral("Принятый метод: метод программы, γb1 = 0.9")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.method));
+        QSignalSpy resets(&Model(), &QAbstractItemModel::modelReset);
+        Adopt(c.method);
+        EXPECT_EQ(resets.count(), 0);
+        EXPECT_EQ(Model().AdoptedMethod(), c.method);
+        EXPECT_EQ(background(6), c.colour);
+        EXPECT_EQ(background(2), QVariant(QColor(SummaryModel::kFailColour)));  // both: fails
+        EXPECT_TRUE(header(c.reference).endsWith(QStringLiteral("\n(справ.)")));
+        EXPECT_FALSE(header(c.main).contains(QStringLiteral("справ")));
+        EXPECT_TRUE(Model()
+                        .headerData(static_cast<int>(c.reference), Qt::Horizontal, Qt::ToolTipRole)
+                        .toString()
+                        .contains(QStringLiteral("справочно: в проекте принят")));
+        EXPECT_EQ(adopted->text(), c.line);
+    }
+    // Hidden, the window takes the method when it is shown again.
+    window.hide();
+    Adopt(CheckMethod::Sp63);
+    EXPECT_EQ(adopted->text(), QStringLiteral("Принятый метод: СП 63.13330.2018, γb1 = 0.9"));
+    window.show();
+    EXPECT_EQ(background(6), QVariant(QColor(SummaryModel::kReinforceColour)));
 }
 
 // Numbers sort as numbers, titles as column marks, the empty cells first; a second click
@@ -330,7 +375,7 @@ TEST_F(SummaryWindowTest, TheCodesColumnsSortAndFollowGammaB1) {
 
     // Short-term loads: 8 needs bars only, 7 none; the rows sort again by the new verdicts.
     QSignalSpy tips(&Model(), &QAbstractItemModel::headerDataChanged);
-    checks.SetGammaB1(CheckSettings::kShortTerm);
+    title.SetGammaB1(kShortTermGammaB1);
     EXPECT_EQ(Numbers(), (std::vector<int>{3, 2, 5, 8, 1, 6, 7, 4}));
     EXPECT_EQ(Cell(3, C::Sp63Usage), QStringLiteral("185.0"));
     EXPECT_EQ(Cell(3, C::Sp63Verdict), QStringLiteral("нужна арматура"));
@@ -344,7 +389,7 @@ TEST_F(SummaryWindowTest, TheCodesColumnsSortAndFollowGammaB1) {
     const std::vector<int> byF = Numbers();
     QSignalSpy resets(&Model(), &QAbstractItemModel::modelReset);
     tips.clear();
-    checks.SetGammaB1(CheckSettings::kLongTerm);
+    title.SetGammaB1(kLongTermGammaB1);
     EXPECT_EQ(resets.count(), 0);
     EXPECT_GE(tips.count(), 1);
     EXPECT_EQ(Numbers(), byF);
@@ -354,27 +399,17 @@ TEST_F(SummaryWindowTest, TheCodesColumnsSortAndFollowGammaB1) {
 
     // Hidden, the window takes the factor when it is shown again.
     window.hide();
-    checks.SetGammaB1(CheckSettings::kShortTerm);
+    title.SetGammaB1(kShortTermGammaB1);
     window.show();
     EXPECT_EQ(
         Cell(static_cast<int>(std::find(byF.begin(), byF.end(), 8) - byF.begin()), C::Sp63Usage),
         QStringLiteral("185.0"));
 }
 
-// "По колоннам" takes each column's governing case by the program's method or by the code's,
-// as chosen beside it; the choice is open while the rows are grouped, and cancelled in its
-// progress dialog it leaves the table and the choice as they were.
-TEST_F(SummaryWindowTest, ByColumnsGovernsByEitherMethod) {
-    auto* byDesign = Find<QRadioButton>(&window, "governedByDesign");
-    auto* bySp63 = Find<QRadioButton>(&window, "governedBySp63");
-    ASSERT_NE(byDesign, nullptr);
-    ASSERT_NE(bySp63, nullptr);
-    EXPECT_EQ(byDesign->accessibleName(), QStringLiteral("по методу программы"));
-    EXPECT_EQ(bySp63->accessibleName(), QStringLiteral("по СП 63"));
-    EXPECT_TRUE(byDesign->isChecked());
-    EXPECT_FALSE(byDesign->isEnabled());
-    EXPECT_FALSE(bySp63->isEnabled());
-
+// "По колоннам": each title's row is its governing case by the adopted method, and shows each
+// method's results of its own governing case, whose number the cells' tip gives; a row sorts by
+// the cells it shows. Another adopted method leads the titles by its cases.
+TEST_F(SummaryWindowTest, ByColumnsShowsEachMethodsOwnGoverningCase) {
     // 7: К1 under a moment of 60 t·m: the design's 350.5 % governs К1, the code's capped
     // 97.4 % gives way to case 3's 259.6 %.
     JobEntry eccentric = Column("К1", 30);
@@ -382,34 +417,62 @@ TEST_F(SummaryWindowTest, ByColumnsGovernsByEitherMethod) {
     list.Append(eccentric);
     window.OnListChanged();
     Click(&window, "byColumns");
-    EXPECT_TRUE(byDesign->isEnabled());
-    EXPECT_TRUE(bySp63->isEnabled());
-    EXPECT_EQ(Numbers(), (std::vector<int>{2, 4, 6, 7}));
-    Click(&window, "governedBySp63");
-    EXPECT_EQ(Model().GoverningMethod(), CheckMethod::Sp63);
-    EXPECT_EQ(Numbers(), (std::vector<int>{2, 3, 4, 6}));
-    EXPECT_EQ(Cell(1, C::Cases), QStringLiteral("3"));
-    EXPECT_EQ(Cell(1, C::Sp63Usage), QStringLiteral("259.6"));
-    ClickHeader(C::Usage);  // the governing rows sort as ever
-    EXPECT_EQ(Numbers(), (std::vector<int>{3, 2, 6, 4}));
+    const auto tip = [this](int row, C column) {
+        return Model().index(row, static_cast<int>(column)).data(Qt::ToolTipRole).toString();
+    };
+    struct Case {
+        CheckMethod adopted;
+        std::vector<int> rows;     // sorted by the leading cases' numbers
+        int k1;                    // К1's row then
+        std::vector<int> byUsage;  // sorted by the design's usage, the largest first
+        std::vector<int> bySp63;   // by the code's
+    };
+    const Case cases[] = {
+        {CheckMethod::Sp63, {2, 3, 4, 6}, 1, {3, 2, 6, 4}, {3, 2, 6, 4}},
+        {CheckMethod::Design, {2, 4, 6, 7}, 3, {7, 2, 6, 4}, {7, 2, 6, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.adopted));
+        Adopt(c.adopted);
+        Model().Sort(static_cast<int>(C::Number), Qt::AscendingOrder, {});
+        ASSERT_EQ(Numbers(), c.rows);
+        // К1's row: the design's 350.5 % of case 7 beside the code's 259.6 % of case 3.
+        EXPECT_EQ(Cell(c.k1, C::Cases), QStringLiteral("3"));
+        EXPECT_EQ(Cell(c.k1, C::Usage), QStringLiteral("350.5"));
+        EXPECT_EQ(Cell(c.k1, C::Verdict), QStringLiteral("не обеспечена"));
+        EXPECT_EQ(Cell(c.k1, C::Sp63Usage), QStringLiteral("259.6"));
+        EXPECT_EQ(tip(c.k1, C::Usage),
+                  QStringLiteral("Определяющий случай колонны по методу программы: задание №7"));
+        EXPECT_EQ(tip(c.k1, C::Sp63Verdict),
+                  QStringLiteral("Определяющий случай колонны по СП 63: задание №3"));
+        // The inputs are the leading case's.
+        EXPECT_EQ(Cell(c.k1, C::Mz),
+                  c.adopted == CheckMethod::Design ? QStringLiteral("60") : QStringLiteral("0"));
+        EXPECT_EQ(Model().EntryOfMethodAt(c.k1, CheckMethod::Design), 6u);
+        EXPECT_EQ(Model().EntryOfMethodAt(c.k1, CheckMethod::Sp63), 2u);
+        // A column of one case names none.
+        EXPECT_EQ(tip(c.k1 == 1 ? 2 : 1, C::Usage), QString());
+        ClickHeader(C::Usage);
+        EXPECT_EQ(Numbers(), c.byUsage);
+        ClickHeader(C::Sp63Usage);
+        EXPECT_EQ(Numbers(), c.bySp63);
+    }
 
-    // Cancelled, the design's choice leaves the code's governing cases and the button.
-    const ProgressDialogDelay atOnce(0);
-    const std::vector<int> before = Numbers();
-    EXPECT_TRUE(testing::DriveModal([this] { Click(&window, "governedByDesign"); }, PressCancel));
-    EXPECT_EQ(Numbers(), before);
-    EXPECT_TRUE(bySp63->isChecked());
-    EXPECT_FALSE(byDesign->isChecked());
+    // Opened, the column's other cases follow with their own results.
+    Adopt(CheckMethod::Sp63);
+    Model().Sort(static_cast<int>(C::Number), Qt::AscendingOrder, {});
+    ASSERT_TRUE(Model().ToggleColumn(1));
+    EXPECT_EQ(Numbers(), (std::vector<int>{2, 3, 1, 7, 4, 6}));
+    EXPECT_EQ(Cell(3, C::Usage), QStringLiteral("350.5"));
+    EXPECT_EQ(Cell(3, C::Sp63Usage), QStringLiteral("97.4"));
+    EXPECT_EQ(tip(3, C::Usage), QString());
 
-    // Ungrouped the choice is kept, closed, and comes back with the groups.
-    Click(&window, "byColumns");
-    EXPECT_FALSE(bySp63->isEnabled());
-    EXPECT_EQ(Model().rowCount(), 7);
-    Click(&window, "byColumns");
-    EXPECT_EQ(Model().GoverningMethod(), CheckMethod::Sp63);
-    EXPECT_EQ(Numbers(), (std::vector<int>{3, 2, 6, 4}));
-    Click(&window, "governedByDesign");
-    EXPECT_EQ(Numbers(), (std::vector<int>{7, 2, 6, 4}));
+    // An edit that makes another case the design's largest moves the design's cells there.
+    JobEntry heavier = list.At(0);
+    heavier.Mz = 9000000;
+    ASSERT_TRUE(history.Replace(QStringLiteral("Правка"), {{0, heavier}}));
+    EXPECT_EQ(Model().EntryOfMethodAt(Model().RowOf(2), CheckMethod::Design), 0u);
+    EXPECT_EQ(Model().EntryOfMethodAt(Model().RowOf(2), CheckMethod::Sp63), 2u);
 }
 
 TEST_F(SummaryWindowTest, FollowsTheListAsItChanges) {
@@ -520,6 +583,7 @@ void ForgetTheExportsForm() {
         .remove(QStringLiteral("Export/csvFormat"));
 }
 
+// The export's bytes of the entries: with the code's columns by the list's γb1.
 std::string CsvOf(const JobList& list, const std::vector<std::size_t>& indices,
                   CsvFormat format = CsvFormat::kRussian) {
     std::string bytes;
@@ -529,12 +593,13 @@ std::string CsvOf(const JobList& list, const std::vector<std::size_t>& indices,
             bytes.append(static_cast<const char*>(data), n);
             return true;
         },
-        {}, format);
+        {}, format, list.Title().gammaB1);
     return bytes;
 }
 
-// The export writes the rows shown, in their order, in the CSV report's columns (in the
-// Russian form, which it starts at); a name typed without an extension gets ".csv".
+// The export writes the rows shown, in their order, in the CSV report's columns with the code's
+// by the list's γb1 (in the Russian form, which it starts at); a name typed without an
+// extension gets ".csv".
 TEST_F(SummaryWindowTest, ExportWritesTheRowsShown) {
     ForgetTheExportsForm();
     const testing::ScratchFolder folder("zarkelon-summary-export");
@@ -543,13 +608,14 @@ TEST_F(SummaryWindowTest, ExportWritesTheRowsShown) {
                      QString::fromStdString(folder.File("governing.csv"))};
     window.SetSuggestedCsvPath(QStringLiteral("/where/the/list/is.csv"));
     Click(&window, "exportCsv");
-    EXPECT_EQ(FileBytes(folder.File("all.csv")),
-              CsvReport(list, std::nullopt, CsvFormat::kRussian));
+    EXPECT_EQ(FileBytes(folder.File("all.csv")), CsvReport(list, 0.9, CsvFormat::kRussian));
 
     Click(&window, "byColumns");
     ClickHeader(C::Usage);  // 3, 2, 6, 4
+    title.SetGammaB1(kShortTermGammaB1);
     Click(&window, "exportCsv");
     EXPECT_EQ(FileBytes(folder.File("governing.csv")), CsvOf(list, {2, 1, 5, 3}));
+    EXPECT_NE(FileBytes(folder.File("governing.csv")).find(";233,6;116,8;"), std::string::npos);
     EXPECT_EQ(files.opened, 2);
 }
 
@@ -672,8 +738,7 @@ TEST_F(SummaryWindowTest, CancelledRefreshShowsTheListInItsOrder) {
     Click(&window, "byColumns");
     ClickHeader(C::Sp63Verdict);
     ASSERT_EQ(Numbers(), (std::vector<int>{3, 7, 2, 4}));
-    EXPECT_TRUE(
-        testing::DriveModal([this] { checks.SetGammaB1(CheckSettings::kShortTerm); }, PressCancel));
+    EXPECT_TRUE(testing::DriveModal([this] { title.SetGammaB1(kShortTermGammaB1); }, PressCancel));
     EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_FALSE(Now().grouped);
     EXPECT_EQ(Now().sortSection, static_cast<int>(C::Number));

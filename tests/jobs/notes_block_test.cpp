@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -200,8 +203,8 @@ TEST(NotesBlockTest, ADamagedBlockIsPassedOverWithANotice) {
         {"tag cut short", Bytes(fullBlock.begin(), fullBlock.begin() + 6), "метка блока искажена"},
         {"header cut short", Bytes(fullBlock.begin(), fullBlock.begin() + 15),
          "блок обрывается в своем заголовке"},
-        {"version", Block(good, "ZRKNOTES", 2),
-         "блок версии 2, а эта версия программы читает только версию 1"},
+        {"version", Block(good, "ZRKNOTES", 3),
+         "блок версии 3, а эта версия программы читает только версии 1 и 2"},
         {"length", Block(good, "ZRKNOTES", 1, good.size() + 1),
          "длина блока " + std::to_string(good.size() + 1) + " байт, а до конца файла " +
              std::to_string(good.size()) + " байт"},
@@ -244,6 +247,147 @@ TEST(NotesBlockTest, NotesReadFromAFileAreMadeNotesAndEmptyOnesAreNone) {
     EXPECT_EQ(read.At(0).note, "две  строки");
     EXPECT_EQ(read.At(1).note, "");
     EXPECT_EQ(read.At(2).note, "x");
+}
+
+// The settings' record of a block of the second version: its length, the method, γb1.
+Bytes Settings(std::uint32_t method, double gammaB1, std::size_t extra = 0) {
+    Bytes record;
+    PutUint(record, 12 + extra, 4);
+    PutUint(record, method, 4);
+    PutUint(record, std::bit_cast<std::uint64_t>(gammaB1), 8);
+    record.insert(record.end(), extra, 0xAB);
+    return record;
+}
+
+// A second version's payload: the texts, the settings' record as given, then the notes.
+Bytes PayloadWithSettings(const std::vector<std::string>& title, const Bytes& settings,
+                          const std::vector<std::pair<std::uint32_t, std::string>>& notes) {
+    Bytes payload = Payload(title, {});
+    payload.insert(payload.end(), settings.begin(), settings.end());
+    const Bytes noted = Payload({}, notes);
+    payload.insert(payload.end(), noted.begin(), noted.end());
+    return payload;
+}
+
+TEST(NotesBlockTest, ABlockWithoutSettingsReadsAsTheDefaults) {
+    // As every file written before there were settings holds it.
+    Bytes bytes = Serialized(ListOf(WithoutNotes(Entries(Noted()))));
+    const Bytes block = Block(Payload({"Дом", "", "", "", ""}, {{1, "вторая"}}));
+    bytes.insert(bytes.end(), block.begin(), block.end());
+    JobList read;
+    read.SetTitle({"", "", "", "", "", CheckMethod::Design, 1.0});  // overwritten whole
+    ASSERT_EQ(ParseJobFile(bytes, read), std::nullopt);
+    EXPECT_EQ(read.Title().object, "Дом");
+    EXPECT_EQ(read.Title().adoptedMethod, CheckMethod::Sp63);
+    EXPECT_EQ(read.Title().gammaB1, 0.9);
+    EXPECT_EQ(read.At(1).note, "вторая");
+}
+
+// A setting other than its default makes a block of the second version, even with nothing else
+// to keep; the same list with the defaults back gives the first version's bytes or none.
+TEST(NotesBlockTest, SettingsOtherThanTheDefaultsGoIntoASecondVersionBlock) {
+    const std::vector<std::string> texts = {"Жилой дом", "Этаж 3", "Иванов", "Петров",
+                                            "2026-12-18"};
+    struct Case {
+        const char* what;
+        CheckMethod method;
+        double gammaB1;
+        bool notes;
+        Bytes block;  // after the records; empty for none
+    };
+    const std::vector<std::pair<std::uint32_t, std::string>> notes = {
+        {0, "сочетание 1; ось А/1"}, {2, "угол, до перепланировки"}};
+    const std::vector<Case> cases = {
+        {"the design's method", CheckMethod::Design, 0.9, true,
+         Block(PayloadWithSettings(texts, Settings(1, 0.9), notes), "ZRKNOTES", 2)},
+        {"short-term loads", CheckMethod::Sp63, 1.0, true,
+         Block(PayloadWithSettings(texts, Settings(2, 1.0), notes), "ZRKNOTES", 2)},
+        {"both, without texts or notes", CheckMethod::Design, 1.0, false,
+         Block(PayloadWithSettings({"", "", "", "", ""}, Settings(1, 1.0), {}), "ZRKNOTES", 2)},
+        {"the defaults", CheckMethod::Sp63, 0.9, true, Block(Payload(texts, notes))},
+        {"the defaults, nothing else", CheckMethod::Sp63, 0.9, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        JobList list = c.notes ? Noted() : ListOf(WithoutNotes(Entries(Noted())));
+        ReportTitle title = c.notes ? list.Title() : ReportTitle{};
+        title.adoptedMethod = c.method;
+        title.gammaB1 = c.gammaB1;
+        list.SetTitle(title);
+        const Bytes bytes = Serialized(list);
+        const std::size_t records = kCountBytes + 3 * kEntryBytes;
+        ASSERT_GE(bytes.size(), records);
+        EXPECT_EQ(Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(records), bytes.end()),
+                  c.block);
+        JobList read;
+        std::string notice;
+        ASSERT_EQ(ParseJobFile(bytes, read, &notice), std::nullopt);
+        EXPECT_EQ(notice, "");
+        EXPECT_EQ(read.Title(), title);
+        EXPECT_EQ(Entries(read), Entries(list));
+        // A reader of the records alone sees the same entries.
+        EXPECT_EQ(ReadAsBefore(bytes), WithoutNotes(Entries(list)));
+    }
+}
+
+TEST(NotesBlockTest, ALongerSettingsRecordIsReadAndItsLaterBytesPassedOver) {
+    Bytes bytes = Serialized(ListOf(WithoutNotes(Entries(Noted()))));
+    const Bytes block = Block(
+        PayloadWithSettings({"Дом", "", "", "", ""}, Settings(1, 1.0, 9), {{2, "третья"}}),
+        "ZRKNOTES", 2);
+    bytes.insert(bytes.end(), block.begin(), block.end());
+    JobList read;
+    std::string notice;
+    ASSERT_EQ(ParseJobFile(bytes, read, &notice), std::nullopt);
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(read.Title().object, "Дом");
+    EXPECT_EQ(read.Title().adoptedMethod, CheckMethod::Design);
+    EXPECT_EQ(read.Title().gammaB1, 1.0);
+    EXPECT_EQ(read.At(2).note, "третья");
+}
+
+// A setting this version does not know damages the block as any bad content does: the list
+// opens whole, with the default settings and neither texts nor notes.
+TEST(NotesBlockTest, ASettingOfAnUnknownValueDamagesTheBlock) {
+    const std::vector<std::string> texts = {"Объект", "", "", "", ""};
+    const Bytes whole = Settings(1, 1.0);
+    const Bytes cutRecord(whole.begin(), whole.begin() + 10);
+    struct Case {
+        const char* what;
+        Bytes settings;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"method 0", Settings(0, 0.9), "неизвестный метод расчета № 0"},
+        {"method 3", Settings(3, 1.0), "неизвестный метод расчета № 3"},
+        {"γb1 0.85", Settings(1, 0.85), "коэффициент γb1 = 0.85, а допускаются 0.9 и 1.0"},
+        {"γb1 NaN", Settings(2, std::numeric_limits<double>::quiet_NaN()),
+         "коэффициент γb1 = nan, а допускаются 0.9 и 1.0"},
+        {"short record",
+         [] {
+             Bytes r;
+             PutUint(r, 4, 4);
+             PutUint(r, 1, 4);
+             return r;
+         }(),
+         "настройки расчета занимают 4 байт, а должны не менее 12"},
+        {"record past the payload", cutRecord, "содержимое блока обрывается"},
+        {"no record", {}, "содержимое блока обрывается"},
+    };
+    const JobList plain = ListOf(WithoutNotes(Entries(Noted())));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes bytes = Serialized(plain);
+        const Bytes block = Block(PayloadWithSettings(texts, c.settings, {}), "ZRKNOTES", 2);
+        bytes.insert(bytes.end(), block.begin(), block.end());
+        JobList read;
+        std::string notice;
+        ASSERT_EQ(ParseJobFile(bytes, read, &notice), std::nullopt);
+        EXPECT_EQ(Entries(read), Entries(plain));
+        EXPECT_TRUE(read.Title().Empty());
+        EXPECT_EQ(notice, "Примечания к работам и заголовок отчета не прочитаны: " + c.reason +
+                              ". Работы списка прочитаны полностью.");
+    }
 }
 
 TEST(EntryNoteTest, ANoteIsOneLineWithoutOuterBlanksAndAtMostItsLength) {
@@ -338,6 +482,39 @@ TEST_F(NotesOnDiskTest, ADamagedBlockOnDiskNamesTheFileInItsNotice) {
     ASSERT_TRUE(records.ReadExtras(extras));
     EXPECT_EQ(extras.damage, "контрольная сумма блока не совпадает");
     EXPECT_TRUE(extras.notes.empty());
+}
+
+
+// The block goes out and comes in in pieces of 64 KB: one several pieces long comes back whole,
+// through every reader of the file, with the settings before its notes.
+TEST_F(NotesOnDiskTest, ABlockLargerThanItsPiecesComesBackWhole) {
+    JobList list;
+    for (int i = 0; i < 300; ++i) {
+        std::string note = "сочетание " + std::to_string(i + 1) + " ";
+        while (note.size() + 2 <= kNoteBytes) note += "ж";
+        list.Append(Entry(1000 + i, "К" + std::to_string(i % 7), i % 3 == 1 ? "" : note));
+    }
+    list.SetTitle({"Объект", "Этаж 2", "", "", "", CheckMethod::Design, 1.0});
+    const std::string path = scratch_.File("большой.zrk");
+    ASSERT_EQ(WriteJobFile(path, list), std::nullopt);
+    const auto size = std::filesystem::file_size(path);
+    ASSERT_GT(size, kCountBytes + 300 * kEntryBytes + 3 * 64 * 1024);
+
+    JobList read;
+    std::string notice;
+    ASSERT_EQ(ReadJobFile(path, read, {}, &notice), std::nullopt);
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(read.Title(), list.Title());
+    EXPECT_EQ(Entries(read), Entries(list));
+
+    JobFileRecords records(path);
+    JobFileExtras extras;
+    ASSERT_TRUE(records.ReadExtras(extras));
+    EXPECT_EQ(extras.damage, std::nullopt);
+    EXPECT_EQ(extras.title, list.Title());
+    ASSERT_EQ(extras.notes.size(), 200u);
+    EXPECT_EQ(extras.notes.back().index, 299u);
+    EXPECT_EQ(extras.notes.back().text, list.At(299).note);
 }
 
 }  // namespace

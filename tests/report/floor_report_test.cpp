@@ -1,6 +1,7 @@
-// The list's report: which page is which for a small floor, the furniture every page carries,
-// the title block, the summary's header repeated and its colours, the contents' page numbers,
-// and the design's result page kept as the job prints it.
+// The list's report: which page is which for a small floor, each method's governing case where
+// the two disagree, the furniture every page carries, the title block with the adopted method,
+// the summary's header repeated and its colours, the contents' page numbers, and the design's
+// result page kept as the job prints it.
 #include "report/floor_report.h"
 
 #include <gtest/gtest.h>
@@ -126,7 +127,10 @@ TEST(FloorReportTest, ContentsGiveEachColumnsFirstPage) {
         const std::vector<std::string> texts = TextsOf(report, 2);
         // Each column's line: its title, cases, governing entry and page, in that order.
         const char* titles[] = {"К1", "К2", "К3"};
-        const char* governing[] = {"задание №3", "задание №5", "задание №7"};
+        // The adopted method's first: here both agree.
+        const char* governing[] = {"по СП 63: №3, по методу программы: №3",
+                                   "по СП 63: №5, по методу программы: №5",
+                                   "по СП 63: №7, по методу программы: №7"};
         for (std::size_t column = 0; column < 3; ++column) {
             SCOPED_TRACE(titles[column]);
             const auto at = std::find(texts.begin(), texts.end(), titles[column]);
@@ -160,8 +164,10 @@ TEST(FloorReportTest, EveryPageCarriesItsNumberInTheFrame) {
         EXPECT_GT(text->args[1], frame->args[1]);
         EXPECT_LT(text->args[1], frame->args[3]);
     }
-    // A case page's frame names its entry.
-    EXPECT_TRUE(Has(TextsOf(report, 4), "Задание №3, К1"));
+    // A case page's frame names its entry; the design's pages are for reference here.
+    EXPECT_TRUE(Has(TextsOf(report, 4), "Задание №3, К1 — справочно"));
+    EXPECT_TRUE(Has(TextsOf(report, 5), "Задание №3, К1 — справочно"));
+    EXPECT_TRUE(Has(TextsOf(report, 6), "Задание №3, К1"));
 }
 
 // A user's note tells the load case apart: beside the title in the summary, and in the frame of
@@ -171,8 +177,14 @@ TEST(FloorReportTest, AnEntrysNoteStandsBesideItsTitle) {
     list.SetNote(2, "с2");
     const FloorReport report = Report(list, false);
     EXPECT_TRUE(Has(TextsOf(report, 3), "К1 — с2"));
-    EXPECT_TRUE(Has(TextsOf(report, 4), "Задание №3, К1 — с2"));
+    EXPECT_TRUE(Has(TextsOf(report, 4), "Задание №3, К1 — с2 — справочно"));
     EXPECT_TRUE(Has(TextsOf(report, 6), "Задание №3, К1 — с2"));
+    // A note too long for the frame is cut, never the mark of reference.
+    list.SetNote(2, std::string(300, 'n'));
+    const std::vector<std::string> texts = TextsOf(Report(list, false), 4);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.starts_with("Задание №3, К1 — nnn") && text.ends_with("… — справочно");
+    }));
 }
 
 TEST(FloorReportTest, TitlePageShowsTheBlockAndTheMethods) {
@@ -189,6 +201,16 @@ TEST(FloorReportTest, TitlePageShowsTheBlockAndTheMethods) {
     for (const std::string& method : MethodLines(kDefaultGammaB1))
         EXPECT_TRUE(Has(texts, method)) << method;
     EXPECT_TRUE(Has(texts, "проверка по СП 63.13330.2018 (пп. 8.1.46–8.1.52), γb1 = 0.9"));
+    // The adopted method's row, its label on two lines: the list's own or the default.
+    EXPECT_TRUE(Has(texts, "Метод расчета,"));
+    EXPECT_TRUE(Has(texts, "принятый в проекте"));
+    EXPECT_TRUE(Has(texts, "СП 63.13330.2018, γb1 = 0.9 (метод программы справочно)"));
+    ReportTitle design = title;
+    design.adoptedMethod = CheckMethod::Design;
+    design.gammaB1 = 1.0;
+    const std::vector<std::string> designs = TextsOf(Report(list, false, kA4, design), 1);
+    EXPECT_TRUE(Has(designs, "метод программы (СП 63.13330.2018 справочно, γb1 = 1.0)"));
+    EXPECT_TRUE(Has(designs, "проверка по СП 63.13330.2018 (пп. 8.1.46–8.1.52), γb1 = 1.0"));
 
     ReportTitle dated = title;
     dated.date = "01.02.2027";
@@ -230,23 +252,165 @@ TEST(FloorReportTest, SummaryOverSeveralPagesRepeatsItsHeader) {
     EXPECT_EQ(numbers, (std::vector<std::string>{"1", "3 *", "6", "2", "5 *", "4", "7 *"}));
 }
 
-TEST(FloorReportTest, SummaryRowsTakeTheVerdictsColours) {
+// The rows take the adopted method's verdicts' colours; the legend and the names over the
+// results say which method that is.
+TEST(FloorReportTest, SummaryRowsTakeTheAdoptedVerdictsColours) {
     JobList list;
     list.Append(Entry(testing::MiddleJob(), "К1", 20000));
-    // Far beyond what the slab holds even with the most reinforcement.
+    // Far beyond what the slab holds even with the most reinforcement, by either method.
     list.Append(Entry(testing::MiddleJob(), "К2", 400000));
-    const FloorReport report = Report(list, false);
-    RecordingSurface surface;
-    report.DrawPage(surface, PagePictures{}, k600Dpi, 3);
-    ASSERT_EQ(report.PageAt(3).kind, K::Summary);
-    int failFills = 0, otherFills = 0;
-    for (const RecordedCall& call : surface.Calls()) {
-        if (call.kind != CallKind::Rectangle) continue;
-        if (call.brush.colour == kReportFailColour) ++failFills;
-        if (call.brush.colour == kReportReinforceColour) ++otherFills;
+    // 185.0 % by the design, which reinforcement helps; 64.9 % by the code.
+    JobRecord bent = testing::MiddleJob();
+    bent.Mz = 3000000;
+    list.Append(Entry(bent, "К3", 20000));
+    struct Case {
+        CheckMethod adopted;
+        int reinforceFills;
+        const char* designBand;
+        const char* codeBand;
+        const char* legend;
+    } cases[] = {
+        {CheckMethod::Sp63, 0, "по методу программы (справочно)", "по СП 63",
+         "* — определяющий случай колонны по принятому в проекте методу (СП 63.13330.2018, "
+         "γb1 = 0.9): наибольшее использование без поперечной арматуры"},
+        {CheckMethod::Design, 1, "по методу программы", "по СП 63 (справочно)",
+         "* — определяющий случай колонны по принятому в проекте методу (метод программы, "
+         "γb1 = 0.9): наибольшее использование без поперечной арматуры"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.adopted));
+        ReportTitle title;
+        title.adoptedMethod = c.adopted;
+        const FloorReport report = Report(list, false, kA4, title);
+        RecordingSurface surface;
+        report.DrawPage(surface, PagePictures{}, k600Dpi, 3);
+        ASSERT_EQ(report.PageAt(3).kind, K::Summary);
+        int failFills = 0, reinforceFills = 0;
+        for (const RecordedCall& call : surface.Calls()) {
+            if (call.kind != CallKind::Rectangle) continue;
+            if (call.brush.colour == kReportFailColour) ++failFills;
+            if (call.brush.colour == kReportReinforceColour) ++reinforceFills;
+        }
+        EXPECT_EQ(failFills, 1);
+        EXPECT_EQ(reinforceFills, c.reinforceFills);
+        const std::vector<std::string> texts = TextsOf(report, 3);
+        EXPECT_TRUE(Has(texts, c.designBand));
+        EXPECT_TRUE(Has(texts, c.codeBand));
+        EXPECT_TRUE(Has(texts, c.legend));
     }
-    EXPECT_EQ(failFills, 1);
-    EXPECT_EQ(otherFills, 0);
+}
+
+// A column whose two cases the methods rank the other way round: the design's pages are of the
+// design's governing case, the code's page of the code's, which its frame names; the contents
+// give both, the adopted method's first, and the summary marks the adopted one's.
+TEST(FloorReportTest, EachMethodsPagesAreOfItsOwnGoverningCase) {
+    JobList list;
+    JobRecord bent = testing::MiddleJob();
+    bent.Mz = 3000000;
+    list.Append(Entry(bent, "К2", 20000));  // 0: 185.0 % by the design, 64.9 % by the code
+    JobRecord straight = testing::MiddleJob();
+    straight.Mz = 0;
+    list.Append(Entry(straight, "К2", 40000));  // 1: 77.9 % and 86.5 %
+    list.SetNote(1, "сочетание 2");
+    const auto codeLines = [](const JobEntry& entry) {
+        std::vector<std::string> lines;
+        for (const Sp63PageLine& line : LayOutSp63Page(entry, CheckBySp63(entry, 0.9)).lines)
+            lines.push_back(line.text);
+        return lines;
+    };
+    struct Case {
+        CheckMethod adopted;
+        const char* contents;
+        const char* designFrame;
+        const char* codeFrame;
+        std::vector<std::string> marks;  // the summary's numbers
+    } cases[] = {
+        {CheckMethod::Sp63,
+         "по СП 63: №2, по методу программы: №1",
+         "Задание №1, К2 — справочно",
+         "Задание №2, К2 — сочетание 2",
+         {"1", "2 *"}},
+        {CheckMethod::Design,
+         "по методу программы: №1, по СП 63: №2",
+         "Задание №1, К2",
+         "Задание №2, К2 — сочетание 2 — справочно",
+         {"1 *", "2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.adopted));
+        ReportTitle title;
+        title.adoptedMethod = c.adopted;
+        const FloorReport report = Report(list, false, kA4, title);
+        ASSERT_EQ(report.PageCount(), 6u);
+        EXPECT_EQ(report.GoverningEntry(0, CheckMethod::Design), 0u);
+        EXPECT_EQ(report.GoverningEntry(0, CheckMethod::Sp63), 1u);
+        EXPECT_EQ(report.GoverningEntry(0), c.adopted == CheckMethod::Design ? 0u : 1u);
+        EXPECT_EQ(report.PageAt(4).kind, K::Result);
+        EXPECT_EQ(report.PageAt(4).index, 0u);
+        EXPECT_EQ(report.PageAt(5).index, 0u);
+        EXPECT_EQ(report.PageAt(6).kind, K::Code);
+        EXPECT_EQ(report.PageAt(6).index, 1u);
+
+        EXPECT_TRUE(Has(TextsOf(report, 2), c.contents));
+        EXPECT_TRUE(Has(TextsOf(report, 4), c.designFrame));
+        EXPECT_TRUE(Has(TextsOf(report, 5), c.designFrame));
+        const std::vector<std::string> code = TextsOf(report, 6);
+        EXPECT_TRUE(Has(code, c.codeFrame));
+        // The code's page is the check of case 2, not of the design's case 1.
+        const std::vector<std::string> governing = codeLines(list.At(1));
+        for (const std::string& line : governing) EXPECT_TRUE(Has(code, line)) << line;
+        std::size_t others = 0;
+        for (const std::string& line : codeLines(list.At(0))) {
+            if (Has(governing, line)) continue;
+            ++others;
+            EXPECT_FALSE(Has(code, line)) << line;
+        }
+        EXPECT_GT(others, 3u);
+        // Case 1's design page: its result, 185.0 % used.
+        const std::vector<std::string> design = TextsOf(report, 4);
+        EXPECT_TRUE(std::any_of(design.begin(), design.end(), [](const std::string& text) {
+            return text.find("185.0") != std::string::npos;
+        }));
+
+        std::vector<std::string> numbers;
+        const std::vector<std::string> summary = TextsOf(report, 3);
+        for (const std::string& text : summary)
+            if (text == "1" || text == "1 *" || text == "2" || text == "2 *")
+                numbers.push_back(text);
+        EXPECT_EQ(numbers, c.marks);
+    }
+    // Page by entry, every case has its own three pages, whatever governs.
+    const FloorReport perEntry = Report(list, true);
+    ASSERT_EQ(perEntry.PageCount(), 9u);
+    EXPECT_EQ(perEntry.PageAt(6).index, 0u);
+    EXPECT_EQ(perEntry.PageAt(9).index, 1u);
+}
+
+// The contents over several pages: the summary's line gives the page the summary starts on,
+// and each column's its first case page.
+TEST(FloorReportTest, ContentsOverSeveralPagesGiveTheSummarysPage) {
+    JobList list;
+    for (int i = 0; i < 130; ++i)
+        list.Append(Entry(testing::MiddleJob(), ("К" + std::to_string(i + 1)).c_str(), 20000));
+    const FloorReport report = Report(list, false);
+    std::size_t contents = 0, summary = 0;
+    for (std::size_t page = 1; page <= report.PageCount(); ++page) {
+        if (report.PageAt(page).kind == K::Contents) ++contents;
+        if (report.PageAt(page).kind == K::Summary && summary == 0) summary = page;
+    }
+    ASSERT_GE(contents, 3u);
+    EXPECT_EQ(summary, 2 + contents);
+    const std::vector<std::string> first = TextsOf(report, 2);
+    const auto line = std::find(first.begin(), first.end(), "Сводная таблица");
+    ASSERT_NE(line, first.end());
+    EXPECT_EQ(line[1], std::to_string(summary));
+    // The last column's line, on the last page of the contents.
+    const std::vector<std::string> last = TextsOf(report, 1 + contents);
+    const auto column = std::find(last.begin(), last.end(), "К130");
+    ASSERT_LE(column + 3, last.end());
+    EXPECT_EQ(report.PageAt(std::stoul(column[3])).kind, K::Result);
+    EXPECT_EQ(report.PageAt(std::stoul(column[3])).index, 129u);
+    EXPECT_EQ(std::stoul(column[3]), report.PageCount() - 2);
 }
 
 TEST(FloorReportTest, ResultPageIsTheJobsPrintoutWithTheDimensionsValues) {
