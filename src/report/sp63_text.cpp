@@ -14,16 +14,27 @@ namespace {
 
 using Q = Quantity;
 
+// `value` with `decimals` digits after the point; a value that would read as nothing but zeros,
+// or that would run to more digits than a line holds, in the general format instead: a column
+// of 0.1 mm is not "0 мм", nor a load of 1e300 kN three hundred digits.
+std::string Figure(double value, int decimals) {
+    const double magnitude = std::fabs(value);
+    if (std::isfinite(value) && value != 0 &&
+        (magnitude >= 1e9 || magnitude < 0.5 * std::pow(10.0, -decimals)))
+        return FormatGeneral(value);
+    return FormatFixed(value, decimals);
+}
+
 // A record's value in SI with its unit, with the decimals the SI table gives.
 std::string Si(Quantity quantity, double record) {
-    std::string text = FormatFixed(ToSi(quantity, record), SiUnitOf(quantity).decimals);
+    std::string text = Figure(ToSi(quantity, record), SiUnitOf(quantity).decimals);
     text += ' ';
     text += SiUnitOf(quantity).label;
     return text;
 }
 
 std::string Share(double value) {
-    return FormatFixed(value, 3);
+    return Figure(value, 3);
 }
 
 std::string InputsLine(const JobInputs& job) {
@@ -132,7 +143,7 @@ void AddBars(std::vector<Sp63Line>& lines, const JobInputs& job, const Sp63Resul
                 "; ΣAsw = qsw·u/Rsw = " + Si(Q::Area, r.AswTotal) +
                 " в полосе 0.5·h0 по обе стороны контура, на метр "
                 "контура " +
-                FormatFixed(r.AswPerLength * 100, 2) + " см²/м.");
+                Figure(r.AswPerLength * 100, 2) + " см²/м.");
     if (!r.outer) return;
     const std::string ending =
         r.outerHolds
@@ -184,7 +195,7 @@ std::vector<Sp63Line> Sp63Lines(const JobInputs& job,
                   (r.governing == Sp63Shape::Closed ? "замкнутый" : "открытый") +
                   " контур (его использование больше): " + Share(r.usage);
     AddLine(lines, Sp63LineKind::Governs,
-            governs + " (" + FormatFixed1(r.usage * 100) +
+            governs + " (" + Figure(r.usage * 100, 1) +
                 " %); прочность обеспечена при "
                 "использовании не более 1.");
     lines.push_back({Sp63LineKind::Verdict, VerdictText(r), VerdictColour(r.verdict)});

@@ -447,6 +447,19 @@ TEST(Sp63MethodTest, InputsThatMakeNoSenseAreNamedAndGiveNoResult) {
         {"the asymmetric corner's x0", [](JobInputs& j) { j.position = 4, j.x0 = 19.5, j.y0 = 20; },
          "x0"},
         {"the asymmetric corner's y0", [](JobInputs& j) { j.position = 4, j.y0 = 19.5; }, "y0"},
+        // Beyond a hundred metres a contour's moments of inertia overflow: x0 = 1e300 made the
+        // open contour's usage NaN, which then governed.
+        {"x0 of 1e300 cm", [](JobInputs& j) { j.x0 = j.x1 = 1e300; }, "x0"},
+        {"a side of 100.01 m", [](JobInputs& j) { j.a = 10001; }, "a"},
+        {"x1 of -1e300 cm without a capital", [](JobInputs& j) { j.x1 = -1e300; }, "x1"},
+        {"the asymmetric corner's y0 of 1e300", [](JobInputs& j) { j.position = 4, j.y0 = 1e300; },
+         "y0"},
+        {"the middle column reads no distance", [](JobInputs& j) { j.position = 1, j.x0 = 1e300; },
+         nullptr},
+        {"a force whose moment overflows", [](JobInputs& j) { j.F = 1e308; }, "F"},
+        {"a resistance whose capacity overflows", [](JobInputs& j) { j.Rbt = 1e306; }, "Rbt"},
+        {"a moment half of which is still no number", [](JobInputs& j) { j.Mz = -1.7e308; },
+         nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

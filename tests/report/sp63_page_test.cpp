@@ -170,6 +170,36 @@ TEST(Sp63PageTest, TheLinesNameTheMomentsTheRswCountedAndEveryShapeBeyondTheRows
     EXPECT_TRUE(has(texts(middle), "Контур за последним рядом, в "));
 }
 
+// Figures too small for a line's decimals, or too large for its width, are written in the
+// general form: a 0.1 mm column is not "0 мм" beside a usage, nor a force of 1e300 t three
+// hundred digits long.
+TEST(Sp63PageTest, TinyAndHugeFiguresStayReadable) {
+    JobInputs tiny = MiddleJob();
+    tiny.a = tiny.b = 0.01;
+    tiny.h0 = 0.001;
+    tiny.F = 10;
+    tiny.Mz = tiny.My = 0;
+    JobInputs huge = MiddleJob();
+    huge.F = 1e300;
+    for (const JobInputs& job : {tiny, huge}) {
+        SCOPED_TRACE(job.F);
+        const auto checked = CheckBySp63(job, 0.9);
+        ASSERT_TRUE(std::holds_alternative<Sp63Result>(checked));
+        for (const Sp63Line& line : Sp63Lines(job, checked)) {
+            std::size_t run = 0, longest = 0;
+            for (const char c : line.text) {
+                run = (c >= '0' && c <= '9') ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            EXPECT_LE(longest, 12u) << line.text;
+            EXPECT_EQ(line.text.find("= 0.0 кН"), std::string::npos) << line.text;
+        }
+    }
+    const std::vector<Sp63Line> lines = Sp63Lines(tiny, CheckBySp63(tiny, 0.9));
+    EXPECT_NE(lines[1].text.find("a = 0.1 мм, b = 0.1 мм"), std::string::npos) << lines[1].text;
+    EXPECT_NE(lines[5].text.find("u = 0.44 мм"), std::string::npos) << lines[5].text;
+}
+
 TEST(Sp63PageTest, AFoundationMatsPageSaysTheForceIsTakenAsGiven) {
     JobInputs job = MiddleJob();
     job.slabKind = kSlabMat;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string>
 
 namespace zarkelon {
 namespace {
@@ -139,6 +141,42 @@ std::optional<Sp63Refusal> Refuse(const JobInputs& job) {
     if (!IsCorner(job) && !(job.b > 0))
         return Refused("b", "Сторона колонны b должна быть больше нуля.");
     if (job.F < 0) return Refused("F", "Продавливающая сила F не может быть отрицательной.");
+    // No column, slab or distance in a building is a hundred metres: beyond that the contours'
+    // moments of inertia lose every digit that matters.
+    struct Length {
+        const char* name;
+        const char* what;
+        double value;
+        bool used;
+    };
+    const bool sides = IsEdge(job) || IsCorner(job) || job.position == kPositionAsymCorner;
+    const Length lengths[] = {
+        {"a", "Сторона колонны a должна", job.a, true},
+        {"b", "Сторона колонны b должна", job.b, !IsCorner(job)},
+        {"x0", "Расстояние x0 должно", job.x0, sides},
+        {"x1", "Расстояние x1 должно", job.x1, IsEdge(job) || IsCorner(job)},
+        {"y0", "Расстояние y0 должно", job.y0, job.position == kPositionAsymCorner},
+    };
+    for (const Length& length : lengths) {
+        if (length.used && std::fabs(length.value) > kSp63MostDepth)
+            return Refused(length.name, std::string(length.what) + " быть не больше 10000 см.");
+    }
+    return std::nullopt;
+}
+
+// A contour whose figures are no finite numbers (a load or a resistance so large that a product
+// overflows) judges nothing: the input that overflowed is named.
+std::optional<Sp63Refusal> RefuseOverflow(const JobInputs& job, const Sp63Contour& c) {
+    const auto finite = [](std::initializer_list<double> values) {
+        return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+    };
+    constexpr const char* kTooLarge = " так велико, что расчет выходит за пределы чисел.";
+    if (!finite({c.Fb, c.Mbx, c.Mby}))
+        return Refused("Rbt", std::string("Значение Rbt") + kTooLarge);
+    if (!std::isfinite(0.5 * job.Mz)) return Refused("Mz", std::string("Значение Mz") + kTooLarge);
+    if (!std::isfinite(0.5 * job.My)) return Refused("My", std::string("Значение My") + kTooLarge);
+    if (!finite({c.Mx, c.My, c.forceShare, c.momentShare, c.usage}))
+        return Refused("F", std::string("Значение F") + kTooLarge);
     return std::nullopt;
 }
 
@@ -175,6 +213,7 @@ std::variant<Sp63Result, Sp63Refusal> CheckBySp63(const JobInputs& job, double g
     const double half = job.h0 / 2;
     const bool middle = job.position == kPositionMiddle;
     r.design = Sp63ContourAt(job, middle ? Sp63Shape::Closed : Sp63Shape::Open, half, r.R);
+    if (auto overflow = RefuseOverflow(job, r.design)) return *overflow;
     r.governing = r.design.shape;
     r.usage = r.design.usage;
     r.RswCapped = job.Rsw > kSp63MostRsw;
@@ -182,6 +221,7 @@ std::variant<Sp63Result, Sp63Refusal> CheckBySp63(const JobInputs& job, double g
     if (!middle) {
         // The code asks for the smaller capacity of the two contours: the larger usage.
         r.closed = Sp63ContourAt(job, Sp63Shape::Closed, half, r.R);
+        if (auto overflow = RefuseOverflow(job, *r.closed)) return *overflow;
         if (r.closed->usage > r.usage) {
             r.governing = Sp63Shape::Closed;
             r.usage = r.closed->usage;
@@ -217,9 +257,11 @@ std::variant<Sp63Result, Sp63Refusal> CheckBySp63(const JobInputs& job, double g
             break;
         }
         r.outer = Sp63ContourAt(job, r.design.shape, r.lastRow + half, r.R);
+        if (auto overflow = RefuseOverflow(job, *r.outer)) return *overflow;
         r.outerOther.reset();
         if (!middle) {
             r.outerOther = Sp63ContourAt(job, Sp63Shape::Closed, r.lastRow + half, r.R);
+            if (auto overflow = RefuseOverflow(job, *r.outerOther)) return *overflow;
             // The larger usage is the one shown; on a tie the shape that governs at h0/2.
             const bool closedWorse =
                 r.outerOther->usage > r.outer->usage ||

@@ -122,7 +122,9 @@ struct Sp63Refusal {
 // any positive one is taken). Refused: another position, incomplete inputs, an input that is
 // no finite number (InvalidInputs), a geometry no slab can have (GeometryFaults: h0 not above
 // zero, a column face or the line of F beyond the slab's edge), h0 above kSp63MostDepth, a or
-// b (the square corner's a only) not above zero, F below zero.
+// b (the square corner's a only) not above zero, F below zero, a side or a distance the
+// position uses beyond kSp63MostDepth, and a load or a resistance so large that a contour's
+// figures are no finite numbers (no such figure ever governs).
 std::variant<Sp63Result, Sp63Refusal> CheckBySp63(const JobInputs& job, double gammaB1);
 
 // The contour of `shape` for the job's position at `distance` from the faces, with its
