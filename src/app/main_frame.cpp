@@ -25,6 +25,7 @@
 #include "gfx/app_icons.h"
 #include "view/zarkelon_view.h"
 #include "widgets/list_history.h"
+#include "widgets/window_placement.h"
 
 namespace zarkelon {
 namespace {
@@ -202,6 +203,8 @@ void CMainFrame::PlaceOnFirstShow() {
     fitToWindow_->setChecked(settings.value(QLatin1String(kFitKey), false).toBool());
     if (restoreGeometry(settings.value(QLatin1String(kGeometryKey)).toByteArray())) {
         restoreState(settings.value(QLatin1String(kStateKey)).toByteArray());
+        // A placement left on a larger screen, or made up, is brought onto this one.
+        KeepOnScreen(*this);
         return;
     }
     QSize size(kWidth, kHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
