@@ -293,8 +293,8 @@ void CMainFrame::UpdateRecentFilesMenu() {
         item->setToolTip(path);
         item->setStatusTip(path);
         connect(item, &QAction::triggered, this, [this, path] {
-            // A file that has gone leaves the list, as it can no longer be opened.
-            if (!doc_.OpenDocumentFile(path) && !QFileInfo::exists(path)) {
+            // A file that has gone, or is no file, leaves the list: it can never be opened.
+            if (!doc_.OpenDocumentFile(path) && !NamesARegularFile(path)) {
                 recent_.Remove(path);
                 UpdateRecentFilesMenu();
             }
