@@ -11,6 +11,7 @@
 #include "cli/batch_report.h"
 #include "cli/command_line.h"
 #include "cli/page_export.h"
+#include "cli/qt_messages.h"
 #include "cli/table_import.h"
 #include "core/program_identity.h"
 #include "platform/file_size_signal.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
             // The exports paint with Qt Gui alone: fonts, but no widgets and no display.
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
+            zarkelon::QuietRuntimeFolderWarning();
             QGuiApplication app(argc, argv);
             std::setlocale(LC_ALL, "");
             return command->mode == zarkelon::CommandMode::Png

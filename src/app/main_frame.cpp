@@ -25,6 +25,7 @@
 #include "gfx/app_icons.h"
 #include "view/zarkelon_view.h"
 #include "widgets/list_history.h"
+#include "widgets/window_placement.h"
 
 namespace zarkelon {
 namespace {
@@ -202,6 +203,8 @@ void CMainFrame::PlaceOnFirstShow() {
     fitToWindow_->setChecked(settings.value(QLatin1String(kFitKey), false).toBool());
     if (restoreGeometry(settings.value(QLatin1String(kGeometryKey)).toByteArray())) {
         restoreState(settings.value(QLatin1String(kStateKey)).toByteArray());
+        // A placement left on a larger screen, or made up, is brought onto this one.
+        KeepOnScreen(*this);
         return;
     }
     QSize size(kWidth, kHeight + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
@@ -290,8 +293,8 @@ void CMainFrame::UpdateRecentFilesMenu() {
         item->setToolTip(path);
         item->setStatusTip(path);
         connect(item, &QAction::triggered, this, [this, path] {
-            // A file that has gone leaves the list, as it can no longer be opened.
-            if (!doc_.OpenDocumentFile(path) && !QFileInfo::exists(path)) {
+            // A file that has gone, or is no file, leaves the list: it can never be opened.
+            if (!doc_.OpenDocumentFile(path) && !NamesARegularFile(path)) {
                 recent_.Remove(path);
                 UpdateRecentFilesMenu();
             }

@@ -1,7 +1,10 @@
 // The recent-file list in the per-user settings.
 #include "app/recent_files.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -52,6 +55,11 @@ void RecentFiles::Store() const {
         else
             settings.remove(KeyFor(i));
     }
+}
+
+bool NamesARegularFile(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 QStringList RecentFileMenuNames(const QStringList& paths) {

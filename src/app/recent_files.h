@@ -31,6 +31,11 @@ private:
     QStringList files_;
 };
 
+// True when `path` names a regular file, through links. A recent file that could not be opened
+// stays in the list only then: one that is gone, or that is a folder, a FIFO or a device, can
+// never be opened as it is.
+bool NamesARegularFile(const QString& path);
+
 // The names the File menu shows for `paths` (absolute), in their order: each file's name, and
 // where another of the paths has a file of the same name, the name and then its folder in
 // brackets, "list.zrk (/home/u/a)", so that the two can be told apart.

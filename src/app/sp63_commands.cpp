@@ -52,9 +52,11 @@ void OnSp63(CZarkelon1View& view, CZarkelon1Doc& doc, ListTitle& title) {
     if (!window) {
         window = new Sp63Window(view.Job(), title, frame);
         QObject::connect(&view, &CZarkelon1View::jobChanged, window, &Sp63Window::ShowJob);
-        // Where the user left it last time; the first time beside the main window, so that the
-        // page stays in view.
-        if (!window->restoreGeometry(Settings().value(QLatin1String(kGeometryKey)).toByteArray()))
+        // Where the user left it last time, on the screen; the first time beside the main
+        // window, so that the page stays in view.
+        if (window->restoreGeometry(Settings().value(QLatin1String(kGeometryKey)).toByteArray()))
+            KeepOnScreen(*window);
+        else
             PlaceBeside(*window, frame, Sp63Window::kLeastWidth);
         window->installEventFilter(new PlacementKeeper(window));
     }

@@ -60,6 +60,9 @@ bool CZarkelon1App::InitInstance(const QString& file) {
     frame_->show();
     // Painted at once, so that the page is there while the pictures are read.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (const QString notice = settings_.Notice(); !notice.isEmpty())
+        ShowMessage(frame_.get(), QString::fromLatin1(kApplicationCaption), notice,
+                    MessageIcon::Warning);
 
     // The window is up while the pictures are read, so a message about one shows over it.
     pictures_ = std::make_unique<PictureSet>(pictureFolder_);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/recent_files.h"
+#include "app/settings_file.h"
 #include "core/job_record.h"
 #include "jobs/job_list.h"
 #include "widgets/list_history.h"
@@ -51,6 +52,8 @@ private:
     JobRecord job_;
     JobList list_;
     ListHistory history_{list_};
+    // Before the recent files, the first to read the settings.
+    SettingsGuard settings_;
     RecentFiles recent_;
     ListTitle title_{list_};
     bool titleReplaced_ = false;  // a new list came, whose listChanged is still to come

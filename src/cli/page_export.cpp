@@ -57,8 +57,8 @@ public:
             return false;
         }
         if (!found) {
-            err << "zarkelon: " << command.file << ": в файле нет задания №" << command.entry
-                << " (всего " << total << ")\n";
+            err << "zarkelon: В файле «" << command.file << "» нет задания №" << command.entry
+                << " (всего " << total << ").\n";
             return false;
         }
         job_ = CalculatedJob(*found, command.detailed);
@@ -76,10 +76,11 @@ private:
     PictureSet pictures_;
 };
 
-// The one line an export that writes no file puts on standard error: what, where and why.
+// The one line an export that writes no file puts on standard error: what, where and why, a
+// sentence as the program's other messages are.
 int RefuseExport(const char* what, const std::string& output, const std::string& cause,
                  std::ostream& err) {
-    err << "zarkelon: не удается записать " << what << " «" << output << "»: " << cause << '\n';
+    err << "zarkelon: Не удается записать " << what << " «" << output << "»: " << cause << ".\n";
     return 1;
 }
 

@@ -7,6 +7,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -230,6 +231,15 @@ void QPainterSurface::TextOut(int x, int y, std::string_view text) {
     painter_.setPen(ToQColor(textColour_));
     painter_.drawText(QPoint(left, y + metrics.ascent()), s);
     ApplyPenAndBrush();
+}
+
+TextExtent QPainterSurface::MeasureText(std::string_view text) const {
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QFontMetrics metrics(painter_.font());
+    const int width =
+        s.isEmpty() ? 0
+                    : std::max(metrics.horizontalAdvance(s), metrics.boundingRect(s).right() + 1);
+    return {width, metrics.height()};
 }
 
 Rgb QPainterSurface::SetTextColor(Rgb colour) {

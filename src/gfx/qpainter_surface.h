@@ -37,6 +37,9 @@ public:
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void TextOut(int x, int y, std::string_view text) override;
+    // QFontMetrics of the painter's font on its device: the advance TextOut places the text by,
+    // or the ink's right edge where a glyph reaches past it.
+    TextExtent MeasureText(std::string_view text) const override;
     Rgb SetTextColor(Rgb colour) override;
     TextAlign SetTextAlign(TextAlign align) override;
     BkMode SetBkMode(BkMode mode) override;

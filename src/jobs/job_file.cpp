@@ -101,7 +101,12 @@ std::optional<JobFileRefusal> ReadJobFileCount(std::uintmax_t size, const JobFil
         return JobFileRefusal{JobFileFault::kNotAJobFile, std::move(detail)};
     };
     count = 0;
-    if (size == 0) return std::nullopt;
+    if (size == 0) {
+        // A pseudo-file of the system (/proc/self/status) tells a size of 0 and reads as text.
+        unsigned char byte = 0;
+        if (read(&byte, 1)) return notAJobFile("его размер 0 байт, но в нем есть данные");
+        return std::nullopt;
+    }
     if (size < kCountBytes) {
         return notAJobFile("он короче 4 байт, в которых записано число работ");
     }

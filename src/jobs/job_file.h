@@ -92,7 +92,8 @@ void ParseJobRecord(const unsigned char* record, JobEntry& entry);
 
 // The count N of a job file of `size` bytes, its first four read through `read`, checked
 // against the size: refused as StreamJobFile refuses it (1 to 3 bytes, a negative N, more
-// records than the size holds). A 0-byte file has the count 0.
+// records than the size holds). A 0-byte file has the count 0, unless a byte can be read from it
+// all the same (a pseudo-file of the system): it is then no job file.
 std::optional<JobFileRefusal> ReadJobFileCount(std::uintmax_t size, const JobFileReader& read,
                                                std::size_t& count);
 

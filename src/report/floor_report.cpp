@@ -15,6 +15,7 @@
 #include "report/sp63_text.h"
 #include "report/summary_order.h"
 #include "report/summary_row.h"
+#include "report/text_fit.h"
 
 namespace zarkelon {
 namespace {
@@ -25,9 +26,11 @@ using C = SummaryColumn;
 constexpr int kPageWidth = 880;
 constexpr int kSummaryWidth = 1040;
 
-// About the width of a character of the page's font, in page units, for cutting texts to
-// their cells.
-constexpr double kCharWidth = 6.5;
+// The room kept between a text and its cell's edges, in page units: a text starts a little
+// way in from the left edge and may come nearer the right one, where the summary's
+// "нужна арматура" just fits its column.
+constexpr int kCellPadding = 4;
+constexpr int kCellEndPadding = 2;
 
 // The frame at the foot of every page: its height, its gap to the page's lower edge, and the
 // room kept free above it.
@@ -82,6 +85,9 @@ const ReportColumn kColumns[] = {
 
 constexpr const char* kGoverningMark = " *";
 
+// The step from a line of the summary's legend to the next.
+constexpr int kLegendLine = 18;
+
 // The legend under the summary: which method's usage marks the governing case, and γb1.
 std::string GoverningLegend(const ReportTitle& title) {
     return std::string("* — определяющий случай колонны по принятому в проекте методу (") +
@@ -126,6 +132,26 @@ void Centred(Surface& surface, const Mapping& m, double x, double y, std::string
     surface.SetTextAlign(TextAlign::LeftTop);
 }
 
+// The device width from page x `left` to `right`.
+int Room(const Mapping& m, double left, double right) {
+    return m.X(right) - m.X(left);
+}
+
+// A text from `x` on, cut to end before `right`, in the surface's own font.
+void TextIn(Surface& surface, const Mapping& m, double x, double right, double y,
+            std::string_view text) {
+    Text(surface, m, x, y, FitText(surface, text, Room(m, x, right)));
+}
+
+// A text centred between `left` and `right`, cut to stay between them.
+void CentredIn(Surface& surface, const Mapping& m, double left, double right, double y,
+               std::string_view text) {
+    const double middle = (left + right) / 2;
+    // As wide as it may be on either side of the middle it is centred on.
+    const int half = std::min(m.X(middle) - m.X(left), m.X(right) - m.X(middle));
+    Centred(surface, m, middle, y, FitText(surface, text, 2 * half));
+}
+
 void Line(Surface& surface, const Mapping& m, double x0, double y0, double x1, double y1) {
     surface.MoveTo(m.X(x0), m.Y(y0));
     surface.LineTo(m.X(x1), m.Y(y1));
@@ -145,33 +171,23 @@ void Fill(Surface& surface, const Mapping& m, double left, double top, double ri
     surface.SelectPen(pen);
 }
 
+// A text in a summary column whose left edge is at `x`: a text from its left, a figure centred,
+// cut to the column's room.
+void Cell(Surface& surface, const Mapping& m, int x, const ReportColumn& column, double y,
+          std::string_view text) {
+    const int right = x + column.width - kCellEndPadding;
+    if (column.text)
+        TextIn(surface, m, x + kCellPadding, right, y, text);
+    else
+        CentredIn(surface, m, x + kCellEndPadding, right, y, text);
+}
+
 // The state every page of ours starts from: black text on a transparent background.
 void BeginPage(Surface& surface) {
     surface.SetViewportOrigin(0, 0);
     surface.SetTextColor(kBlack);
     surface.SetTextAlign(TextAlign::LeftTop);
     surface.SetBkMode(BkMode::Transparent);
-}
-
-std::size_t Characters(std::string_view text) {
-    std::size_t count = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
-    return count;
-}
-
-// The byte where character `n` of a UTF-8 text begins; the text's length past its end.
-std::size_t ByteOfCharacter(std::string_view text, std::size_t n) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-        if (count++ == n) return i;
-    }
-    return text.size();
-}
-
-std::size_t CellCharacters(int width) {
-    return static_cast<std::size_t>(std::max(1.0, (width - 8) / kCharWidth));
 }
 
 std::size_t Pages(std::size_t lines, std::size_t perPage) {
@@ -203,12 +219,6 @@ std::string AdoptedMethodLine(const ReportTitle& title) {
     if (title.adoptedMethod == CheckMethod::Design)
         return "метод программы (СП 63.13330.2018 справочно, " + gamma + ")";
     return "СП 63.13330.2018, " + gamma + " (метод программы справочно)";
-}
-
-std::string CutText(const std::string& text, std::size_t characters) {
-    if (Characters(text) <= characters) return text;
-    if (characters == 0) return {};
-    return text.substr(0, ByteOfCharacter(text, characters - 1)) + "…";
 }
 
 FloorReport::FloorReport(const JobList& list, const ReportTitle& title, FloorReportOptions options,
@@ -382,23 +392,25 @@ void FloorReport::DrawFrame(Surface& surface, const PrintSetup& setup, std::size
         left = title_.object;
         if (!title_.section.empty()) left += (left.empty() ? "" : ", ") + title_.section;
     }
-    const std::size_t room = CellCharacters(divider);
+    // The name and the page's number each in its own part of the frame, whatever their length.
+    constexpr int kNameLeft = 7;
+    const int nameRight = divider - kNameLeft;
     if (reference) {
-        const std::size_t mark = Characters(kReferenceMark);
-        left = CutText(left, room > mark ? room - mark : 1) + kReferenceMark;
+        const int room = Room(m, kNameLeft, nameRight) - surface.MeasureText(kReferenceMark).width;
+        left = FitText(surface, left, room) + kReferenceMark;
     }
-    Text(surface, m, 7, top + 9, CutText(left, room));
-    Centred(surface, m, (divider + width) / 2.0, top + 9,
-            "Лист " + std::to_string(number) + " из " + std::to_string(PageCount()));
+    TextIn(surface, m, kNameLeft, nameRight, top + 9, left);
+    CentredIn(surface, m, divider + kCellPadding, width - kCellPadding, top + 9,
+              "Лист " + std::to_string(number) + " из " + std::to_string(PageCount()));
 }
 
 void FloorReport::DrawTitlePage(Surface& surface, const PrintSetup& setup) const {
     BeginPage(surface);
     const Mapping m{setup};
     surface.SetTextColor(kTitleColour);
-    Centred(surface, m, kPageWidth / 2.0, 80, "Расчет плиты на продавливание");
+    CentredIn(surface, m, 0, kPageWidth, 80, "Расчет плиты на продавливание");
     surface.SetTextColor(kBlack);
-    Centred(surface, m, kPageWidth / 2.0, 110, "Отчет по списку заданий");
+    CentredIn(surface, m, 0, kPageWidth, 110, "Отчет по списку заданий");
 
     struct Row {
         const char* label;
@@ -434,17 +446,19 @@ void FloorReport::DrawTitlePage(Surface& surface, const PrintSetup& setup) const
             Line(surface, m, 0, y, kPageWidth, y);
         else if (i > 0)
             Line(surface, m, kLabelWidth, y, kPageWidth, y);
-        // A label too long for its cell takes two lines.
-        const std::string_view label = rows[i].label;
-        const std::size_t wrap = label.find('\n');
-        if (wrap == std::string_view::npos) {
-            Text(surface, m, 8, y + 12, label);
-        } else {
-            Text(surface, m, 8, y + 3, label.substr(0, wrap));
-            Text(surface, m, 8, y + 21, label.substr(wrap + 1));
-        }
-        Text(surface, m, kLabelWidth + 8, y + 12,
-             CutText(rows[i].value, CellCharacters(kPageWidth - kLabelWidth)));
+        // A label or a value too long for its cell takes two lines of it, and what does not
+        // fit them ends in "…".
+        const auto cell = [&](int left, int right, std::string_view text) {
+            const std::vector<std::string> lines = WrapText(surface, text, Room(m, left, right), 2);
+            if (lines.size() == 1) {
+                Text(surface, m, left, y + 12, lines[0]);
+                return;
+            }
+            Text(surface, m, left, y + 3, lines[0]);
+            Text(surface, m, left, y + 21, lines[1]);
+        };
+        cell(8, kLabelWidth - 8, rows[i].label);
+        cell(kLabelWidth + 8, kPageWidth - 8, rows[i].value);
     }
     surface.SelectBrush(brush);
     surface.SelectPen(pen);
@@ -454,11 +468,14 @@ void FloorReport::DrawContentsPage(Surface& surface, const PrintSetup& setup,
                                    std::size_t index) const {
     BeginPage(surface);
     const Mapping m{setup};
-    Centred(surface, m, kPageWidth / 2.0, 0, "Содержание");
-    Text(surface, m, 7, kContentsTop - 30, "Колонна");
-    Text(surface, m, 330, kContentsTop - 30, "Случаев");
-    Text(surface, m, 450, kContentsTop - 30, "Определяющие случаи");
-    Centred(surface, m, 840, kContentsTop - 30, "Лист");
+    // The columns' cells: each text cut to end before the next column's.
+    constexpr int kColumnRight = 330 - 8, kCasesRight = 450 - 8, kGoverningRight = 800 - 8;
+    constexpr int kPageLeft = 800, kPageRight = kPageWidth;
+    CentredIn(surface, m, 0, kPageWidth, 0, "Содержание");
+    TextIn(surface, m, 7, kColumnRight, kContentsTop - 30, "Колонна");
+    TextIn(surface, m, 330, kCasesRight, kContentsTop - 30, "Случаев");
+    TextIn(surface, m, 450, kGoverningRight, kContentsTop - 30, "Определяющие случаи");
+    CentredIn(surface, m, kPageLeft, kPageRight, kContentsTop - 30, "Лист");
     const Pen pen = surface.SelectPen(Pen{PenStyle::Solid, m.Thin(), kGridColour});
     Line(surface, m, 0, kContentsTop - 6, kPageWidth, kContentsTop - 6);
     surface.SelectPen(pen);
@@ -468,18 +485,19 @@ void FloorReport::DrawContentsPage(Surface& surface, const PrintSetup& setup,
     for (std::size_t line = from; line < to; ++line) {
         const int y = kContentsTop + kRowHeight * static_cast<int>(line - from);
         if (line == 0) {
-            Text(surface, m, 7, y, "Титульный лист");
-            Centred(surface, m, 840, y, "1");
+            TextIn(surface, m, 7, kColumnRight, y, "Титульный лист");
+            CentredIn(surface, m, kPageLeft, kPageRight, y, "1");
         } else if (line == 1) {
-            Text(surface, m, 7, y, "Сводная таблица");
-            Centred(surface, m, 840, y, std::to_string(2 + ContentsPages()));
+            TextIn(surface, m, 7, kColumnRight, y, "Сводная таблица");
+            CentredIn(surface, m, kPageLeft, kPageRight, y, std::to_string(2 + ContentsPages()));
         } else {
             const std::size_t column = line - 2;
             const std::size_t governing = groups_.governing[column];
-            Text(surface, m, 7, y, CutText(list_->At(governing).title, CellCharacters(320)));
-            Text(surface, m, 330, y, std::to_string(groups_.cases[column]));
-            Text(surface, m, 450, y, GoverningCases(column));
-            Centred(surface, m, 840, y, std::to_string(FirstPageOfColumn(column)));
+            TextIn(surface, m, 7, kColumnRight, y, list_->At(governing).title);
+            TextIn(surface, m, 330, kCasesRight, y, std::to_string(groups_.cases[column]));
+            TextIn(surface, m, 450, kGoverningRight, y, GoverningCases(column));
+            CentredIn(surface, m, kPageLeft, kPageRight, y,
+                      std::to_string(FirstPageOfColumn(column)));
         }
     }
 }
@@ -499,7 +517,8 @@ void FloorReport::DrawSummaryPage(Surface& surface, const PrintSetup& setup,
                                   std::size_t index) const {
     BeginPage(surface);
     const Mapping m{setup};
-    Text(surface, m, 7, 0, index == 0 ? "Сводная таблица" : "Сводная таблица (продолжение)");
+    TextIn(surface, m, 7, kSummaryWidth - 7, 0,
+           index == 0 ? "Сводная таблица" : "Сводная таблица (продолжение)");
     // Above the header, each method's name over its results; the other method's for reference.
     for (const MethodBand& band : kMethodBands) {
         int left = 0, right = 0, x = 0;
@@ -510,7 +529,7 @@ void FloorReport::DrawSummaryPage(Surface& surface, const PrintSetup& setup,
         }
         std::string name = band.name;
         if (band.method != title_.adoptedMethod) name += " (справочно)";
-        Centred(surface, m, (left + right) / 2.0, 8, name);
+        CentredIn(surface, m, left + kCellPadding, right - kCellPadding, 8, name);
     }
     // The header row, on every page of the table.
     const int headerBottom = kSummaryRowsTop;
@@ -520,10 +539,7 @@ void FloorReport::DrawSummaryPage(Surface& surface, const PrintSetup& setup,
         for (int line = 0; line < kSummaryHeaderLines; ++line) {
             const int y = kSummaryHeaderTop + 5 + line * kSummaryHeaderLine;
             if (*column.header[line] == '\0') continue;
-            if (column.text)
-                Text(surface, m, x + 4, y, column.header[line]);
-            else
-                Centred(surface, m, x + column.width / 2.0, y, column.header[line]);
+            Cell(surface, m, x, column, y, column.header[line]);
         }
         x += column.width;
     }
@@ -547,10 +563,7 @@ void FloorReport::DrawSummaryPage(Surface& surface, const PrintSetup& setup,
             const std::string& note = list_->At(entry).note;
             if (column.column == C::Title && !note.empty())
                 text += (text.empty() ? "" : " — ") + note;
-            text = CutText(text, CellCharacters(column.width));
-            if (!text.empty() && column.text) Text(surface, m, x + 4, top + 4, text);
-            if (!text.empty() && !column.text)
-                Centred(surface, m, x + column.width / 2.0, top + 4, text);
+            if (!text.empty()) Cell(surface, m, x, column, top + 4, text);
             x += column.width;
         }
     }
@@ -567,7 +580,11 @@ void FloorReport::DrawSummaryPage(Surface& surface, const PrintSetup& setup,
     }
     Line(surface, m, x, kSummaryHeaderTop, x, bottom);
     surface.SelectPen(pen);
-    Text(surface, m, 7, bottom + 6, GoverningLegend(title_));
+    // The legend under the table, in a second line where the table's width is too narrow.
+    const std::vector<std::string> legend =
+        WrapText(surface, GoverningLegend(title_), Room(m, 7, kSummaryWidth - 7), 2);
+    for (std::size_t line = 0; line < legend.size(); ++line)
+        Text(surface, m, 7, bottom + 6 + kLegendLine * static_cast<int>(line), legend[line]);
 }
 
 void FloorReport::DrawCodePage(Surface& surface, const PrintSetup& setup, std::size_t entry) const {

@@ -2,6 +2,12 @@
 // summary table and the pages of each column, every page numbered "Лист k из N" in a frame at
 // its foot. The pages are laid out in advance, so that their count and the place of each are
 // known before the first is drawn, and each is then drawn alone, on any surface.
+//
+// Every text of these pages stands in a cell of a fixed place and width: one that does not fit
+// is measured in the font of the surface that draws it and shortened with "…" (the title
+// page's values and labels first wrapped into two lines of their row), so that no text runs
+// over another or over a line. The layout itself never measures a text: the page count and the
+// page of each column are the same on a PDF, a printer and the preview, whose fonts differ.
 #pragma once
 
 #include <cstddef>
@@ -167,8 +173,5 @@ std::string AdoptedMethodLine(const ReportTitle& title);
 
 // What the frame of a page of the method the project does not adopt ends with.
 inline constexpr const char* kReferenceMark = " — справочно";
-
-// `text` cut to at most `characters` characters, an ellipsis ending what was cut.
-std::string CutText(const std::string& text, std::size_t characters);
 
 }  // namespace zarkelon

@@ -1,6 +1,9 @@
 // A surface that draws nothing and keeps a log of every call, for tests of the drawings.
 #include "surface/recording_surface.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace zarkelon {
@@ -70,6 +73,21 @@ void RecordingSurface::LineTo(int x, int y) {
 
 void RecordingSurface::TextOut(int x, int y, std::string_view text) {
     Record(CallKind::TextOut, {x, y}, std::string(text));
+}
+
+TextExtent RecordingSurface::MeasureText(std::string_view text) const {
+    std::int64_t width = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0) == 0x80) continue;
+        // А–Я are D0 90 to D0 AF in UTF-8, Ё is D0 81.
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        const bool capital = (byte >= 'A' && byte <= 'Z') ||
+                             (byte == 0xD0 && ((next >= 0x90 && next <= 0xAF) || next == 0x81));
+        width += capital ? estimate_.capitalWidth : estimate_.characterWidth;
+    }
+    return {static_cast<int>(std::min<std::int64_t>(width, std::numeric_limits<int>::max())),
+            estimate_.lineHeight};
 }
 
 Rgb RecordingSurface::SetTextColor(Rgb colour) {

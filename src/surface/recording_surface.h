@@ -42,8 +42,21 @@ struct RecordedCall {
     Point origin;
 };
 
+// The recording surface's stand-in for a font, so that what a page cuts to its cells is the
+// same on every machine: a capital letter (A–Z, А–Я, Ё) is `capitalWidth` units wide, every other
+// character (a UTF-8 code point) `characterWidth`, and every text `lineHeight` high. The
+// defaults are about the page's 9-point font on a 96-dpi screen, where a unit is a pixel; a test
+// on a finer device gives its own.
+struct TextEstimate {
+    int characterWidth = 7;
+    int capitalWidth = 10;
+    int lineHeight = 15;
+};
+
 class RecordingSurface final : public Surface {
 public:
+    explicit RecordingSurface(TextEstimate estimate = {}) : estimate_(estimate) {}
+
     Pen SelectPen(const Pen& pen) override;
     Brush SelectBrush(const Brush& brush) override;
     void Rectangle(int left, int top, int right, int bottom) override;
@@ -52,6 +65,7 @@ public:
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void TextOut(int x, int y, std::string_view text) override;
+    TextExtent MeasureText(std::string_view text) const override;
     Rgb SetTextColor(Rgb colour) override;
     TextAlign SetTextAlign(TextAlign align) override;
     BkMode SetBkMode(BkMode mode) override;
@@ -72,6 +86,7 @@ public:
 private:
     void Record(CallKind kind, std::vector<int> args, std::string text = {});
 
+    TextEstimate estimate_;
     std::vector<RecordedCall> calls_;
     Pen pen_;
     Brush brush_;

@@ -33,6 +33,14 @@ enum class TextAlign { LeftTop, CenterTop };
 // Opaque fills the text's box with the white background before the text is drawn.
 enum class BkMode { Transparent, Opaque };
 
+// How much room a text takes, in device units: its advance from the reference point's left
+// edge to where a following text would start, and the height of its line.
+struct TextExtent {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const TextExtent&, const TextExtent&) = default;
+};
+
 struct Point {
     int x = 0;
     int y = 0;
@@ -97,6 +105,10 @@ public:
 
     // UTF-8 text placed by its reference point (see TextAlign) in the current text colour.
     virtual void TextOut(int x, int y, std::string_view text) = 0;
+
+    // The room TextOut of `text` takes in the surface's font, left-aligned or centred alike.
+    // It changes nothing, so that a page may cut its texts to their cells as it draws them.
+    virtual TextExtent MeasureText(std::string_view text) const = 0;
 
     // The setters return the value current before.
     virtual Rgb SetTextColor(Rgb colour) = 0;

@@ -1,6 +1,7 @@
 // Where a dialog or window opens over the main window.
 #include "widgets/window_placement.h"
 
+#include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
@@ -58,6 +59,30 @@ void PlaceBeside(QWidget& placed, const QWidget* parent, int leastWidth) {
     const int y =
         std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outerHeight));
     placed.move(x, y);
+}
+
+void KeepOnScreen(QWidget& window) {
+    // A maximized or full-screen window takes the screen's size when it is shown.
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QRect client = window.geometry();
+    const QRect frame = window.frameGeometry();
+    // A window that is shown has its frame; one not yet shown gets the allowance.
+    const QSize border = window.isVisible() ? frame.size() - client.size() : kWindowFrameAllowance;
+    const QScreen* screen = QGuiApplication::screenAt(client.center());
+    if (!screen) screen = window.screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QSize size =
+        client.size().boundedTo(room.size() - border).expandedTo(window.minimumSize());
+    const int x =
+        std::clamp(frame.left(), room.left(),
+                   std::max(room.left(), room.right() + 1 - size.width() - border.width()));
+    const int y =
+        std::clamp(frame.top(), room.top(),
+                   std::max(room.top(), room.bottom() + 1 - size.height() - border.height()));
+    if (size != client.size()) window.resize(size);
+    if (QPoint(x, y) != frame.topLeft()) window.move(x, y);
 }
 
 }  // namespace zarkelon

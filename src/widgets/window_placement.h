@@ -1,6 +1,8 @@
 // Where a dialog or window opens over the main window: at its lower edge, on the screen.
 #pragma once
 
+#include <QSize>
+
 class QWidget;
 
 namespace zarkelon {
@@ -18,5 +20,15 @@ void PlaceAtLowerEdge(QWidget& window, const QWidget* parent);
 // stands against the screen's right edge. The frame is taken to be as thick as the parent
 // window's; the window stays on the screen. Nothing without a parent.
 void PlaceBeside(QWidget& window, const QWidget* parent, int leastWidth);
+
+// What is left for the window manager's caption and borders around a window not yet shown.
+inline constexpr QSize kWindowFrameAllowance{16, 32};
+
+// Keeps `window` (a window not yet shown, placed where an earlier run left it) on the screen:
+// on the screen that holds its centre, or else its own, it is made no larger than the
+// screen's free area less kWindowFrameAllowance (its minimum size aside), and moved into that area
+// with room for the frame below and to the right of it. A placement that fits stays as it is,
+// and so does a maximized or full-screen window.
+void KeepOnScreen(QWidget& window);
 
 }  // namespace zarkelon

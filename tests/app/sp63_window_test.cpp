@@ -11,10 +11,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -267,6 +269,41 @@ TEST_F(Sp63WindowTest, PrintsAndPreviewsOnePage) {
     EXPECT_EQ(pages, 1);
     EXPECT_EQ(Bytes(fromPreview).count("/Type /Page\n"), 1);
     EXPECT_TRUE(messages.messages.empty());
+}
+
+// A placement the last run left on a larger screen, or a made-up one, is brought onto this
+// screen's free area at the start: the main window's and the check's window's alike.
+TEST(SavedPlacementTest, LargerThanOrOffTheScreenIsKeptOnIt) {
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* name;
+        QRect saved;
+    } cases[] = {
+        {"larger than the screen", {0, 0, 3840, 2080}},
+        {"absurd", {-29490, -2239, 32767, 32767}},
+        {"below the screen", {free.left() + 20, free.bottom() + 100, 500, 400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QWidget saved;
+            saved.setGeometry(c.saved);
+            QSettings settings(QString::fromLatin1(kSettingsOrganisation),
+                               QString::fromLatin1(kSettingsApplication));
+            settings.clear();
+            settings.setValue(QStringLiteral("MainWindow/geometry"), saved.saveGeometry());
+            settings.setValue(QStringLiteral("Sp63Window/geometry"), saved.saveGeometry());
+        }
+        MessageCapture messages;
+        CZarkelon1App app;
+        ASSERT_TRUE(app.InitInstance(QString()));
+        EXPECT_TRUE(free.contains(app.Frame().frameGeometry()));
+        app.Frame().findChild<QAction*>(QStringLiteral("actionSp63"))->trigger();
+        auto* window = app.Frame().findChild<Sp63Window*>();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_TRUE(free.contains(window->frameGeometry()));
+    }
 }
 
 }  // namespace

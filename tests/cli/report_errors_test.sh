@@ -17,6 +17,21 @@ for file in "$out/short.zrk" "$out/missing.zrk"; do
     grep -qF "$file" "$out/stderr" || fail "$file: the error does not name the file"
 done
 
+# A pseudo-file of the system says its size is 0 but reads as text: no job file, not an empty
+# list.
+if [ -r /proc/self/status ]; then
+    "$program" --report /proc/self/status > "$out/stdout" 2> "$out/stderr" &&
+        fail "/proc/self/status: exit status 0"
+    [ -s "$out/stdout" ] && fail "/proc/self/status: wrote to standard output"
+    grep -qF "Файл «/proc/self/status» не является файлом работ" "$out/stderr" ||
+        fail "/proc/self/status: $(cat "$out/stderr")"
+fi
+# A file of 0 bytes is an empty list.
+: > "$out/empty.zrk"
+"$program" --report "$out/empty.zrk" > "$out/stdout" 2> "$out/stderr" ||
+    fail "an empty file: exit status $?"
+[ -s "$out/stdout" ] || [ -s "$out/stderr" ] && fail "an empty file: wrote something"
+
 "$program" --report --bogus "$out/short.zrk" > "$out/stdout" 2> "$out/stderr" && fail "bad option: exit 0"
 grep -q -- '--report' "$out/stderr" || fail "bad option: no usage"
 

@@ -4,15 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "file_size_limit.h"
+#include "gfx/qpainter_surface.h"
+#include "long_texts.h"
 #include "platform/file_write.h"
+#include "surface/recording_surface.h"
+#include "text_boxes.h"
 #include "worked.h"
 
 namespace zarkelon {
@@ -136,6 +142,132 @@ TEST_F(ReportPrinterTest, StoppedOrOnAFullDiskLeavesTheOldFileAndNoTemporary) {
         EXPECT_EQ(Read(path), QByteArray("the old report"));
         EXPECT_EQ(Files(), QStringList{QStringLiteral("floor.pdf")});
     }
+}
+
+// Draws on one surface and keeps a log of every call in a recording surface; texts are
+// measured as the drawing surface measures them.
+class LoggedSurface final : public Surface {
+public:
+    LoggedSurface(Surface& drawn, RecordingSurface& log) : drawn_(drawn), log_(log) {}
+
+    Pen SelectPen(const Pen& pen) override {
+        log_.SelectPen(pen);
+        return drawn_.SelectPen(pen);
+    }
+    Brush SelectBrush(const Brush& brush) override {
+        log_.SelectBrush(brush);
+        return drawn_.SelectBrush(brush);
+    }
+    void Rectangle(int l, int t, int r, int b) override {
+        log_.Rectangle(l, t, r, b);
+        drawn_.Rectangle(l, t, r, b);
+    }
+    void Ellipse(int l, int t, int r, int b) override {
+        log_.Ellipse(l, t, r, b);
+        drawn_.Ellipse(l, t, r, b);
+    }
+    void Polygon(std::span<const Point> points) override {
+        log_.Polygon(points);
+        drawn_.Polygon(points);
+    }
+    void MoveTo(int x, int y) override {
+        log_.MoveTo(x, y);
+        drawn_.MoveTo(x, y);
+    }
+    void LineTo(int x, int y) override {
+        log_.LineTo(x, y);
+        drawn_.LineTo(x, y);
+    }
+    void TextOut(int x, int y, std::string_view text) override {
+        log_.TextOut(x, y, text);
+        drawn_.TextOut(x, y, text);
+    }
+    TextExtent MeasureText(std::string_view text) const override {
+        return drawn_.MeasureText(text);
+    }
+    Rgb SetTextColor(Rgb colour) override {
+        log_.SetTextColor(colour);
+        return drawn_.SetTextColor(colour);
+    }
+    TextAlign SetTextAlign(TextAlign align) override {
+        log_.SetTextAlign(align);
+        return drawn_.SetTextAlign(align);
+    }
+    BkMode SetBkMode(BkMode mode) override {
+        log_.SetBkMode(mode);
+        return drawn_.SetBkMode(mode);
+    }
+    Point SetViewportOrigin(int x, int y) override {
+        log_.SetViewportOrigin(x, y);
+        return drawn_.SetViewportOrigin(x, y);
+    }
+    void DrawPicture(int x, int y, int w, int h, const PictureView& picture) override {
+        log_.DrawPicture(x, y, w, h, picture);
+        drawn_.DrawPicture(x, y, w, h, picture);
+    }
+
+private:
+    Surface& drawn_;
+    RecordingSurface& log_;
+};
+
+// The report of real texts drawn into a PDF as WritePdf draws it, each text measured in the
+// PDF's own font: on the title page, the contents, the summary and in every page's frame no
+// two texts overlap, no line runs through one and none leaves the page.
+TEST(ReportPrinterTextsTest, EveryTextKeepsToItsCellInThePdfsFont) {
+    const JobList list = testing::LongTextsList();
+    const PdfPaper paper = A4PdfPaper();
+    const ScreenDpi screen{};
+    const std::optional<FloorReport> report = FloorReport::Make(
+        list, testing::LongTitleBlock(), FloorReportOptions{}, SheetOf(paper.layout, screen));
+    ASSERT_TRUE(report);
+    QBuffer pdf;
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    QPdfWriter writer(&pdf);
+    writer.setPageLayout(paper.layout);
+    writer.setResolution(paper.resolution);
+    QPainter painter(&writer);
+    ASSERT_TRUE(painter.isActive());
+    const PrintSetup setup = PrintSetupFor(screen, writer.logicalDpiX(), writer.logicalDpiY());
+    std::vector<std::string> cut;
+    for (std::size_t number = 1; number <= report->PageCount(); ++number) {
+        SCOPED_TRACE(number);
+        if (number != 1) writer.newPage();
+        const ReportPageKind kind = report->PageAt(number).kind;
+        painter.save();
+        painter.scale(report->Fit(number), report->Fit(number));
+        {
+            QPainterSurface drawn(painter);
+            RecordingSurface log;
+            LoggedSurface surface(drawn, log);
+            report->DrawPage(surface, PagePictures{}, setup, number);
+            // Of a case page, only the frame is the report's own.
+            const bool casePage = kind != ReportPageKind::Title &&
+                                  kind != ReportPageKind::Contents &&
+                                  kind != ReportPageKind::Summary;
+            const std::vector<RecordedCall> calls =
+                casePage ? testing::CallsFromLastFreshOrigin(log.Calls()) : log.Calls();
+            const double width = kind == ReportPageKind::Summary ? 1040 : 880;
+            const auto measure = [&drawn](std::string_view text) {
+                return drawn.MeasureText(text);
+            };
+            for (const std::string& fault : testing::Overprints(
+                     testing::TextBoxes(calls, measure), testing::AxisLines(calls), setup.dpiX,
+                     setup.dpiX + static_cast<int>(width * setup.scaleX)))
+                ADD_FAILURE() << fault;
+            for (const RecordedCall& call : calls)
+                if (call.kind == CallKind::TextOut && call.text.ends_with("…"))
+                    cut.push_back(call.text);
+        }
+        painter.restore();
+    }
+    painter.end();
+    // The upper-case titles are cut in the contents and the summary, the notes in the frames.
+    EXPECT_TRUE(std::any_of(cut.begin(), cut.end(), [](const std::string& text) {
+        return text.starts_with("ЖЕЛЕЗОБЕТОННАЯ КОЛОННА");
+    }));
+    EXPECT_TRUE(std::any_of(cut.begin(), cut.end(),
+                            [](const std::string& text) { return text.starts_with("Задание №"); }));
 }
 
 }  // namespace

@@ -12,15 +12,20 @@
 #include <vector>
 
 #include "jobs/job_list.h"
+#include "long_texts.h"
 #include "report/page_layout.h"
 #include "report/sp63_page.h"
+#include "report/text_fit.h"
 #include "surface/recording_surface.h"
+#include "text_boxes.h"
 #include "worked.h"
 
 namespace zarkelon {
 namespace {
 
 constexpr PrintSetup k600Dpi{600, 600, 6.25f, 6.25f};
+// The recording surface's characters about as wide as the page's font's at 600 dpi.
+constexpr TextEstimate k600DpiText{44, 63, 94};
 // A4 less margins of 10 points, as the PDFs are printed on.
 constexpr ReportSheet kA4{7.99, 11.41, 96, 96};
 
@@ -53,7 +58,7 @@ FloorReport Report(const JobList& list, bool perEntry, const ReportSheet& sheet 
 }
 
 std::vector<std::string> TextsOf(const FloorReport& report, std::size_t page) {
-    RecordingSurface surface;
+    RecordingSurface surface(k600DpiText);
     report.DrawPage(surface, PagePictures{}, k600Dpi, page);
     std::vector<std::string> texts;
     for (const RecordedCall& call : surface.Calls())
@@ -643,10 +648,59 @@ TEST(FloorReportTest, AnIncompleteEntryHasItsPagesToo) {
     }));
 }
 
-TEST(FloorReportTest, TextsCut) {
-    EXPECT_EQ(CutText("К-12", 4), "К-12");
-    EXPECT_EQ(CutText("на асим. углу", 8), "на асим…");
-    EXPECT_EQ(CutText("abc", 0), "");
+// Every text of the title page, the contents, the summary and every page's frame stands in its
+// own cell, measured as the surface measures it: no two overlap, no grid line or frame divider
+// runs through one, none passes the page's sides. The long ones are wrapped or cut with "…".
+TEST(FloorReportTest, EveryTextKeepsToItsCell) {
+    const JobList list = testing::LongTextsList();
+    for (const bool perEntry : {false, true}) {
+        SCOPED_TRACE(perEntry ? "pages of every entry" : "pages of the governing cases");
+        const FloorReport report = Report(list, perEntry, kA4, testing::LongTitleBlock());
+        std::vector<std::string> texts;
+        for (std::size_t number = 1; number <= report.PageCount(); ++number) {
+            const ReportPageKind kind = report.PageAt(number).kind;
+            const bool casePage = kind != K::Title && kind != K::Contents && kind != K::Summary;
+            SCOPED_TRACE(number);
+            RecordingSurface surface(k600DpiText);
+            report.DrawPage(surface, PagePictures{}, k600Dpi, number);
+            // Of the case pages, only the frame is the report's own.
+            const std::vector<RecordedCall> calls =
+                casePage ? testing::CallsFromLastFreshOrigin(surface.Calls()) : surface.Calls();
+            const auto measure = [&](std::string_view text) { return surface.MeasureText(text); };
+            const double width = kind == K::Summary ? 1040 : 880;
+            const int right = k600Dpi.dpiX + static_cast<int>(width * k600Dpi.scaleX);
+            for (const std::string& fault :
+                 testing::Overprints(testing::TextBoxes(calls, measure), testing::AxisLines(calls),
+                                     k600Dpi.dpiX, right))
+                ADD_FAILURE() << fault;
+            for (const RecordedCall& call : calls)
+                if (call.kind == CallKind::TextOut) texts.push_back(call.text);
+        }
+        // The object in two lines of its row, the rest cut; the titles and the notes cut.
+        const auto starting = [&texts](std::string_view start) {
+            return std::find_if(texts.begin(), texts.end(), [start](const std::string& text) {
+                return text.starts_with(start);
+            });
+        };
+        const auto object = starting("Многоквартирный жилой дом");
+        ASSERT_NE(object, texts.end());
+        ASSERT_NE(object + 1, texts.end());
+        const std::string shown = *object + " " + *(object + 1);
+        if (shown.ends_with("…"))
+            EXPECT_TRUE(
+                testing::LongTitleBlock().object.starts_with(shown.substr(0, shown.size() - 3)));
+        else
+            EXPECT_EQ(shown, testing::LongTitleBlock().object);
+        ASSERT_NE(starting("ЖЕЛЕЗОБЕТОННАЯ КОЛОННА"), texts.end());
+        EXPECT_TRUE(starting("ЖЕЛЕЗОБЕТОННАЯ КОЛОННА")->ends_with("…"));
+        EXPECT_NE(starting("Лист 1 из "), texts.end());
+        EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                               [](const std::string& text) {
+                                   return text.starts_with("Задание №") &&
+                                          text.ends_with("… — справочно");
+                               }),
+                  texts.end());
+    }
 }
 
 }  // namespace

@@ -55,5 +55,43 @@ TEST(WindowPlacementTest, BesideTheParentWhereTheScreenHasRoom) {
     }
 }
 
+// A placement kept from another screen or made up: larger than the screen, off it, or both, it
+// is brought onto the screen's free area, room left for the frame the window manager adds; one
+// that fits stays as it is.
+TEST(WindowPlacementTest, ARestoredPlacementIsKeptOnTheScreen) {
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GE(room.width(), 600);
+    ASSERT_GE(room.height(), 400);
+    const int l = room.left(), t = room.top(), r = room.right() + 1, b = room.bottom() + 1;
+    const QSize most = room.size() - kWindowFrameAllowance;
+    struct Case {
+        const char* name;
+        QRect saved;
+        QRect kept;
+    };
+    const Case cases[] = {
+        {"on the screen", {l + 50, t + 40, 300, 200}, {l + 50, t + 40, 300, 200}},
+        {"larger than the screen", {l, t, 3840, 2080}, {QPoint(l, t), most}},
+        {"absurd", {-29490, -2239, 32767, 32767}, {QPoint(l, t), most}},
+        {"off to the left and up", {l - 5000, t - 3000, 300, 200}, {l, t, 300, 200}},
+        {"below the screen",
+         {l + 50, b + 10, 300, 200},
+         {l + 50, b - 200 - kWindowFrameAllowance.height(), 300, 200}},
+        {"past the right edge",
+         {r - 100, t + 40, 300, 200},
+         {r - 300 - kWindowFrameAllowance.width(), t + 40, 300, 200}},
+        {"as wide as the screen, off it to the right",
+         {r + 100, t + 40, room.width(), 200},
+         {l, t + 40, most.width(), 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.setGeometry(c.saved);
+        KeepOnScreen(window);
+        EXPECT_EQ(window.geometry(), c.kept);
+    }
+}
+
 }  // namespace
 }  // namespace zarkelon
