@@ -255,6 +255,16 @@ CsvImportFault ReaderFault(const CsvRowReader& reader, CsvRowReader::Status stat
                 "записана строка " +
                 decided + ")";
             break;
+        case CsvRowReader::Status::kUnknownSeparator:
+            return CsvImportFault{0,
+                                  0,
+                                  {},
+                                  {},
+                                  "первая строка «sep=" + ShownValue(reader.DeclaredSeparator()) +
+                                      "» задает разделитель «" +
+                                      ShownValue(reader.DeclaredSeparator()) +
+                                      "», а столбцы таблицы разделяют только знак «;», "
+                                      "табуляция и знак «,»"};
         case CsvRowReader::Status::kEnd:
         case CsvRowReader::Status::kRow:
         case CsvRowReader::Status::kUnreadable:
@@ -270,6 +280,27 @@ void MarkNoteColumn(std::string_view name, std::string_view noteColumn, std::int
     if (!noteColumn.empty() && FoldColumnName(name) == FoldColumnName(noteColumn))
         chosenSeen = true;
     if (inputOf < 0 && IsNoteColumn(name, noteColumn)) inputOf = Header::kNote;
+}
+
+// How a message names a separator: "знаком «;»", "табуляцией".
+std::string BySeparator(char separator) {
+    return separator == '\t' ? "табуляцией" : std::string("знаком «") + separator + "»";
+}
+
+// A header that no separator splits: a table saved with another one, or with the "sep=" line
+// of another. Named with the separators tried, so that the user sees why the columns are not
+// found.
+CsvImportFault OneColumnHeader(const CsvRowReader& reader, std::string_view header) {
+    std::string reason = "заголовок не делится на столбцы ";
+    if (reader.DeclaredSeparator().empty()) {
+        reason += "ни " + BySeparator(kTableSeparators[0]);
+        for (std::size_t k = 1; k < std::size(kTableSeparators); ++k)
+            reason += ", ни " + BySeparator(kTableSeparators[k]);
+    } else {
+        reason += BySeparator(reader.Separator()) + ", который задает первая строка «sep=" +
+                  ShownValue(reader.DeclaredSeparator()) + "»";
+    }
+    return CsvImportFault{1, 1, {}, std::string(header), std::move(reason)};
 }
 
 CsvImportFault MissingNoteColumn(std::string_view noteColumn) {
@@ -313,12 +344,17 @@ std::optional<CsvImportFault> ReadHeader(CsvRowReader& reader, std::string_view 
         }
         MarkNoteColumn(name, noteColumn, header.inputOf[i], chosenSeen);
     }
+    const bool noInput = std::ranges::all_of(seenAt, [](std::size_t at) { return at == 0; });
+    // One column may be a table's only input ("title"); anything else is a header that did
+    // not split.
+    if (!blank && header.inputOf.size() == 1 && noInput)
+        return OneColumnHeader(reader, header.columnNames[0]);
     if (!noteColumn.empty() && !chosenSeen) return MissingNoteColumn(noteColumn);
     if (blank) {
         return CsvImportFault{
             1, 0, {}, {}, "первая строка пуста, а в ней должны быть имена столбцов"};
     }
-    if (std::ranges::all_of(seenAt, [](std::size_t at) { return at == 0; })) {
+    if (noInput) {
         std::string names;
         for (const std::string_view name : kCsvInputColumns) {
             names += names.empty() ? "" : ", ";
