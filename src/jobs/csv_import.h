@@ -25,8 +25,8 @@ namespace zarkelon {
 // A note column (IsNoteColumn: «Примечание», «Сочетание», the CSV report's `note`, or the one
 // the user names as `noteColumn`; case and blanks aside) gives each job its note: the row's non-blank note cells, in
 // the table's order, joined by "; " and made a note by MakeNote. A note alone makes no job. A
-// named note column that the header does not have is refused; a name that is an input
-// column's stays that input.
+// named note column that the header does not have is refused, and so is a name that is an
+// input column's (NoteColumnRefusal): its cells are the jobs' inputs.
 
 // What stops an import, as the user finds it in the spreadsheet.
 struct CsvImportFault {
@@ -39,6 +39,12 @@ struct CsvImportFault {
 
     friend bool operator==(const CsvImportFault&, const CsvImportFault&) = default;
 };
+
+// Why `name` cannot be the note column the user names: it is one of an input column's names
+// (the report's, the Russian ones and their variants, case and blanks aside), as «F, т» or
+// «Марка» are: "«F, т» — столбец исходных данных (F_t), его нельзя взять в примечания". Empty
+// when it can be.
+std::string NoteColumnRefusal(std::string_view name);
 
 // "строка 5, столбец L «F_t», значение «12т»: это не число". A long value is cut short, and
 // its control characters read U+FFFD, so that the text stays on one line.

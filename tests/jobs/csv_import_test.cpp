@@ -346,11 +346,18 @@ TEST(CsvImportTest, AColumnTheUserNamesGivesTheNotesAndMustBeThere) {
         SCOPED_TRACE(named);
         EXPECT_EQ(ImportedNotes(table, named), (std::vector<std::string>{"свой; общий", ""}));
     }
-    // A name that is an input column's stays that input.
-    EXPECT_EQ(ImportedNotes(table, "title"), (std::vector<std::string>{"общий", ""}));
-
     JobList rows;
     rows.Append(NewJob());
+    // A name that is an input column's is refused: its cells are the jobs' inputs.
+    for (const auto& [named, input] : {std::pair{"title", "title"}, {"F, т", "F_t"},
+                                       {"Марка", "title"}, {" f_T ", "F_t"}, {"MZ (т·м)", "Mz_tm"}}) {
+        SCOPED_TRACE(named);
+        EXPECT_EQ(ParseJobTable(table, rows, {}, named),
+                  (CsvImportFault{0, 0, {}, {},
+                                  std::string("«") + named + "» — столбец исходных данных (" +
+                                      input + "), его нельзя взять в примечания"}));
+    }
+
     EXPECT_EQ(ParseJobTable(table, rows, {}, "Сочетание"),
               (CsvImportFault{1,
                               0,
@@ -644,6 +651,47 @@ TEST(CsvImportTest, AFaultNamesTheRowTheColumnAndTheValueAndKeepsTheRows) {
         ASSERT_EQ(rows.Size(), 1u);
         EXPECT_EQ(rows.At(0), NewJob());
     }
+}
+
+// Numbers past a double's range and too long have their own words, under every name of a
+// column, and a minus written as U+2212 is the minus.
+TEST(CsvImportTest, NumberFaultsHaveTheirOwnWordsAndTheMinusSignIsTaken) {
+    const std::string range = "число вне допустимого диапазона";
+    const std::string tooLong = "слишком длинное число";
+    const std::string digits300(300, '7');
+    const struct {
+        std::string column;
+        std::string cell;
+        std::string reason;
+    } refused[] = {
+        {"F_t", "1e400", range},
+        {"F_t", "1e-400", range},
+        {"a_cm", "-1,5e400", range},
+        {"\"F, т\"", "1e400", range},  // moved, and as it stands
+        {"\"F, т\"", "1e-400", range},
+        {"\"Mz, т*м\"", "\u22121e-400", range},
+        {"h0_cm", digits300, tooLong},
+        {"\"F, т\"", digits300 + ",5", tooLong},
+        {"h0_cm", "1 " + std::string(255, '0'), tooLong},
+        {"h0_cm", std::string(300, 'x'), "это не число"},
+        {"F_t", "1e306", "это число слишком велико: в кгс оно становится бесконечным"},
+        {"\"Mz, т*м\"", "1e304", "это число слишком велико: в кгс·см оно становится бесконечным"},
+        {"F_t", "+\u22121", "это не число"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.column + " " + c.cell.substr(0, 20));
+        JobList rows;
+        const std::string name = c.column.front() == '"' ? c.column.substr(1, c.column.size() - 2)
+                                                         : c.column;
+        EXPECT_EQ(ParseJobTable("title;" + c.column + "\nК1;" + c.cell + "\n", rows),
+                  (CsvImportFault{2, 2, name, c.cell, c.reason}));
+    }
+    JobEntry minus = NewJob();
+    minus.F = -12500, minus.Mz = -50000, minus.a = -0.5, minus.h0 = 0.001;
+    EXPECT_EQ(Imported("F, т;Mz, т*м;a_cm;h0_cm\n\u221212,5;\u22120,5;\u22120,5;1e\u22123\n"),
+              std::vector<JobEntry>{minus});
+    EXPECT_EQ(Imported("F_t,Mz_tm,a_cm,h0_cm\n\u221212.5,\u22120.5,\u22120.5,1e\u22123\n"),
+              std::vector<JobEntry>{minus});
 }
 
 TEST(CsvImportTest, FaultsReadAsOneLine) {
