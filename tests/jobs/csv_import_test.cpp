@@ -376,6 +376,10 @@ TEST(CsvImportTest, TheUsersOwnColumnsAreThoseTheImportPassesOver) {
     EXPECT_EQ(own("entry;title;Комментарий;F_t;usage_pct;Примечание; Ось \n1;К;;5;;;\n"),
               (std::vector<std::string>{"Комментарий", "Ось"}));
     EXPECT_EQ(own("title;F_t;verdict;note\n"), std::vector<std::string>{});
+    // The Russian names of the inputs and the results are no columns of the user's own, so the
+    // window never offers an input column as the note column.
+    EXPECT_EQ(own("Марка;Марка, тип;F, т;Mz (т*м);Вывод;Комментарий\n"),
+              (std::vector<std::string>{"Марка, тип", "Комментарий"}));
     // No header of an import, no columns to choose from: the import tells what is wrong.
     EXPECT_EQ(own("Комментарий;Ось\n"), std::vector<std::string>{});
     EXPECT_EQ(own(""), std::vector<std::string>{});
