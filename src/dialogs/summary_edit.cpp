@@ -140,7 +140,8 @@ QString SetInputFromText(JobEntry& entry, SummaryColumn column, const QString& t
     bool minus = false;
     const auto section = ReadSection(text, square, fault, minus);
     if (!section)
-        return NumberMessage(fault, std::nullopt, square ? kNumberMessageText : kSectionMessageText);
+        return NumberMessage(fault, std::nullopt,
+                             square ? kNumberMessageText : kSectionMessageText);
     entry.a = section->first;
     if (!square) entry.b = section->second;
     if (minusSign) *minusSign = minus;

@@ -289,8 +289,9 @@ CsvImportFault OneColumnHeader(const CsvRowReader& reader, std::string_view head
         for (std::size_t k = 1; k < std::size(kTableSeparators); ++k)
             reason += ", ни " + BySeparator(kTableSeparators[k]);
     } else {
-        reason += BySeparator(reader.Separator()) + ", который задает первая строка «sep=" +
-                  ShownValue(reader.DeclaredSeparator()) + "»";
+        reason += BySeparator(reader.Separator()) +
+                  ", который задает первая строка «sep=" + ShownValue(reader.DeclaredSeparator()) +
+                  "»";
     }
     return CsvImportFault{1, 1, {}, std::string(header), std::move(reason)};
 }
@@ -399,7 +400,8 @@ std::optional<std::string> ReadCell(const InputColumn& input, std::string_view c
                 // gave an infinite one.
                 double value = number;
                 if (!std::isfinite(value) ||
-                    (shift == 0 && ToRecordUnit(input.quantity, number, value) != NumberFault::kNone))
+                    (shift == 0 &&
+                     ToRecordUnit(input.quantity, number, value) != NumberFault::kNone))
                     return NumberFaultWords(NumberFault::kInfiniteInUnit,
                                             UnitOf(input.quantity).recordLabel);
                 entry.*input.member = value;

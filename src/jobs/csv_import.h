@@ -23,10 +23,10 @@ namespace zarkelon {
 // blanks.
 //
 // A note column (IsNoteColumn: «Примечание», «Сочетание», the CSV report's `note`, or the one
-// the user names as `noteColumn`; case and blanks aside) gives each job its note: the row's non-blank note cells, in
-// the table's order, joined by "; " and made a note by MakeNote. A note alone makes no job. A
-// named note column that the header does not have is refused, and so is a name that is an
-// input column's (NoteColumnRefusal): its cells are the jobs' inputs.
+// the user names as `noteColumn`; case and blanks aside) gives each job its note: the row's
+// non-blank note cells, in the table's order, joined by "; " and made a note by MakeNote. A note
+// alone makes no job. A named note column that the header does not have is refused, and so is a
+// name that is an input column's (NoteColumnRefusal): its cells are the jobs' inputs.
 
 // What stops an import, as the user finds it in the spreadsheet.
 struct CsvImportFault {
@@ -71,13 +71,16 @@ using CsvJobSink = std::function<bool(JobEntry& entry, std::string_view titleByt
 // перекрытие, фундамент), the capital flag 0 to 255. A title the CSV report protected with an
 // apostrophe reads without it.
 //
-// Refused, at the first fault met: an empty file, a header without any input column, an input
-// column named twice, a cell that does not read as its column asks (also inf and nan, and a
-// load too large for kgf), a title a job file cannot hold (ReadTitle), a row with more cells
-// than the header has columns, a quote not closed before the end, a row in another encoding
-// than the file's, a row longer than kLongestTableRow, and a table that gives no job at all
-// (where a quoted name of the header runs over a line break, the fault names that column:
-// its quote swallowed the rows). The jobs handed on before a fault stay handed on. `progress`
+// Refused, at the first fault met: an empty file, a first line "sep=…" that names another
+// separator than ';', tab and ',', a header of one column that is no input column (no
+// separator split it: the reason names those tried), a header without any input column, a
+// note column named that is an input column (NoteColumnRefusal), an input column named twice,
+// a cell that does not read as its column asks (also inf and nan, a load too large for kgf, a
+// number past a double's range or too long, each in the words of NumberFaultWords), a title a
+// job file cannot hold (ReadTitle), a row with more cells than the header has columns, a quote
+// not closed before the end, a row in another encoding than the file's, a row longer than
+// kLongestTableRow, and a table that gives no job at all (where a quoted name of the header
+// runs over a line break, the fault names that column: its quote swallowed the rows). The jobs handed on before a fault stay handed on. `progress`
 // hears the reader's offset of `total` every few thousand rows and after each piece the
 // reader takes in; when it asks to stop, or the reader's source fails, or `onJob` returns
 // false, the result is a fault with `stopped`. Rows are counted from the header, blank ones

@@ -84,9 +84,9 @@ std::string_view CutBetweenCharacters(std::string_view bytes, std::size_t length
 
 // How one separator splits the rows of a table's first bytes.
 struct Split {
-    std::size_t header = 0;     // the header's columns
-    std::size_t rows = 0;       // the rows below it that were counted
-    std::size_t sameRows = 0;   // those of the header's columns
+    std::size_t header = 0;      // the header's columns
+    std::size_t rows = 0;        // the rows below it that were counted
+    std::size_t sameRows = 0;    // those of the header's columns
     std::size_t longerRows = 0;  // those of more
 };
 
@@ -321,8 +321,9 @@ bool CsvRowReader::ReadSeparatorLine() {
     if (named.empty()) return false;
     if (named.size() > 1 && SequenceLength(named, 0) != named.size()) return false;
     declared_.assign(named);
-    if (named.size() == 1 && std::string_view(kTableSeparators, std::size(kTableSeparators))
-                                     .find(named.front()) != std::string_view::npos) {
+    if (named.size() == 1 &&
+        std::string_view(kTableSeparators, std::size(kTableSeparators)).find(named.front()) !=
+            std::string_view::npos) {
         separator_ = named.front();
     } else {
         unknownSeparator_ = true;

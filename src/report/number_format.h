@@ -67,9 +67,9 @@ std::optional<double> ParseFieldNumber(std::string_view text);
 // quantity in its shown unit (tonnes, tonne-metres), is not finite in the record's unit
 // (ToRecordUnit: "1e306" t of F is no number of kgf).
 struct FieldNumber {
-    std::optional<double> value;  // as typed, in the shown unit
+    std::optional<double> value;                   // as typed, in the shown unit
     NumberFault fault = NumberFault::kNotANumber;  // kNone when there is a value
-    bool minusSign = false;  // a U+2212 was read as '-'
+    bool minusSign = false;                        // a U+2212 was read as '-'
 };
 FieldNumber ReadFieldNumber(std::string_view text);
 FieldNumber ReadFieldNumber(std::string_view text, Quantity shownAs);

@@ -34,8 +34,8 @@ bool Check(QWidget& dialog, const BoundField& field, std::optional<double>& numb
     if (IsLocked(field)) return true;
     if (const Binding& b = field.binding; b.number) {
         const std::string text = EditOf(field).text().toStdString();
-        const FieldNumber reading = b.shownAs ? ReadFieldNumber(text, *b.shownAs)
-                                              : ReadFieldNumber(text);
+        const FieldNumber reading =
+            b.shownAs ? ReadFieldNumber(text, *b.shownAs) : ReadFieldNumber(text);
         number = reading.value;
         minusSign = minusSign || reading.minusSign;
         if (number) return true;

@@ -349,11 +349,17 @@ TEST(CsvImportTest, AColumnTheUserNamesGivesTheNotesAndMustBeThere) {
     JobList rows;
     rows.Append(NewJob());
     // A name that is an input column's is refused: its cells are the jobs' inputs.
-    for (const auto& [named, input] : {std::pair{"title", "title"}, {"F, т", "F_t"},
-                                       {"Марка", "title"}, {" f_T ", "F_t"}, {"MZ (т·м)", "Mz_tm"}}) {
+    for (const auto& [named, input] : {std::pair{"title", "title"},
+                                       {"F, т", "F_t"},
+                                       {"Марка", "title"},
+                                       {" f_T ", "F_t"},
+                                       {"MZ (т·м)", "Mz_tm"}}) {
         SCOPED_TRACE(named);
         EXPECT_EQ(ParseJobTable(table, rows, {}, named),
-                  (CsvImportFault{0, 0, {}, {},
+                  (CsvImportFault{0,
+                                  0,
+                                  {},
+                                  {},
                                   std::string("«") + named + "» — столбец исходных данных (" +
                                       input + "), его нельзя взять в примечания"}));
     }
@@ -685,8 +691,8 @@ TEST(CsvImportTest, NumberFaultsHaveTheirOwnWordsAndTheMinusSignIsTaken) {
     for (const auto& c : refused) {
         SCOPED_TRACE(c.column + " " + c.cell.substr(0, 20));
         JobList rows;
-        const std::string name = c.column.front() == '"' ? c.column.substr(1, c.column.size() - 2)
-                                                         : c.column;
+        const std::string name =
+            c.column.front() == '"' ? c.column.substr(1, c.column.size() - 2) : c.column;
         EXPECT_EQ(ParseJobTable("title;" + c.column + "\nК1;" + c.cell + "\n", rows),
                   (CsvImportFault{2, 2, name, c.cell, c.reason}));
     }
@@ -717,8 +723,7 @@ TEST(CsvImportTest, FaultsReadAsOneLine) {
 
 // The separator each table is split by, read whole and from a source a few bytes at a time.
 TEST(CsvImportTest, SeparatorIsChosenFromTheHeaderAndTheRows) {
-    const std::string russianHeader =
-        "Марка;Положение;a, см;b, см;h0, см;F, т;Mz, т*м\r\n";
+    const std::string russianHeader = "Марка;Положение;a, см;b, см;h0, см;F, т;Mz, т*м\r\n";
     const struct {
         std::string text;
         char separator;
@@ -780,8 +785,8 @@ TEST(CsvImportTest, SeparatorIsChosenFromTheHeaderAndTheRows) {
                 reader.emplace(TableByteSource(source));
             }
             const CsvRowReader::Status status = reader->Next();
-            EXPECT_EQ(status, c.text == "sep=;" ? CsvRowReader::Status::kEnd
-                                                : CsvRowReader::Status::kRow);
+            EXPECT_EQ(status,
+                      c.text == "sep=;" ? CsvRowReader::Status::kEnd : CsvRowReader::Status::kRow);
             EXPECT_EQ(reader->Separator(), c.separator);
             EXPECT_EQ(reader->DeclaredSeparator(), c.declared);
             if (status == CsvRowReader::Status::kRow) {
@@ -814,13 +819,13 @@ TEST(CsvImportTest, TheChosenSeparatorGivesTheJobsAndAHeaderThatDoesNotSplitIsRe
     untitled1.title.clear(), untitled2.title.clear();
     EXPECT_EQ(Imported("Марка, тип;F, т;h0, см\r\nК1;12;20\r\nК2;12,5;20\r\n"),
               (std::vector<JobEntry>{untitled1, untitled2}));
-    EXPECT_EQ(Imported("Марка;Тип, серия;F, т;h0, см\r\nК1;А, 1;12;20\r\nК2;Б;12,5;20\r\n"),
-              both);
+    EXPECT_EQ(Imported("Марка;Тип, серия;F, т;h0, см\r\nК1;А, 1;12;20\r\nК2;Б;12,5;20\r\n"), both);
     EXPECT_EQ(Imported("sep=;\r\nМарка;F, т;h0, см\r\nК1;12;20\r\nК2;12,5;20\r\n"), both);
     EXPECT_EQ(Imported("sep=,\r\ntitle,F_t,h0_cm\r\nК1,12,20\r\nК2,12.5,20\r\n"), both);
 
-    const std::string tried = "заголовок не делится на столбцы ни знаком «;», ни табуляцией, "
-                              "ни знаком «,»";
+    const std::string tried =
+        "заголовок не делится на столбцы ни знаком «;», ни табуляцией, "
+        "ни знаком «,»";
     const struct {
         std::string text;
         CsvImportFault fault;

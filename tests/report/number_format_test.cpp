@@ -267,7 +267,9 @@ TEST(NumberFormatTest, FieldNumberFaults) {
         {"\u2212\u22121", std::nullopt, F::kNotANumber, true},
         {"+\u22121", std::nullopt, F::kNotANumber, true},
         {"\u22120", std::nullopt, F::kNotANumber, true},  // as "-0"
-        {"\u2013" "1", std::nullopt, F::kNotANumber},   // an en dash is no minus
+        {"\u2013"
+         "1",
+         std::nullopt, F::kNotANumber},  // an en dash is no minus
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
@@ -284,7 +286,7 @@ TEST(NumberFormatTest, FieldNumberFaults) {
         Quantity quantity;
         std::optional<double> value;
     } units[] = {
-        {"1e305", Quantity::Force, 1e305},   {"1e306", Quantity::Force, std::nullopt},
+        {"1e305", Quantity::Force, 1e305},         {"1e306", Quantity::Force, std::nullopt},
         {"-1e306", Quantity::Force, std::nullopt}, {"1e303", Quantity::Moment, 1e303},
         {"1e304", Quantity::Moment, std::nullopt}, {"1e306", Quantity::Length, 1e306},
         {"1e308", Quantity::Stress, 1e308},
