@@ -22,11 +22,11 @@ enum class InputKind { kTitle, kPosition, kSlabKind, kCapital, kNumber };
 
 // How each input column goes into the entry: numbers into their member, loads converted from
 // the tonnes and tonne-metres the report writes to the record's kgf and kgf·cm (ToRecordUnit,
-// which the dialogs convert by). Under its
-// present name a load is read as the loads dialog takes a typed one, multiplied: the present
-// report writes the record's value divided, which that multiplication gives back. Under a
-// Russian name it is read by moving its decimal point `shift` places (ReadTableNumber), as the
-// Russian report writes the record's own digits with the point moved.
+// as the dialogs convert them). Under its present name a load is read as the loads dialog
+// takes a typed one, multiplied: the present report writes the record's value divided, which
+// that multiplication gives back. Under a Russian name it is read by moving its decimal point
+// Shift() places (ReadTableNumber), as the Russian report writes the record's own digits with
+// the point moved.
 struct InputColumn {
     std::string_view name;
     InputKind kind;

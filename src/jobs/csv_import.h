@@ -80,9 +80,9 @@ using CsvJobSink = std::function<bool(JobEntry& entry, std::string_view titleByt
 // job file cannot hold (ReadTitle), a row with more cells than the header has columns, a quote
 // not closed before the end, a row in another encoding than the file's, a row longer than
 // kLongestTableRow, and a table that gives no job at all (where a quoted name of the header
-// runs over a line break, the fault names that column: its quote swallowed the rows). The jobs handed on before a fault stay handed on. `progress`
-// hears the reader's offset of `total` every few thousand rows and after each piece the
-// reader takes in; when it asks to stop, or the reader's source fails, or `onJob` returns
+// runs over a line break, the fault names that column: its quote swallowed the rows). The
+// jobs handed on before a fault stay handed on. `progress` hears the reader's offset of
+// `total` every few thousand rows and after each piece the reader takes in; when it asks to stop, or the reader's source fails, or `onJob` returns
 // false, the result is a fault with `stopped`. Rows are counted from the header, blank ones
 // too, and a row whose quotes hold a line break is one row, as the spreadsheet shows it.
 std::optional<CsvImportFault> StreamJobTable(CsvRowReader& reader, std::uintmax_t total,
