@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/program_identity.h"
+#include "jobs/csv_import.h"
 #include "jobs/report_title.h"
 
 namespace zarkelon {
@@ -119,6 +120,13 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
                 return std::nullopt;
             }
             command.noteColumn = args[++i];
+            // An input column's cells are the jobs' inputs: taking them as notes as well would
+            // be told nowhere, and leaving them out of the notes would be silent.
+            if (const std::string refusal = NoteColumnRefusal(command.noteColumn);
+                !refusal.empty()) {
+                error = arg + ": " + refusal;
+                return std::nullopt;
+            }
         } else if (arg == "--import") {
             if (!hasValue) {
                 error = arg + " требует значения";

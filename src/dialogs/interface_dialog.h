@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "core/job_record.h"
+#include "jobs/title_text.h"
 #include "widgets/dialog_template.h"
 
 namespace zarkelon {
@@ -22,7 +23,8 @@ class CAppInterfaceDlg : public TemplateDialog {
     Q_OBJECT
 
 public:
-    static constexpr int kMaxTitleLength = 50;
+    // As many as a job file holds (kLongestTitle).
+    static constexpr int kMaxTitleLength = static_cast<int>(kLongestTitle);
 
     explicit CAppInterfaceDlg(QWidget* parent = nullptr);
 

@@ -68,17 +68,24 @@ QString NumberText(const JobEntry& entry, SummaryInput input) {
 }
 
 // The section's texts: "40 × 60", "40x60", "40 * 60" or "40 60", each number by the dialogs'
-// rule; at the square corner one number, its a.
-std::optional<std::pair<double, double>> ReadSection(const QString& text, bool square) {
+// rule; at the square corner one number, its a. A number that does not read gives its fault,
+// a text of another form kNotANumber.
+std::optional<std::pair<double, double>> ReadSection(const QString& text, bool square,
+                                                     NumberFault& fault, bool& minusSign) {
     static const QRegularExpression kBetween(QStringLiteral("\\s*[×xXхХ*]\\s*|\\s+"));
     const QStringList parts = text.trimmed().split(kBetween);
+    fault = NumberFault::kNotANumber;
     if (parts.size() != (square ? 1 : 2)) return std::nullopt;
-    const std::optional<double> a = ParseFieldNumber(parts[0].toStdString());
-    if (!a) return std::nullopt;
-    if (square) return std::pair{*a, 0.0};
-    const std::optional<double> b = ParseFieldNumber(parts[1].toStdString());
-    if (!b) return std::nullopt;
-    return std::pair{*a, *b};
+    const FieldNumber a = ReadFieldNumber(parts[0].toStdString());
+    fault = a.fault;
+    if (!a.value) return std::nullopt;
+    minusSign = a.minusSign;
+    if (square) return std::pair{*a.value, 0.0};
+    const FieldNumber b = ReadFieldNumber(parts[1].toStdString());
+    fault = b.fault;
+    if (!b.value) return std::nullopt;
+    minusSign = minusSign || b.minusSign;
+    return std::pair{*a.value, *b.value};
 }
 
 }  // namespace
@@ -122,20 +129,27 @@ QString EditText(const JobEntry& entry, SummaryColumn column) {
     return NumberText(entry, *input);
 }
 
-QString SetInputFromText(JobEntry& entry, SummaryColumn column, const QString& text) {
+QString SetInputFromText(JobEntry& entry, SummaryColumn column, const QString& text,
+                         bool* minusSign) {
     if (column != C::Section) {
         const std::optional<SummaryInput> input = InputOfColumn(column);
-        return input ? SetInputFromText(entry, *input, text) : QString();
+        return input ? SetInputFromText(entry, *input, text, minusSign) : QString();
     }
     const bool square = !UsesInput(entry.position, I::b);
-    const auto section = ReadSection(text, square);
-    if (!section) return QString::fromUtf8(square ? kNumberMessageText : kSectionMessageText);
+    NumberFault fault = NumberFault::kNone;
+    bool minus = false;
+    const auto section = ReadSection(text, square, fault, minus);
+    if (!section)
+        return NumberMessage(fault, std::nullopt,
+                             square ? kNumberMessageText : kSectionMessageText);
     entry.a = section->first;
     if (!square) entry.b = section->second;
+    if (minusSign) *minusSign = minus;
     return {};
 }
 
-QString SetInputFromText(JobEntry& entry, SummaryInput input, const QString& text) {
+QString SetInputFromText(JobEntry& entry, SummaryInput input, const QString& text,
+                         bool* minusSign) {
     if (input == I::Title) {
         QString refusal = TitleRefusal(text);
         if (refusal.isEmpty()) entry.title = text.toStdString();
@@ -143,9 +157,10 @@ QString SetInputFromText(JobEntry& entry, SummaryInput input, const QString& tex
     }
     const InputColumn& in = Of(input);
     if (!in.field) return {};
-    const std::optional<double> shown = ParseFieldNumber(text.toStdString());
-    if (!shown) return QString::fromUtf8(kNumberMessageText);
-    SetInputNumber(entry, input, FromShown(*in.unit, *shown));
+    const FieldNumber shown = ReadFieldNumber(text.toStdString(), *in.unit);
+    if (!shown.value) return NumberMessage(shown.fault, *in.unit);
+    SetInputNumber(entry, input, FromShown(*in.unit, *shown.value));
+    if (minusSign) *minusSign = shown.minusSign;
     return {};
 }
 

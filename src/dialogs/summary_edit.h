@@ -37,11 +37,14 @@ QString EditText(const JobEntry& entry, SummaryColumn column);
 
 // Puts the typed `text` into the column's input of `entry` (the section's a and b, the
 // square corner's a alone). Numbers are read by the dialogs' rule and turned into the
-// record's units as the dialogs do (t × 1000 kgf, t·m × 100000 kgf·cm); a title is refused
-// as the interface dialog refuses it. The refusal's message, or an empty text when the text
-// was taken; a refused text changes nothing.
-QString SetInputFromText(JobEntry& entry, SummaryColumn column, const QString& text);
-QString SetInputFromText(JobEntry& entry, SummaryInput input, const QString& text);
+// record's units as the dialogs do (t × 1000 kgf, t·m × 100000 kgf·cm), refused where they
+// are not finite there; a title is refused as the interface dialog refuses it. The refusal's
+// message (NumberMessage), or an empty text when the text was taken; a refused text changes
+// nothing. `minusSign`, where given, tells whether a taken number's minus was U+2212.
+QString SetInputFromText(JobEntry& entry, SummaryColumn column, const QString& text,
+                         bool* minusSign = nullptr);
+QString SetInputFromText(JobEntry& entry, SummaryInput input, const QString& text,
+                         bool* minusSign = nullptr);
 
 // Sets a number in the record's units as a geometry dialog's OK would: x0 moves x1 with it
 // at the edge and the square corner without a capital.

@@ -99,7 +99,8 @@ void SetInputDialog::ShowInput() {
 void SetInputDialog::accept() {
     if (!IsChoice(Input())) {
         JobEntry scratch;
-        const QString refusal = SetInputFromText(scratch, Input(), value_->text());
+        bool minusSign = false;
+        const QString refusal = SetInputFromText(scratch, Input(), value_->text(), &minusSign);
         if (!refusal.isEmpty()) {
             const QString caption =
                 Input() == I::Title ? windowTitle() : QString::fromUtf8(kNumberMessageCaption);
@@ -107,6 +108,10 @@ void SetInputDialog::accept() {
             value_->setFocus(Qt::OtherFocusReason);
             value_->selectAll();
             return;
+        }
+        if (minusSign) {
+            ShowMessage(this, QString::fromUtf8(kNumberMessageCaption), MinusSignNotice(),
+                        MessageIcon::Information);
         }
     }
     QDialog::accept();

@@ -181,13 +181,18 @@ void SummaryWindow::EditCell(std::size_t entry, SummaryColumn column, const QVar
     if (!ChoicesOf(*input).empty()) {
         SetInputChoice(edited, *input, value.toInt());
     } else {
-        const QString refusal = SetInputFromText(edited, column, value.toString());
+        bool minusSign = false;
+        const QString refusal = SetInputFromText(edited, column, value.toString(), &minusSign);
         if (!refusal.isEmpty()) {
             const QString caption = *input == SummaryInput::Title
                                         ? windowTitle()
                                         : QString::fromUtf8(kNumberMessageCaption);
             ShowMessage(this, caption, refusal, MessageIcon::Warning);
             return;
+        }
+        if (minusSign) {
+            ShowMessage(this, QString::fromUtf8(kNumberMessageCaption), MinusSignNotice(),
+                        MessageIcon::Information);
         }
     }
     if (edited == before) return;

@@ -21,43 +21,36 @@ namespace {
 enum class InputKind { kTitle, kPosition, kSlabKind, kCapital, kNumber };
 
 // How each input column goes into the entry: numbers into their member, loads converted from
-// the tonnes and tonne-metres the report writes to the record's kgf and kgf·cm. Under its
-// present name a load is read as the loads dialog takes a typed one, multiplied: the present
-// report writes the record's value divided, which that multiplication gives back. Under a
-// Russian name it is read by moving its decimal point `shift` places (ReadTableNumber), as the
-// Russian report writes the record's own digits with the point moved.
+// the tonnes and tonne-metres the report writes to the record's kgf and kgf·cm (ToRecordUnit,
+// as the dialogs convert them). Under its present name a load is read as the loads dialog
+// takes a typed one, multiplied: the present report writes the record's value divided, which
+// that multiplication gives back. Under a Russian name it is read by moving its decimal point
+// Shift() places (ReadTableNumber), as the Russian report writes the record's own digits with
+// the point moved.
 struct InputColumn {
     std::string_view name;
     InputKind kind;
     double JobEntry::*member = nullptr;
-    double (*toRecord)(double) = nullptr;
-    std::string_view recordUnit = {};  // where the conversion may overflow
-    int shift = 0;
+    Quantity quantity = Quantity::Length;  // in its shown unit (ToRecordUnit)
+    int Shift() const { return ShownShift(quantity); }
 };
-
-double Same(double value) {
-    return value;
-}
 
 constexpr InputColumn kInputs[] = {
     {"title", InputKind::kTitle},
     {"position", InputKind::kPosition},
     {"slabKind", InputKind::kSlabKind},
     {"hasCapital", InputKind::kCapital},
-    {"a_cm", InputKind::kNumber, &JobEntry::a, Same},
-    {"b_cm", InputKind::kNumber, &JobEntry::b, Same},
-    {"h0_cm", InputKind::kNumber, &JobEntry::h0, Same},
-    {"x0_cm", InputKind::kNumber, &JobEntry::x0, Same},
-    {"x1_cm", InputKind::kNumber, &JobEntry::x1, Same},
-    {"y0_cm", InputKind::kNumber, &JobEntry::y0, Same},
-    {"F_t", InputKind::kNumber, &JobEntry::F, [](double t) { return FromTonnes(t); },
-     UnitOf(Quantity::Force).recordLabel, ShownShift(Quantity::Force)},
-    {"Mz_tm", InputKind::kNumber, &JobEntry::Mz, [](double tm) { return FromTonneMetres(tm); },
-     UnitOf(Quantity::Moment).recordLabel, ShownShift(Quantity::Moment)},
-    {"My_tm", InputKind::kNumber, &JobEntry::My, [](double tm) { return FromTonneMetres(tm); },
-     UnitOf(Quantity::Moment).recordLabel, ShownShift(Quantity::Moment)},
-    {"Rbt_kgf_cm2", InputKind::kNumber, &JobEntry::Rbt, Same},
-    {"Rsw_kgf_cm2", InputKind::kNumber, &JobEntry::Rsw, Same},
+    {"a_cm", InputKind::kNumber, &JobEntry::a},
+    {"b_cm", InputKind::kNumber, &JobEntry::b},
+    {"h0_cm", InputKind::kNumber, &JobEntry::h0},
+    {"x0_cm", InputKind::kNumber, &JobEntry::x0},
+    {"x1_cm", InputKind::kNumber, &JobEntry::x1},
+    {"y0_cm", InputKind::kNumber, &JobEntry::y0},
+    {"F_t", InputKind::kNumber, &JobEntry::F, Quantity::Force},
+    {"Mz_tm", InputKind::kNumber, &JobEntry::Mz, Quantity::Moment},
+    {"My_tm", InputKind::kNumber, &JobEntry::My, Quantity::Moment},
+    {"Rbt_kgf_cm2", InputKind::kNumber, &JobEntry::Rbt, Quantity::Stress},
+    {"Rsw_kgf_cm2", InputKind::kNumber, &JobEntry::Rsw, Quantity::Stress},
 };
 
 constexpr bool SameNames() {
@@ -149,7 +142,6 @@ std::optional<std::pair<std::size_t, bool>> InputNamed(std::string_view name) {
 }
 
 constexpr std::string_view kNotANumber = "это не число";
-constexpr std::string_view kNotFinite = "это не конечное число";
 constexpr std::string_view kNoDecimalComma =
     "это не число (в таблице с разделителем «,» дробную часть отделяет точка)";
 constexpr std::string_view kBadPosition =
@@ -255,6 +247,16 @@ CsvImportFault ReaderFault(const CsvRowReader& reader, CsvRowReader::Status stat
                 "записана строка " +
                 decided + ")";
             break;
+        case CsvRowReader::Status::kUnknownSeparator:
+            return CsvImportFault{0,
+                                  0,
+                                  {},
+                                  {},
+                                  "первая строка «sep=" + ShownValue(reader.DeclaredSeparator()) +
+                                      "» задает разделитель «" +
+                                      ShownValue(reader.DeclaredSeparator()) +
+                                      "», а столбцы таблицы разделяют только знак «;», "
+                                      "табуляция и знак «,»"};
         case CsvRowReader::Status::kEnd:
         case CsvRowReader::Status::kRow:
         case CsvRowReader::Status::kUnreadable:
@@ -270,6 +272,28 @@ void MarkNoteColumn(std::string_view name, std::string_view noteColumn, std::int
     if (!noteColumn.empty() && FoldColumnName(name) == FoldColumnName(noteColumn))
         chosenSeen = true;
     if (inputOf < 0 && IsNoteColumn(name, noteColumn)) inputOf = Header::kNote;
+}
+
+// How a message names a separator: "знаком «;»", "табуляцией".
+std::string BySeparator(char separator) {
+    return separator == '\t' ? "табуляцией" : std::string("знаком «") + separator + "»";
+}
+
+// A header that no separator splits: a table saved with another one, or with the "sep=" line
+// of another. Named with the separators tried, so that the user sees why the columns are not
+// found.
+CsvImportFault OneColumnHeader(const CsvRowReader& reader, std::string_view header) {
+    std::string reason = "заголовок не делится на столбцы ";
+    if (reader.DeclaredSeparator().empty()) {
+        reason += "ни " + BySeparator(kTableSeparators[0]);
+        for (std::size_t k = 1; k < std::size(kTableSeparators); ++k)
+            reason += ", ни " + BySeparator(kTableSeparators[k]);
+    } else {
+        reason += BySeparator(reader.Separator()) +
+                  ", который задает первая строка «sep=" + ShownValue(reader.DeclaredSeparator()) +
+                  "»";
+    }
+    return CsvImportFault{1, 1, {}, std::string(header), std::move(reason)};
 }
 
 CsvImportFault MissingNoteColumn(std::string_view noteColumn) {
@@ -313,12 +337,17 @@ std::optional<CsvImportFault> ReadHeader(CsvRowReader& reader, std::string_view 
         }
         MarkNoteColumn(name, noteColumn, header.inputOf[i], chosenSeen);
     }
+    const bool noInput = std::ranges::all_of(seenAt, [](std::size_t at) { return at == 0; });
+    // One column may be a table's only input ("title"); anything else is a header that did
+    // not split.
+    if (!blank && header.inputOf.size() == 1 && noInput)
+        return OneColumnHeader(reader, header.columnNames[0]);
     if (!noteColumn.empty() && !chosenSeen) return MissingNoteColumn(noteColumn);
     if (blank) {
         return CsvImportFault{
             1, 0, {}, {}, "первая строка пуста, а в ней должны быть имена столбцов"};
     }
-    if (std::ranges::all_of(seenAt, [](std::size_t at) { return at == 0; })) {
+    if (noInput) {
         std::string names;
         for (const std::string_view name : kCsvInputColumns) {
             names += names.empty() ? "" : ", ";
@@ -358,21 +387,27 @@ std::optional<std::string> ReadCell(const InputColumn& input, std::string_view c
         case InputKind::kNumber: {
             // Under a Russian name the point is moved before the text is read: a load below
             // any double in tonnes ("5e-327") may well be one in kgf.
-            const int shift = russian ? input.shift : 0;
-            if (auto number = ReadTableNumber(cell, decimalComma, shift)) {
+            const int shift = russian ? input.Shift() : 0;
+            double number = 0;
+            const NumberFault fault = ReadTableNumber(cell, decimalComma, shift, number);
+            if (fault == NumberFault::kNone) {
                 // The dialogs take finite numbers only, which the calculation needs; inf and
                 // nan as the cell writes them, before the move.
-                if (!std::isfinite(*number) &&
+                if (!std::isfinite(number) &&
                     (shift == 0 || !std::isfinite(ReadTableNumber(cell, decimalComma).value_or(0))))
-                    return std::string(kNotFinite);
-                const double value = shift != 0 ? *number : input.toRecord(*number);
-                if (!std::isfinite(value)) {
-                    return "это число слишком велико: в " + std::string(input.recordUnit) +
-                           " оно становится бесконечным";
-                }
+                    return NumberFaultWords(NumberFault::kNotFinite);
+                // Moved, the number is the record's already; a move past the largest double
+                // gave an infinite one.
+                double value = number;
+                if (!std::isfinite(value) ||
+                    (shift == 0 &&
+                     ToRecordUnit(input.quantity, number, value) != NumberFault::kNone))
+                    return NumberFaultWords(NumberFault::kInfiniteInUnit,
+                                            UnitOf(input.quantity).recordLabel);
                 entry.*input.member = value;
                 return std::nullopt;
             }
+            if (fault != NumberFault::kNotANumber) return NumberFaultWords(fault);
             break;
         }
         case InputKind::kTitle:
@@ -456,6 +491,13 @@ std::string DescribeCsvFault(const CsvImportFault& fault) {
     return text + fault.reason;
 }
 
+std::string NoteColumnRefusal(std::string_view name) {
+    const std::optional<std::pair<std::size_t, bool>> input = InputNamed(TrimBlanks(name));
+    if (!input) return {};
+    return "«" + ShownValue(name) + "» — столбец исходных данных (" +
+           std::string(kInputs[input->first].name) + "), его нельзя взять в примечания";
+}
+
 std::vector<std::string> TableOwnColumns(CsvRowReader& reader) {
     std::vector<std::string> own;
     if (reader.Next() != CsvRowReader::Status::kRow || reader.EndedInQuotes()) return own;
@@ -478,6 +520,8 @@ std::vector<std::string> TableOwnColumns(CsvRowReader& reader) {
 std::optional<CsvImportFault> StreamJobTable(CsvRowReader& reader, std::uintmax_t total,
                                              const CsvJobSink& onJob, const ReadProgress& progress,
                                              std::string_view noteColumn) {
+    if (std::string refusal = NoteColumnRefusal(noteColumn); !refusal.empty())
+        return CsvImportFault{0, 0, {}, {}, std::move(refusal)};
     CsvRowReader::Status status = reader.Next();
     if (status == CsvRowReader::Status::kEnd) return CsvImportFault{0, 0, {}, {}, "файл пуст"};
     if (status != CsvRowReader::Status::kRow) return ReaderFault(reader, status);

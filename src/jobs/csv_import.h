@@ -23,10 +23,10 @@ namespace zarkelon {
 // blanks.
 //
 // A note column (IsNoteColumn: «Примечание», «Сочетание», the CSV report's `note`, or the one
-// the user names as `noteColumn`; case and blanks aside) gives each job its note: the row's non-blank note cells, in
-// the table's order, joined by "; " and made a note by MakeNote. A note alone makes no job. A
-// named note column that the header does not have is refused; a name that is an input
-// column's stays that input.
+// the user names as `noteColumn`; case and blanks aside) gives each job its note: the row's
+// non-blank note cells, in the table's order, joined by "; " and made a note by MakeNote. A note
+// alone makes no job. A named note column that the header does not have is refused, and so is a
+// name that is an input column's (NoteColumnRefusal): its cells are the jobs' inputs.
 
 // What stops an import, as the user finds it in the spreadsheet.
 struct CsvImportFault {
@@ -39,6 +39,12 @@ struct CsvImportFault {
 
     friend bool operator==(const CsvImportFault&, const CsvImportFault&) = default;
 };
+
+// Why `name` cannot be the note column the user names: it is one of an input column's names
+// (the report's, the Russian ones and their variants, case and blanks aside), as «F, т» or
+// «Марка» are: "«F, т» — столбец исходных данных (F_t), его нельзя взять в примечания". Empty
+// when it can be.
+std::string NoteColumnRefusal(std::string_view name);
 
 // "строка 5, столбец L «F_t», значение «12т»: это не число". A long value is cut short, and
 // its control characters read U+FFFD, so that the text stays on one line.
@@ -65,15 +71,18 @@ using CsvJobSink = std::function<bool(JobEntry& entry, std::string_view titleByt
 // перекрытие, фундамент), the capital flag 0 to 255. A title the CSV report protected with an
 // apostrophe reads without it.
 //
-// Refused, at the first fault met: an empty file, a header without any input column, an input
-// column named twice, a cell that does not read as its column asks (also inf and nan, and a
-// load too large for kgf), a title a job file cannot hold (ReadTitle), a row with more cells
-// than the header has columns, a quote not closed before the end, a row in another encoding
-// than the file's, a row longer than kLongestTableRow, and a table that gives no job at all
-// (where a quoted name of the header runs over a line break, the fault names that column:
-// its quote swallowed the rows). The jobs handed on before a fault stay handed on. `progress`
-// hears the reader's offset of `total` every few thousand rows and after each piece the
-// reader takes in; when it asks to stop, or the reader's source fails, or `onJob` returns
+// Refused, at the first fault met: an empty file, a first line "sep=…" that names another
+// separator than ';', tab and ',', a header of one column that is no input column (no
+// separator split it: the reason names those tried), a header without any input column, a
+// note column named that is an input column (NoteColumnRefusal), an input column named twice,
+// a cell that does not read as its column asks (also inf and nan, a load too large for kgf, a
+// number past a double's range or too long, each in the words of NumberFaultWords), a title a
+// job file cannot hold (ReadTitle), a row with more cells than the header has columns, a quote
+// not closed before the end, a row in another encoding than the file's, a row longer than
+// kLongestTableRow, and a table that gives no job at all (where a quoted name of the header
+// runs over a line break, the fault names that column: its quote swallowed the rows). The
+// jobs handed on before a fault stay handed on. `progress` hears the reader's offset of
+// `total` every few thousand rows and after each piece the reader takes in; when it asks to stop, or the reader's source fails, or `onJob` returns
 // false, the result is a fault with `stopped`. Rows are counted from the header, blank ones
 // too, and a row whose quotes hold a line break is one row, as the spreadsheet shows it.
 std::optional<CsvImportFault> StreamJobTable(CsvRowReader& reader, std::uintmax_t total,

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 #include "jobs/windows1251.h"
@@ -64,44 +66,6 @@ bool HasByteBeyondAscii(std::string_view bytes) {
     return false;
 }
 
-// The separator of the table: the most frequent of the candidates outside quotes in its first
-// row, the header, up to the first line end outside them. Counted as the bytes come in.
-class SeparatorCount {
-public:
-    // Counts `bytes`, which follow those counted before; stops at the header's end.
-    void Scan(std::string_view bytes) {
-        for (const char c : bytes) {
-            if (c == '"') {
-                quoted_ = !quoted_;  // a doubled quote toggles twice
-            } else if (!quoted_) {
-                if (IsLineEnd(c)) {
-                    complete_ = true;
-                    return;
-                }
-                for (std::size_t k = 0; k < kCandidates.size(); ++k) {
-                    counts_[k] += c == kCandidates[k];
-                }
-            }
-        }
-    }
-    // The header's end was met.
-    bool Complete() const { return complete_; }
-
-    char Separator() const {
-        std::size_t best = kCandidates.size() - 1;  // ',' when the header has no separator
-        for (std::size_t k = kCandidates.size(); k-- > 0;) {
-            if (counts_[k] > 0 && counts_[k] >= counts_[best]) best = k;
-        }
-        return kCandidates[best];
-    }
-
-private:
-    static constexpr std::array<char, 3> kCandidates = {';', '\t', ','};
-    std::array<std::size_t, 3> counts_{};
-    bool quoted_ = false;
-    bool complete_ = false;
-};
-
 // The first `length` bytes of `bytes`, less a UTF-8 sequence that the cut would split.
 std::string_view CutBetweenCharacters(std::string_view bytes, std::size_t length) {
     std::size_t lead = length;
@@ -118,7 +82,84 @@ std::string_view CutBetweenCharacters(std::string_view bytes, std::size_t length
     return bytes.substr(0, lead);
 }
 
+// How one separator splits the rows of a table's first bytes.
+struct Split {
+    std::size_t header = 0;      // the header's columns
+    std::size_t rows = 0;        // the rows below it that were counted
+    std::size_t sameRows = 0;    // those of the header's columns
+    std::size_t longerRows = 0;  // those of more
+};
+
+// Splits `head` on `separator` as CsvRowReader::Next does: a quote opens a quoted field only at
+// a field's start, and a line end outside quotes ends the row.
+Split SplitOn(std::string_view head, char separator, bool whole) {
+    enum class Scan { kFieldStart, kPlain, kQuoted, kQuoteInQuoted };
+    Split split;
+    Scan state = Scan::kFieldStart;
+    std::size_t fields = 1;
+    bool empty = true;  // the row holds nothing yet: a blank line
+    bool headerDone = false;
+    const auto endRow = [&] {
+        if (!headerDone) {
+            split.header = fields;
+            headerDone = true;
+        } else if (!empty) {
+            ++split.rows;
+            split.sameRows += fields == split.header;
+            split.longerRows += fields > split.header;
+        }
+        state = Scan::kFieldStart;
+        fields = 1;
+        empty = true;
+    };
+    for (std::size_t i = 0; i < head.size() && split.rows < kSeparatorSampleRows; ++i) {
+        const char c = head[i];
+        if (state == Scan::kQuoted) {
+            if (c == '"') state = Scan::kQuoteInQuoted;
+            continue;
+        }
+        if (state == Scan::kQuoteInQuoted && c == '"') {
+            state = Scan::kQuoted;  // a doubled quote
+            continue;
+        }
+        if (IsLineEnd(c)) {
+            if (c == '\r' && i + 1 < head.size() && head[i + 1] == '\n') ++i;
+            endRow();
+            continue;
+        }
+        empty = false;
+        if (c == separator) {
+            ++fields;
+            state = Scan::kFieldStart;
+        } else if (state == Scan::kFieldStart) {
+            state = c == '"' ? Scan::kQuoted : Scan::kPlain;
+        } else if (state == Scan::kQuoteInQuoted) {
+            state = Scan::kPlain;
+        }
+    }
+    // The header counts however far it went; another row only when the table ends there.
+    if (!headerDone || (whole && !empty && split.rows < kSeparatorSampleRows)) endRow();
+    return split;
+}
+
 }  // namespace
+
+char ChooseSeparator(std::string_view head, bool whole) {
+    char best = ',';
+    std::optional<std::tuple<bool, bool, std::size_t>> bestFit;
+    for (const char separator : kTableSeparators) {
+        const Split split = SplitOn(head, separator, whole);
+        if (split.header < 2) continue;
+        // Every row as the header, then no row longer than it, then most rows as it; a tie
+        // goes to the separator met first.
+        const std::tuple fit{split.sameRows == split.rows, split.longerRows == 0, split.sameRows};
+        if (!bestFit || fit > *bestFit) {
+            bestFit = fit;
+            best = separator;
+        }
+    }
+    return best;
+}
 
 bool IsValidUtf8(std::string_view bytes) {
     std::size_t pos = 0;
@@ -233,20 +274,66 @@ void CsvRowReader::Start() {
            window_.substr(pos_, kByteOrderMark.size()) == kByteOrderMark) {
         pos_ += kByteOrderMark.size();
     }
-    // The header is counted as far as its first megabyte, taking in a piece at a time.
-    SeparatorCount count;
-    std::size_t counted = 0;
-    for (;;) {
-        const std::string_view head = window_.substr(pos_, kLongestTableRow);
-        count.Scan(head.substr(counted));
-        counted = head.size();
-        if (count.Complete() || counted >= kLongestTableRow || exhausted_) break;
-        Fill(counted + 1);
+    if (!ReadSeparatorLine()) {
+        // The header is found as far as its first megabyte, taking in a piece at a time, and
+        // the rows after it as far as the sample goes.
+        std::size_t header = 0;
+        bool quoted = false;
+        bool ended = false;
+        for (;;) {
+            const std::string_view head = window_.substr(pos_, kLongestTableRow);
+            for (; header < head.size() && !ended; ++header) {
+                if (head[header] == '"') {
+                    quoted = !quoted;
+                } else if (!quoted && IsLineEnd(head[header])) {
+                    ended = true;
+                }
+            }
+            if (ended || header >= kLongestTableRow || exhausted_) break;
+            Fill(header + 1);
+        }
+        Available(header + kSeparatorSampleBytes);
+        const std::string_view sample = window_.substr(pos_, header + kSeparatorSampleBytes);
+        separator_ = ChooseSeparator(sample, exhausted_ && pos_ + sample.size() == window_.size());
     }
-    separator_ = count.Separator();
     stops_[static_cast<unsigned char>(separator_)] = true;
     stops_[static_cast<unsigned char>('\n')] = true;
     stops_[static_cast<unsigned char>('\r')] = true;
+}
+
+// A first line "sep=X", X one character, names the separator; the line is no row. False, and
+// nothing taken, when the first line is none such.
+bool CsvRowReader::ReadSeparatorLine() {
+    constexpr std::string_view kSep = "sep=";
+    constexpr std::size_t kLongest = kSep.size() + 4 + 1;  // one UTF-8 character, a line end
+    Available(kLongest);
+    const std::string_view head = window_.substr(pos_, kLongest);
+    if (head.size() <= kSep.size()) return false;
+    for (std::size_t k = 0; k < kSep.size(); ++k) {
+        const char c = head[k];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != kSep[k]) return false;
+    }
+    std::size_t end = kSep.size();
+    while (end < head.size() && !IsLineEnd(head[end])) ++end;
+    const bool atEnd = end == head.size();  // of what is at hand: the table's end, or more
+    if (atEnd && !(exhausted_ && pos_ + end == window_.size())) return false;
+    const std::string_view named = head.substr(kSep.size(), end - kSep.size());
+    if (named.empty()) return false;
+    if (named.size() > 1 && SequenceLength(named, 0) != named.size()) return false;
+    declared_.assign(named);
+    if (named.size() == 1 &&
+        std::string_view(kTableSeparators, std::size(kTableSeparators)).find(named.front()) !=
+            std::string_view::npos) {
+        separator_ = named.front();
+    } else {
+        unknownSeparator_ = true;
+    }
+    pos_ += end;
+    if (!atEnd) {
+        pendingCr_ = head[end] == '\r';
+        ++pos_;
+    }
+    return true;
 }
 
 // The part [from, to) of the window belongs to a row that goes on past it.
@@ -261,6 +348,7 @@ void CsvRowReader::Keep(std::size_t from, std::size_t to) {
 
 CsvRowReader::Status CsvRowReader::Next() {
     if (!started_) Start();
+    if (unknownSeparator_) return Status::kUnknownSeparator;
     endedInQuotes_ = false;
     fieldsDone_ = true;
     text_ = {};

@@ -24,6 +24,26 @@ enum class TableEncoding { kUndecided, kUtf8, kWindows1251 };
 // hundred bytes; a longer one is most likely a quote that was never closed.
 inline constexpr std::size_t kLongestTableRow = std::size_t{1} << 20;
 
+// The separators a table's fields may be split by, in the order a tie between them goes.
+inline constexpr char kTableSeparators[] = {';', '\t', ','};
+
+// How many rows below the header, and how many bytes after it, ChooseSeparator looks at.
+inline constexpr std::size_t kSeparatorSampleRows = 100;
+inline constexpr std::size_t kSeparatorSampleBytes = std::size_t{1} << 16;
+
+// The separator of a table whose first bytes (from the header on, after any byte-order mark)
+// are `head`; `whole`: `head` is the whole table, so that its last row is complete without a
+// line end. For each of kTableSeparators the header and up to kSeparatorSampleRows rows below
+// it are split as the reader splits them (quotes opening a field only at its start); blank
+// lines are passed over, and a row cut by the end of `head` is not counted (the header is,
+// cut or not). Only a separator that splits the header into more than one column is chosen:
+// the first, in that order, that gives every row as many columns as the header, else one
+// that gives no row more columns than the header (a spreadsheet may leave a row's blank
+// cells out at its end), else the one that gives most rows the header's columns. So a ';'
+// table whose header names hold commas ("Марка, тип;F, т") splits on ';', and ';' wins where
+// ',' splits every row alike as well. ',' when none splits the header.
+char ChooseSeparator(std::string_view head, bool whole);
+
 // The rows of a table's bytes, one at a time, as a spreadsheet writes them, holding no more of
 // the file than the row being read and one piece of at most a megabyte.
 //
@@ -34,12 +54,14 @@ inline constexpr std::size_t kLongestTableRow = std::size_t{1} << 20;
 // sequences, are refused: such a file holds rows saved by two programs, and reading either
 // way would turn some of its titles into other letters. Rows of ASCII alone fit either.
 //
-// Fields are split by the separator, which is the one of ';', tab and ',' that the first row
-// holds most often outside quotes (a tie goes in that order; none at all is ','); rows end at
-// CR LF, LF or a lone CR, the last one also at the end of the file. A field that starts with
-// '"' is quoted: it runs to the next quote that is not doubled, may hold separators and line
-// breaks, and a doubled quote in it is one quote; anything between its closing quote and the
-// next separator is kept as it stands.
+// Fields are split by the separator, one of ';', tab and ','. A first line "sep=;", "sep=\t" or
+// "sep=," (any case), as spreadsheets write it, names it and is no row of the table: the header
+// after it is row 1, as a spreadsheet that reads it shows the table. Without that line
+// ChooseSeparator chooses it from the header and the rows below it. Rows end at CR LF, LF or a
+// lone CR, the last one also at the end of the file. A field that starts with '"' is quoted: it
+// runs to the next quote that is not doubled, may hold separators and line breaks, and a
+// doubled quote in it is one quote; anything between its closing quote and the next separator
+// is kept as it stands.
 class CsvRowReader {
 public:
     enum class Status {
@@ -49,6 +71,7 @@ public:
         kTooLong,            // the row is longer than kLongestTableRow
         kNotUtf8,            // a row of a UTF-8 file is not UTF-8
         kUtf8InWindows1251,  // a row of a Windows-1251 file is UTF-8
+        kUnknownSeparator,   // the first line "sep=…" names another separator (DeclaredSeparator)
     };
 
     // The table in memory, which must outlive the reader.
@@ -67,6 +90,9 @@ public:
 
     // Known once the first row is read.
     char Separator() const { return separator_; }
+    // The separator was named by a first line "sep=…", whose text after "sep=" this is (also
+    // when it names one the reader does not split by); empty when there was no such line.
+    const std::string& DeclaredSeparator() const { return declared_; }
     // The row last read, numbered as a spreadsheet numbers it: the first is 1. A row whose
     // quotes hold line breaks is one row.
     std::size_t Row() const { return row_; }
@@ -84,6 +110,7 @@ public:
 
 private:
     void Start();
+    bool ReadSeparatorLine();
     bool Fill(std::size_t bytes);
     std::size_t ReadPiece(char* out);
     bool Refill();
@@ -118,6 +145,8 @@ private:
 
     std::size_t row_ = 0;
     char separator_ = ',';
+    std::string declared_;
+    bool unknownSeparator_ = false;
     bool stops_[256] = {};  // the separator and the line ends
     bool endedInQuotes_ = false;
     TableEncoding encoding_ = TableEncoding::kUndecided;

@@ -12,16 +12,20 @@
 #include <utility>
 
 #include "jobs/job_file.h"
+#include "jobs/number_rule.h"
 #include "jobs/title_text.h"
 #include "jobs/windows1251.h"
 
 namespace zarkelon {
+
+static_assert(kLongestTitle == kTitleBytes - 1, "a title and its record's terminating zero");
+
 namespace {
 
 // The blanks a cell may hold around a number or between groups of its digits, in UTF-8.
 constexpr std::array<std::string_view, 4> kBlanks = {" ", "\t", "\xC2\xA0", "\xE2\x80\xAF"};
 // A longer cell is no number a spreadsheet writes; the limit keeps the copy on the stack.
-constexpr std::size_t kLongestNumber = 256;
+constexpr std::size_t kLongestNumber = kLongestNumberText;
 
 // The first and the last bytes of the blanks.
 constexpr bool MayStartBlank(char c) {
@@ -60,6 +64,7 @@ bool CleanNumber(std::string_view text, bool decimalComma, char* out, std::size_
     if (text.front() == '+') {
         pos = 1;
         if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) return false;
+        if (text.substr(pos).starts_with(kMinusSign)) return false;
     }
     bool wholePart = true;  // the digits before any point, comma or exponent
     bool grouped = false;
@@ -67,7 +72,9 @@ bool CleanNumber(std::string_view text, bool decimalComma, char* out, std::size_
     bool point = false;
     length = 0;
     while (pos < text.size()) {
-        const char c = text[pos];
+        // U+2212, as a typeset table writes the minus, is the sign '-'.
+        const bool minusSign = text.substr(pos).starts_with(kMinusSign);
+        const char c = minusSign ? '-' : text[pos];
         if (wholePart && IsDigit(c)) {
             ++run;
         } else if (const std::size_t blank = c == '\t' ? 0 : BlankAt(text, pos);
@@ -93,7 +100,7 @@ bool CleanNumber(std::string_view text, bool decimalComma, char* out, std::size_
         }
         if (length == kLongestNumber) return false;
         out[length++] = copied;
-        ++pos;
+        pos += minusSign ? kMinusSign.size() : 1;
     }
     return !(wholePart && grouped && run != 3);
 }
@@ -223,26 +230,25 @@ std::string_view TrimBlanks(std::string_view text) {
 
 namespace {
 
-// The text from_chars reads for a cell: `text` itself when it is written plainly (digits,
-// points, minus signs and an exponent), which CleanNumber would copy unchanged, else its copy
-// in `buffer`. None when the cell breaks the rules of ReadTableNumber before from_chars.
-std::optional<std::string_view> NumberText(std::string_view text, bool decimalComma, char* buffer) {
+// The text from_chars reads for a cell, in `number`: `text` itself when it is written plainly
+// (digits, points, minus signs and an exponent), which CleanNumber would copy unchanged, else
+// its copy in `buffer`. kTooLong for a number longer than kLongestNumber, kNotANumber for a
+// cell that breaks the rules of ReadTableNumber before from_chars.
+NumberFault NumberText(std::string_view text, bool decimalComma, char* buffer,
+                       std::string_view& number) {
     text = TrimBlanks(text);
-    if (text.empty() || text.size() > kLongestNumber) return std::nullopt;
+    if (text.empty()) return NumberFault::kNotANumber;
+    if (const NumberFault fault = LengthFault(text); fault != NumberFault::kNone) return fault;
     if (std::ranges::all_of(text, [](char c) {
             return IsDigit(c) || c == '.' || c == '-' || c == 'e' || c == 'E';
-        }))
-        return text;
+        })) {
+        number = text;
+        return NumberFault::kNone;
+    }
     std::size_t length = 0;
-    if (!CleanNumber(text, decimalComma, buffer, length)) return std::nullopt;
-    return std::string_view(buffer, length);
-}
-
-std::optional<double> FromChars(std::string_view text) {
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
-    return value;
+    if (!CleanNumber(text, decimalComma, buffer, length)) return NumberFault::kNotANumber;
+    number = std::string_view(buffer, length);
+    return NumberFault::kNone;
 }
 
 // `number` (a text of NumberText) with its decimal exponent raised by `shift`, in `out`: the
@@ -277,21 +283,34 @@ std::optional<double> ReadTableNumber(std::string_view text, bool decimalComma) 
 }
 
 std::optional<double> ReadTableNumber(std::string_view text, bool decimalComma, int shift) {
+    double value = 0;
+    if (ReadTableNumber(text, decimalComma, shift, value) != NumberFault::kNone)
+        return std::nullopt;
+    return value;
+}
+
+NumberFault ReadTableNumber(std::string_view text, bool decimalComma, int shift, double& value) {
     char buffer[kLongestNumber];
-    const std::optional<std::string_view> number = NumberText(text, decimalComma, buffer);
-    if (!number) return std::nullopt;
+    std::string_view number;
+    if (const NumberFault fault = NumberText(text, decimalComma, buffer, number);
+        fault != NumberFault::kNone)
+        return fault;
     // inf and nan have no digits to move.
-    const std::string_view digits = number->substr(number->front() == '-' ? 1 : 0);
+    const std::string_view digits = number.substr(number.front() == '-' ? 1 : 0);
     if (shift == 0 || digits.empty() || !(IsDigit(digits.front()) || digits.front() == '.'))
-        return FromChars(*number);
+        return ReadDecimalText(number, value);
     char shifted[kLongestNumber + 32];
-    if (const std::optional<double> moved = FromChars(ShiftedText(*number, shift, shifted)))
-        return moved;
+    if (ReadDecimalText(ShiftedText(number, shift, shifted), value) == NumberFault::kNone)
+        return NumberFault::kNone;
     // A number in range that the move took past the largest double reads as infinite, which
-    // the caller refuses as too large in its unit; anything else is no number.
-    const std::optional<double> value = FromChars(*number);
-    if (!value || *value == 0) return std::nullopt;
-    return std::copysign(std::numeric_limits<double>::infinity(), *value);
+    // the caller refuses as too large in its unit; one past the range as it stands is out of
+    // it, and anything else is no number.
+    double unmoved = 0;
+    if (const NumberFault fault = ReadDecimalText(number, unmoved); fault != NumberFault::kNone)
+        return fault;
+    if (unmoved == 0) return NumberFault::kNotANumber;
+    value = std::copysign(std::numeric_limits<double>::infinity(), unmoved);
+    return NumberFault::kNone;
 }
 
 std::optional<std::int32_t> ReadWholeNumber(std::string_view text, bool decimalComma,
@@ -345,7 +364,6 @@ std::optional<std::string> ReadTitle(std::string_view cell, std::string& title) 
 
 std::optional<std::string> ReadTitle(std::string_view cell, std::string& title,
                                      std::string& windows1251) {
-    constexpr std::size_t kLongestTitle = kTitleBytes - 1;
     const std::string text = OnOneLine(TitleFromCsv(cell));
     // The report shows any other control character as U+FFFD, which no job file holds: such a
     // title would not come back as it went, and no dialog types one.
@@ -359,7 +377,8 @@ std::optional<std::string> ReadTitle(std::string_view cell, std::string& title,
                ", которого нет в кодировке Windows-1251";
     }
     if (bytes->size() > kLongestTitle) {
-        return "название длиннее 55 знаков (в нем " + std::to_string(bytes->size()) + ")";
+        return "название длиннее " + std::to_string(kLongestTitle) + " знаков (в нем " +
+               std::to_string(bytes->size()) + ")";
     }
     title.assign(text);
     windows1251 = std::move(*bytes);

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "jobs/number_rule.h"
+
 namespace zarkelon {
 
 // `text` without the blanks around it: spaces, tabs, and the no-break and narrow no-break
@@ -25,8 +27,10 @@ std::string WordKey(std::string_view text);
 // point and an exponent, or inf, -inf and nan as the CSV report writes them. With
 // `decimalComma` one comma may stand for the point ("10,7"), but not beside a point. Digits of
 // the whole part may be grouped by threes with a space, a no-break or a narrow no-break space
-// ("2 900,5"), as a spreadsheet in a Russian locale shows them. No value for anything else,
-// also for a value past the range of a double. The user's locale plays no part.
+// ("2 900,5"), as a spreadsheet in a Russian locale shows them. A minus may be U+2212, as
+// typeset tables write it. No value for anything else, also for a value past the range of a
+// double and for a number of more than kLongestNumberText characters (jobs/number_rule.h). The
+// user's locale plays no part.
 std::optional<double> ReadTableNumber(std::string_view text, bool decimalComma);
 
 // The same number times 10^shift, read exactly: the decimal point is moved `shift` places to
@@ -35,6 +39,10 @@ std::optional<double> ReadTableNumber(std::string_view text, bool decimalComma);
 // multiplying by 1000 misses by one unit in its last place. A number that the move takes past
 // the largest double reads as infinite, with the number's sign.
 std::optional<double> ReadTableNumber(std::string_view text, bool decimalComma, int shift);
+
+// The same, telling why a cell gives no value: kOutOfRange past a double's range, kTooLong, or
+// kNotANumber. inf and nan are read (a caller that takes finite numbers refuses them).
+NumberFault ReadTableNumber(std::string_view text, bool decimalComma, int shift, double& value);
 
 // A whole number from `least` to `most`, written as ReadTableNumber reads it ("2", "2,0").
 std::optional<std::int32_t> ReadWholeNumber(std::string_view text, bool decimalComma,

@@ -3,10 +3,16 @@
 // taking a title for a formula.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace zarkelon {
+
+// The longest title a job file holds, in characters: its record's 56 bytes of Windows-1251,
+// one byte a character, less the zero that ends them. The interface dialog, the summary's
+// title cell and the import all keep to it.
+inline constexpr std::size_t kLongestTitle = 55;
 
 // The character a control character of a title is shown as: U+FFFD, in UTF-8.
 inline constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";

@@ -214,13 +214,33 @@ std::string FormatGeneral15(double value) {
 }
 
 std::optional<double> ParseFieldNumber(std::string_view text) {
+    return ReadFieldNumber(text).value;
+}
+
+FieldNumber ReadFieldNumber(std::string_view text) {
+    FieldNumber reading;
     const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    if (text.empty()) return std::nullopt;
-    const bool startsWithZero = text.front() == '0';
-    const std::optional<std::string> pointed = WithDecimalPoint(text);
-    if (!pointed) return std::nullopt;
+    if (text.empty()) return reading;
+    if (const NumberFault fault = LengthFault(text); fault != NumberFault::kNone) {
+        reading.fault = fault;
+        return reading;
+    }
+    // U+2212 is the minus: the number is read with '-' in its place.
+    std::string ascii;
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (text.substr(pos).starts_with(kMinusSign)) {
+            ascii += '-';
+            pos += kMinusSign.size();
+            reading.minusSign = true;
+        } else {
+            ascii += text[pos++];
+        }
+    }
+    const bool startsWithZero = ascii.front() == '0';
+    const std::optional<std::string> pointed = WithDecimalPoint(ascii);
+    if (!pointed) return reading;
     std::string_view digits = *pointed;
     bool negative = false;
     if (digits.front() == '+' || digits.front() == '-') {
@@ -229,12 +249,26 @@ std::optional<double> ParseFieldNumber(std::string_view text) {
     }
     // from_chars would take "inf", "nan" and a second sign; a number starts with a digit or
     // the point.
-    if (digits.empty() || !(IsDigit(digits.front()) || digits.front() == '.')) return std::nullopt;
+    if (digits.empty() || !(IsDigit(digits.front()) || digits.front() == '.')) return reading;
     double value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
-    if (value == 0 && !startsWithZero) return std::nullopt;
-    return negative ? -value : value;
+    reading.fault = ReadDecimalText(digits, value);
+    if (reading.fault != NumberFault::kNone) return reading;
+    if (value == 0 && !startsWithZero) {
+        reading.fault = NumberFault::kNotANumber;
+        return reading;
+    }
+    reading.value = negative ? -value : value;
+    return reading;
+}
+
+FieldNumber ReadFieldNumber(std::string_view text, Quantity shownAs) {
+    FieldNumber reading = ReadFieldNumber(text);
+    double record = 0;
+    if (reading.value && ToRecordUnit(shownAs, *reading.value, record) != NumberFault::kNone) {
+        reading.value.reset();
+        reading.fault = NumberFault::kInfiniteInUnit;
+    }
+    return reading;
 }
 
 std::size_t Utf8Length(std::string_view text) {

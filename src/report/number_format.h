@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/units.h"
+#include "jobs/number_rule.h"
 
 namespace zarkelon {
 
@@ -55,10 +56,23 @@ std::string FormatGeneral15(double value);
 // Reads a dialog's number field: one decimal number with an optional sign and exponent, blanks
 // or tabs allowed before and after. The decimal separator is the point or, as a Russian keyboard
 // types it, one comma ("10,7" reads as 10.7); a text holding a comma and a point, or two commas,
-// is refused. A value of zero is taken only when the first non-blank character is the digit 0
-// ("0", "0.0", "0,0"; not "", "-0", ".0", ",0"). Infinities, NaN, hexadecimal forms and values
-// out of the double range are refused (no value). The user's locale plays no part.
+// is refused. The minus may be U+2212, as a word processor writes it. A value of zero is taken
+// only when the first non-blank character is the digit 0 ("0", "0.0", "0,0"; not "", "-0",
+// ".0", ",0"). Infinities, NaN, hexadecimal forms, values out of the double range and numbers
+// longer than kLongestNumberText are refused (no value). The user's locale plays no part.
 std::optional<double> ParseFieldNumber(std::string_view text);
+
+// ParseFieldNumber's reading, and why it gave no value: kOutOfRange, kTooLong, kNotANumber
+// (jobs/number_rule.h), or with `shownAs` kInfiniteInUnit where the value, one of that
+// quantity in its shown unit (tonnes, tonne-metres), is not finite in the record's unit
+// (ToRecordUnit: "1e306" t of F is no number of kgf).
+struct FieldNumber {
+    std::optional<double> value;                   // as typed, in the shown unit
+    NumberFault fault = NumberFault::kNotANumber;  // kNone when there is a value
+    bool minusSign = false;                        // a U+2212 was read as '-'
+};
+FieldNumber ReadFieldNumber(std::string_view text);
+FieldNumber ReadFieldNumber(std::string_view text, Quantity shownAs);
 
 // Number of characters (code points) in a UTF-8 text.
 std::size_t Utf8Length(std::string_view text);

@@ -27,14 +27,20 @@ bool IsLocked(const BoundField& field) {
     return (field.binding.number || field.binding.text) && EditOf(field).isReadOnly();
 }
 
-// Checks one field; a refused field is reported and the result is false.
-bool Check(QWidget& dialog, const BoundField& field, std::optional<double>& number) {
+// Checks one field; a refused field is reported and the result is false. `minusSign` is set
+// where a number's minus was U+2212.
+bool Check(QWidget& dialog, const BoundField& field, std::optional<double>& number,
+           bool& minusSign) {
     if (IsLocked(field)) return true;
-    if (field.binding.number) {
-        number = ParseFieldNumber(EditOf(field).text().toStdString());
+    if (const Binding& b = field.binding; b.number) {
+        const std::string text = EditOf(field).text().toStdString();
+        const FieldNumber reading =
+            b.shownAs ? ReadFieldNumber(text, *b.shownAs) : ReadFieldNumber(text);
+        number = reading.value;
+        minusSign = minusSign || reading.minusSign;
         if (number) return true;
         Refuse(dialog, EditOf(field), QString::fromUtf8(kNumberMessageCaption),
-               QString::fromUtf8(kNumberMessageText));
+               NumberMessage(reading.fault, b.shownAs));
         return false;
     }
     if (field.binding.text && field.binding.textRefusal) {
@@ -68,11 +74,31 @@ void ShowField(const BoundField& field) {
     if (b.count) EditOf(field).setText(QString::number(*b.count));
 }
 
+QString NumberMessage(NumberFault fault, std::optional<Quantity> shownAs, const char* ask) {
+    const std::string_view unit = shownAs ? UnitOf(*shownAs).recordLabel : std::string_view();
+    QString words = QString::fromStdString(NumberFaultWords(fault, unit));
+    if (words.isEmpty()) return QString::fromUtf8(ask);
+    words[0] = words[0].toUpper();
+    return words + QStringLiteral(". ") + QString::fromUtf8(ask);
+}
+
+QString MinusSignNotice() {
+    QString words = QString::fromUtf8(kMinusSignWords.data(), kMinusSignWords.size());
+    words[0] = words[0].toUpper();
+    return words + QLatin1Char('.');
+}
+
 bool ReadFields(QWidget& dialog, std::span<const BoundField> fields) {
     std::vector<std::optional<double>> numbers(fields.size());
+    bool minusSign = false;
     for (std::size_t i = 0; i < fields.size(); ++i)
-        if (!Check(dialog, fields[i], numbers[i])) return false;
+        if (!Check(dialog, fields[i], numbers[i], minusSign)) return false;
     for (std::size_t i = 0; i < fields.size(); ++i) Store(fields[i], numbers[i]);
+    // The value is taken as typed; the user is told how its sign was read.
+    if (minusSign) {
+        ShowMessage(&dialog, QString::fromUtf8(kNumberMessageCaption), MinusSignNotice(),
+                    MessageIcon::Information);
+    }
     return true;
 }
 

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <span>
 #include <string>
 
+#include "core/units.h"
+#include "jobs/number_rule.h"
 #include "widgets/message_box.h"
 
 class QWidget;
@@ -15,6 +18,18 @@ namespace zarkelon {
 // example is written with the point, as the page writes numbers; a comma reads as well.
 inline constexpr const char* kNumberMessageCaption = kApplicationCaption;
 inline constexpr const char* kNumberMessageText = "Введите число, например 10.7";
+
+// The message for a number refused with `fault` (jobs/number_rule.h): `ask` (kNumberMessageText,
+// or a field's own) after the fault's words, where it has its own, as a sentence: "Число вне
+// допустимого диапазона. Введите число, например 10.7", "Это число слишком велико: в кгс оно
+// становится бесконечным. …" (`shownAs` names the record's unit); `ask` alone for a text that
+// is no number.
+QString NumberMessage(NumberFault fault, std::optional<Quantity> shownAs = std::nullopt,
+                      const char* ask = kNumberMessageText);
+
+// Told, under kNumberMessageCaption, once a field or a cell with a U+2212 minus is taken:
+// "Знак минус «−» принят как «-»." (kMinusSignWords as a sentence).
+QString MinusSignNotice();
 
 // How a number field shows its value when the dialog opens.
 using NumberFormat = std::string (*)(double value);
@@ -32,6 +47,10 @@ struct Binding {
     // An edit holding a number; shown with `format`, the general form with up to 15
     // significant digits when null.
     Binding(double* value, NumberFormat format = nullptr) : number(value), numberFormat(format) {}
+    // The same for a number of `quantity` in its shown unit (tonnes, tonne-metres), which OK
+    // refuses where the record's unit cannot hold it (ReadFieldNumber).
+    Binding(double* value, Quantity quantity, NumberFormat format = nullptr)
+        : number(value), numberFormat(format), shownAs(quantity) {}
     // A check box or radio button: true when ticked or selected.
     Binding(bool* value) : state(value) {}
     // An edit holding a text, refused on OK when `refusal` gives a message.
@@ -45,6 +64,7 @@ struct Binding {
 
     double* number = nullptr;
     NumberFormat numberFormat = nullptr;
+    std::optional<Quantity> shownAs;
     bool* state = nullptr;
     QString* text = nullptr;
     TextRefusal textRefusal = nullptr;
@@ -63,12 +83,14 @@ struct BoundField {
 void ShowField(const BoundField& field);
 
 // Reads the fields on OK, checking them in the order given: numbers with the dialogs' number
-// rule (ParseFieldNumber), texts with their refusal. A number or text field whose edit is
-// read-only is neither checked nor written: the user cannot correct it, and the dialog decides
-// what such a field stands for. The first refused field is reported with a message owned by
-// `dialog` (a number under kNumberMessageCaption, a text under the dialog's title), gets the
-// focus with its whole text selected, and the result is false with no field written. When
-// every field passes, all are written and the result is true.
+// rule (ReadFieldNumber, in the record's unit where the binding has one), texts with their
+// refusal. A number or text field whose edit is read-only is neither checked nor written: the
+// user cannot correct it, and the dialog decides what such a field stands for. The first
+// refused field is reported with a message owned by `dialog` (a number under
+// kNumberMessageCaption with NumberMessage, a text under the dialog's title), gets the focus
+// with its whole text selected, and the result is false with no field written. When every
+// field passes, all are written, MinusSignNotice is told where a number's minus was U+2212,
+// and the result is true.
 bool ReadFields(QWidget& dialog, std::span<const BoundField> fields);
 
 }  // namespace zarkelon

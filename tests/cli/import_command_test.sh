@@ -58,6 +58,38 @@ rm "$out/header.csv"
 grep -qF "$out/missing.csv" "$out/stderr" || fail "missing: the error does not name the file"
 [ -e "$out/new.zrk" ] && fail "missing: a job file was written"
 
+# A ";" table whose header holds more commas than semicolons splits on ";", and so does one
+# whose first line names it, as spreadsheets write it.
+printf 'Марка;Марка, тип, серия;F, т;h0, см\r\nК1;А, 1;12,5;20\r\n' > "$out/commas.csv"
+printf 'sep=;\r\nМарка;F, т;h0, см\r\nК1;12,5;20\r\n' > "$out/sep.csv"
+for table in commas sep; do
+    "$program" --import "$out/$table.csv" "$out/$table.zrk" 2> "$out/stderr" ||
+        fail "$table: $(cat "$out/stderr")"
+    "$program" --report --csv "$out/$table.zrk" > "$out/report.csv" || fail "$table: report"
+    grep -q '^1,К1,0,1,0,0,0,20,0,0,0,12.5,' "$out/report.csv" ||
+        fail "$table: $(sed -n 2p "$out/report.csv")"
+done
+# A number past a double's range has its own words.
+printf 'Марка;F, т\nК1;1e400\n' > "$out/range.csv"
+"$program" --import "$out/range.csv" "$out/range.zrk" 2> "$out/stderr" && fail "range: exit 0"
+grep -qF "строка 2, столбец B «F, т», значение «1e400»: число вне допустимого диапазона." \
+    "$out/stderr" || fail "range: $(cat "$out/stderr")"
+[ -e "$out/range.zrk" ] && fail "range: a job file was written"
+
+# An input column named as the note column is a wrong argument: status 2, the reason and the
+# usage, and no job file.
+for column in "F, т:F_t" "Марка:title"; do
+    name=${column%%:*}
+    "$program" --import "$out/commas.csv" --note-column "$name" "$out/noted.zrk" \
+        > "$out/stdout" 2> "$out/stderr"
+    [ $? -eq 2 ] || fail "--note-column $name: exit status not 2"
+    grep -qF -- "--note-column: «$name» — столбец исходных данных (${column#*:}), его нельзя взять в примечания" \
+        "$out/stderr" || fail "--note-column $name: $(head -1 "$out/stderr")"
+    grep -q -- '--import' "$out/stderr" || fail "--note-column $name: no usage"
+    [ -e "$out/noted.zrk" ] && fail "--note-column $name: a job file was written"
+done
+rm "$out/commas.csv" "$out/sep.csv" "$out/range.csv" "$out/commas.zrk" "$out/sep.zrk"
+
 for args in "--import $out/floor.csv" "--import" "--import $out/floor.csv --report $out/x.zrk"; do
     # shellcheck disable=SC2086
     "$program" $args > "$out/stdout" 2> "$out/stderr"

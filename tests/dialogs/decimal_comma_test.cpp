@@ -84,9 +84,13 @@ const std::vector<DialogCase>& Dialogs() {
     return dialogs;
 }
 
+constexpr const char* kAskForANumber = "Введите число, например 10.7";
+const std::string kDigits300(300, '4');
+
 struct TypedCase {
-    const char* typed;
+    std::string typed;
     std::optional<double> value;  // none: refused
+    const char* message = kAskForANumber;  // the refusal's, or a taken text's notice
 };
 
 const TypedCase kTyped[] = {
@@ -114,6 +118,11 @@ const TypedCase kTyped[] = {
     {"10,7 см", std::nullopt},
     {"", std::nullopt},
     {"abc", std::nullopt},
+    // Past a double's range, too long, and a word processor's minus, in their own words.
+    {"1e400", std::nullopt, "Число вне допустимого диапазона. Введите число, например 10.7"},
+    {"-1e-400", std::nullopt, "Число вне допустимого диапазона. Введите число, например 10.7"},
+    {kDigits300, std::nullopt, "Слишком длинное число. Введите число, например 10.7"},
+    {"\u221212,5", -12.5, "Знак минус «−» принят как «-»."},
 };
 
 // The texts typed into every field at once: a number is read into each; a refused text is
@@ -123,7 +132,7 @@ void CheckTyped(const DialogCase& d, const TypedCase& c) {
     dialog->show();
     std::vector<double> before;
     for (const NumberField& f : d.fields) before.push_back(f.value(*dialog));
-    for (const NumberField& f : d.fields) Type(dialog.get(), f.edit, c.typed);
+    for (const NumberField& f : d.fields) Type(dialog.get(), f.edit, c.typed.c_str());
     MessageCapture capture;
     if (!c.value) {
         for (std::size_t i = 0; i < d.fields.size(); ++i) {
@@ -133,7 +142,8 @@ void CheckTyped(const DialogCase& d, const TypedCase& c) {
             ASSERT_TRUE(dialog->isVisible());
             ASSERT_EQ(capture.messages.size(), 1u);
             EXPECT_EQ(capture.messages[0].caption, "Zarkelon");
-            EXPECT_EQ(capture.messages[0].text, "Введите число, например 10.7");
+            EXPECT_EQ(capture.messages[0].text, QString::fromUtf8(c.message));
+            EXPECT_EQ(capture.messages[0].icon, MessageIcon::Warning);
             QLineEdit* edit = Find<QLineEdit>(dialog.get(), f.edit);
             EXPECT_EQ(dialog->focusWidget(), edit);
             EXPECT_EQ(edit->selectedText(), edit->text());
@@ -143,7 +153,14 @@ void CheckTyped(const DialogCase& d, const TypedCase& c) {
         }
     }
     Click(dialog.get(), "ok");
-    EXPECT_TRUE(capture.messages.empty());
+    if (c.value && c.message != kAskForANumber) {
+        // Told once, however many fields held it.
+        ASSERT_EQ(capture.messages.size(), 1u);
+        EXPECT_EQ(capture.messages[0].text, QString::fromUtf8(c.message));
+        EXPECT_EQ(capture.messages[0].icon, MessageIcon::Information);
+    } else {
+        EXPECT_TRUE(capture.messages.empty());
+    }
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     for (const NumberField& f : d.fields)
         EXPECT_EQ(f.value(*dialog), c.value.value_or(1)) << f.edit;
@@ -177,7 +194,8 @@ TEST(DecimalCommaTest, EveryNumberFieldReadsTheSameTextsUnderCAndRussian) {
         russian = russian || std::string(locale) != "C";
         for (const DialogCase& d : Dialogs()) {
             for (const TypedCase& c : kTyped) {
-                SCOPED_TRACE(std::string(locale) + ", " + d.name + ", \"" + c.typed + "\"");
+                SCOPED_TRACE(std::string(locale) + ", " + d.name + ", \"" + c.typed.substr(0, 20) +
+                             "\"");
                 CheckTyped(d, c);
             }
         }

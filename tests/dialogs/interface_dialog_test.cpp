@@ -222,49 +222,68 @@ TEST(InterfaceDialogTest, CancelEscapeAndCloseBoxChangeNothing) {
     }
 }
 
-TEST(InterfaceDialogTest, TypingStopsAtFiftyCharacters) {
+// The limit is the job file's: 55 characters, as the import and the summary's cell take them.
+TEST(InterfaceDialogTest, TypingStopsAtTheJobFilesFiftyFiveCharacters) {
     CAppInterfaceDlg dialog;
     dialog.show();
     auto* edit = Find<QLineEdit>(&dialog, "editTitle");
-    edit->insert(QString(48, QChar(u'ж')));
+    edit->insert(QString(53, QChar(u'ж')));
     QTest::keyClicks(edit, QStringLiteral("K-12"));
-    EXPECT_EQ(edit->text(), QString(48, QChar(u'ж')) + QStringLiteral("K-"));
+    EXPECT_EQ(edit->text(), QString(53, QChar(u'ж')) + QStringLiteral("K-"));
     edit->selectAll();
     edit->insert(QString(70, QChar(u'ю')));  // a pasted text is cut at the limit
-    EXPECT_EQ(edit->text(), QString(50, QChar(u'ю')));
+    EXPECT_EQ(edit->text(), QString(55, QChar(u'ю')));
 }
 
-// A longer title can come only from a job file: it is shown whole and OK asks to shorten it.
-TEST(InterfaceDialogTest, ALongerTitleIsShownWholeAndMustBeShortenedOnOk) {
+// A title the import took (up to 55 characters) is edited as it is: nothing is cut and OK
+// takes it.
+TEST(InterfaceDialogTest, AnImportedTitleStaysEditableWithoutBeingCut) {
     MessageCapture capture;
     JobRecord job = SomeJob(false, 1);
-    job.title = std::string(54, 'A');
+    job.title = std::string(53, 'A');
     CAppInterfaceDlg dialog;
     LoadInterfaceFields(job, dialog);
     dialog.show();
     auto* edit = Find<QLineEdit>(&dialog, "editTitle");
-    EXPECT_EQ(edit->text().size(), 54);
-    QTest::keyClick(edit, Qt::Key_End);
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, QStringLiteral("BC"));  // no room to grow again
     EXPECT_EQ(edit->text().size(), 53);
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClicks(edit, QStringLiteral("BCD"));
+    EXPECT_EQ(edit->text(), QString(53, QLatin1Char('A')) + QStringLiteral("BC"));
+    Click(&dialog, "ok");
+    EXPECT_TRUE(capture.messages.empty());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    StoreInterfaceFields(dialog, job);
+    EXPECT_EQ(job.title, std::string(53, 'A') + "BC");
+}
+
+// A longer title can come only from a job file that fills its record's 56 bytes: it is shown
+// whole and OK asks to shorten it.
+TEST(InterfaceDialogTest, ALongerTitleIsShownWholeAndMustBeShortenedOnOk) {
+    MessageCapture capture;
+    JobRecord job = SomeJob(false, 1);
+    job.title = std::string(56, 'A');
+    CAppInterfaceDlg dialog;
+    LoadInterfaceFields(job, dialog);
+    dialog.show();
+    auto* edit = Find<QLineEdit>(&dialog, "editTitle");
+    EXPECT_EQ(edit->text().size(), 56);
 
     Click(&dialog, "ok");
     ASSERT_EQ(capture.messages.size(), 1u);
     EXPECT_EQ(capture.messages[0].caption, QStringLiteral("Интерфейс приложения"));
-    EXPECT_EQ(capture.messages[0].text, QStringLiteral("Введите не более 50 символов."));
+    EXPECT_EQ(capture.messages[0].text, QStringLiteral("Введите не более 55 символов."));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.focusWidget(), edit);
     EXPECT_EQ(edit->selectedText(), edit->text());
 
-    edit->setCursorPosition(50);
-    edit->del();
-    edit->del();
-    edit->del();
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QStringLiteral("BC"));  // no room to grow again
+    EXPECT_EQ(edit->text().size(), 55);
     Click(&dialog, "ok");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     StoreInterfaceFields(dialog, job);
-    EXPECT_EQ(job.title, std::string(50, 'A'));
+    EXPECT_EQ(job.title, std::string(55, 'A'));
 }
 
 TEST(InterfaceDialogTest, OnlyTitlesAJobFileCanHoldAreAccepted) {

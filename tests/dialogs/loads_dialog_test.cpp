@@ -105,6 +105,7 @@ TEST(LoadsDialogTest, OkStoresKilogramForceAndClearsResults) {
 struct RefusalCase {
     const char *f, *mz, *my;
     const char* focused;  // fields are read F, My, Mz
+    const char* message = "Введите число, например 10.7";
 };
 
 TEST(LoadsDialogTest, RefusedNumberKeepsTheDialogOpenOnThatField) {
@@ -113,6 +114,16 @@ TEST(LoadsDialogTest, RefusedNumberKeepsTheDialogOpenOnThatField) {
         {"1", "", "1", "editMz"},
         {"1", "x", "1,5,0", "editMy"},
         {"1", "-0", "0", "editMz"},
+        // Finite in tonnes and tonne-metres, but not in the record's kgf and kgf·cm.
+        {"1e306", "0", "0", "editF",
+         "Это число слишком велико: в кгс оно становится бесконечным. Введите число, например "
+         "10.7"},
+        {"1e305", "1e304", "0", "editMz",
+         "Это число слишком велико: в кгс·см оно становится бесконечным. Введите число, "
+         "например 10.7"},
+        {"0", "0", "-1e304", "editMy",
+         "Это число слишком велико: в кгс·см оно становится бесконечным. Введите число, "
+         "например 10.7"},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.focused);
@@ -128,7 +139,7 @@ TEST(LoadsDialogTest, RefusedNumberKeepsTheDialogOpenOnThatField) {
                        Click(dialog, "ok");
                        EXPECT_TRUE(dialog->isVisible());
                        ASSERT_EQ(capture.messages.size(), 1u);
-                       EXPECT_EQ(capture.messages[0].text, "Введите число, например 10.7");
+                       EXPECT_EQ(capture.messages[0].text, QString::fromUtf8(c.message));
                        QLineEdit* field = Find<QLineEdit>(dialog, c.focused);
                        EXPECT_EQ(dialog->focusWidget(), field);
                        EXPECT_EQ(field->selectedText(), field->text());

@@ -227,6 +227,9 @@ TEST_F(SummaryEditTest, AnEditInPlaceIsCalculatedAtOnceAndUndoneExactly) {
     EXPECT_EQ(chosen.count(), 0);
 }
 
+const std::string kDigits300Text(300, '7');
+const char* const kDigits300 = kDigits300Text.c_str();
+
 // A text the dialogs refuse is refused with their message and changes nothing.
 TEST_F(SummaryEditTest, ARefusedTextShowsTheDialogsRefusalAndChangesNothing) {
     const struct Case {
@@ -241,11 +244,25 @@ TEST_F(SummaryEditTest, ARefusedTextShowsTheDialogsRefusalAndChangesNothing) {
         {C::Section, "50", "Zarkelon", "Введите размеры сечения a × b, например 40 × 60"},
         {C::Section, "50 × 4o", "Zarkelon", "Введите размеры сечения a × b, например 40 × 60"},
         {C::Title, "К1 ☃", "Сводная таблица", "Символ «☃» (U+2603) нельзя сохранить"},
-        {C::Title, "К1 очень длинное название колонны, длиннее пятидесяти знаков",
-         "Сводная таблица", "Введите не более 50 символов."},
+        {C::Title, "К1 очень длинное название колонны, длиннее пятидесяти пяти знаков",
+         "Сводная таблица", "Введите не более 55 символов."},
+        // A load finite in tonnes but not in the record's kgf or kgf·cm.
+        {C::F, "1e306", "Zarkelon",
+         "Это число слишком велико: в кгс оно становится бесконечным. Введите число, например "
+         "10.7"},
+        {C::Mz, "1e304", "Zarkelon",
+         "Это число слишком велико: в кгс·см оно становится бесконечным. Введите число, "
+         "например 10.7"},
+        {C::My, "-1e304", "Zarkelon", "Это число слишком велико: в кгс·см"},
+        {C::h0, "1e400", "Zarkelon",
+         "Число вне допустимого диапазона. Введите число, например 10.7"},
+        {C::Rbt, "1e-400", "Zarkelon", "Число вне допустимого диапазона."},
+        {C::Section, "40 × 1e400", "Zarkelon",
+         "Число вне допустимого диапазона. Введите размеры сечения a × b, например 40 × 60"},
+        {C::Rsw, kDigits300, "Zarkelon", "Слишком длинное число. Введите число, например 10.7"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(std::string(c.typed).substr(0, 40));
         MessageCapture messages;
         TypeIntoCell(1, c.column, c.typed);
         ASSERT_EQ(messages.messages.size(), 1u);
@@ -255,6 +272,30 @@ TEST_F(SummaryEditTest, ARefusedTextShowsTheDialogsRefusalAndChangesNothing) {
         EXPECT_EQ(EntriesOf(list), original);
         EXPECT_EQ(Stack().count(), 0);
     }
+}
+
+// A title as long as a job file holds it is taken, as the import takes it; a minus written as
+// U+2212 is taken and told.
+TEST_F(SummaryEditTest, AFiftyFiveCharacterTitleAndAMinusSignAreTaken) {
+    MessageCapture messages;
+    std::string longest;
+    for (int k = 0; k < 53; ++k) longest += "ж";
+    longest += "-1";
+    TypeIntoCell(3, C::Title, longest.c_str());
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(list.At(3).title, longest);
+    TypeIntoCell(3, C::Title, (longest + "2").c_str());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text, QStringLiteral("Введите не более 55 символов."));
+    EXPECT_EQ(list.At(3).title, longest);
+
+    messages.messages.clear();
+    TypeIntoCell(3, C::Mz, "\u22121,5");
+    EXPECT_EQ(list.At(3).Mz, -150000);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].caption, QStringLiteral("Zarkelon"));
+    EXPECT_EQ(messages.messages[0].text, QStringLiteral("Знак минус «−» принят как «-»."));
+    EXPECT_EQ(messages.messages[0].icon, MessageIcon::Information);
 }
 
 // The position and the slab kind come from lists of the table's words. A new position clears

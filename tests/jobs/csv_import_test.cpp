@@ -346,11 +346,24 @@ TEST(CsvImportTest, AColumnTheUserNamesGivesTheNotesAndMustBeThere) {
         SCOPED_TRACE(named);
         EXPECT_EQ(ImportedNotes(table, named), (std::vector<std::string>{"свой; общий", ""}));
     }
-    // A name that is an input column's stays that input.
-    EXPECT_EQ(ImportedNotes(table, "title"), (std::vector<std::string>{"общий", ""}));
-
     JobList rows;
     rows.Append(NewJob());
+    // A name that is an input column's is refused: its cells are the jobs' inputs.
+    for (const auto& [named, input] : {std::pair{"title", "title"},
+                                       {"F, т", "F_t"},
+                                       {"Марка", "title"},
+                                       {" f_T ", "F_t"},
+                                       {"MZ (т·м)", "Mz_tm"}}) {
+        SCOPED_TRACE(named);
+        EXPECT_EQ(ParseJobTable(table, rows, {}, named),
+                  (CsvImportFault{0,
+                                  0,
+                                  {},
+                                  {},
+                                  std::string("«") + named + "» — столбец исходных данных (" +
+                                      input + "), его нельзя взять в примечания"}));
+    }
+
     EXPECT_EQ(ParseJobTable(table, rows, {}, "Сочетание"),
               (CsvImportFault{1,
                               0,
@@ -369,6 +382,10 @@ TEST(CsvImportTest, TheUsersOwnColumnsAreThoseTheImportPassesOver) {
     EXPECT_EQ(own("entry;title;Комментарий;F_t;usage_pct;Примечание; Ось \n1;К;;5;;;\n"),
               (std::vector<std::string>{"Комментарий", "Ось"}));
     EXPECT_EQ(own("title;F_t;verdict;note\n"), std::vector<std::string>{});
+    // The Russian names of the inputs and the results are no columns of the user's own, so the
+    // window never offers an input column as the note column.
+    EXPECT_EQ(own("Марка;Марка, тип;F, т;Mz (т*м);Вывод;Комментарий\n"),
+              (std::vector<std::string>{"Марка, тип", "Комментарий"}));
     // No header of an import, no columns to choose from: the import tells what is wrong.
     EXPECT_EQ(own("Комментарий;Ось\n"), std::vector<std::string>{});
     EXPECT_EQ(own(""), std::vector<std::string>{});
@@ -646,6 +663,47 @@ TEST(CsvImportTest, AFaultNamesTheRowTheColumnAndTheValueAndKeepsTheRows) {
     }
 }
 
+// Numbers past a double's range and too long have their own words, under every name of a
+// column, and a minus written as U+2212 is the minus.
+TEST(CsvImportTest, NumberFaultsHaveTheirOwnWordsAndTheMinusSignIsTaken) {
+    const std::string range = "число вне допустимого диапазона";
+    const std::string tooLong = "слишком длинное число";
+    const std::string digits300(300, '7');
+    const struct {
+        std::string column;
+        std::string cell;
+        std::string reason;
+    } refused[] = {
+        {"F_t", "1e400", range},
+        {"F_t", "1e-400", range},
+        {"a_cm", "-1,5e400", range},
+        {"\"F, т\"", "1e400", range},  // moved, and as it stands
+        {"\"F, т\"", "1e-400", range},
+        {"\"Mz, т*м\"", "\u22121e-400", range},
+        {"h0_cm", digits300, tooLong},
+        {"\"F, т\"", digits300 + ",5", tooLong},
+        {"h0_cm", "1 " + std::string(255, '0'), tooLong},
+        {"h0_cm", std::string(300, 'x'), "это не число"},
+        {"F_t", "1e306", "это число слишком велико: в кгс оно становится бесконечным"},
+        {"\"Mz, т*м\"", "1e304", "это число слишком велико: в кгс·см оно становится бесконечным"},
+        {"F_t", "+\u22121", "это не число"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.column + " " + c.cell.substr(0, 20));
+        JobList rows;
+        const std::string name =
+            c.column.front() == '"' ? c.column.substr(1, c.column.size() - 2) : c.column;
+        EXPECT_EQ(ParseJobTable("title;" + c.column + "\nК1;" + c.cell + "\n", rows),
+                  (CsvImportFault{2, 2, name, c.cell, c.reason}));
+    }
+    JobEntry minus = NewJob();
+    minus.F = -12500, minus.Mz = -50000, minus.a = -0.5, minus.h0 = 0.001;
+    EXPECT_EQ(Imported("F, т;Mz, т*м;a_cm;h0_cm\n\u221212,5;\u22120,5;\u22120,5;1e\u22123\n"),
+              std::vector<JobEntry>{minus});
+    EXPECT_EQ(Imported("F_t,Mz_tm,a_cm,h0_cm\n\u221212.5,\u22120.5,\u22120.5,1e\u22123\n"),
+              std::vector<JobEntry>{minus});
+}
+
 TEST(CsvImportTest, FaultsReadAsOneLine) {
     EXPECT_EQ(DescribeCsvFault({5, 12, "F_t", "12т", "это не число"}),
               "строка 5, столбец L «F_t», значение «12т»: это не число");
@@ -663,24 +721,139 @@ TEST(CsvImportTest, FaultsReadAsOneLine) {
     EXPECT_EQ(shown, "строка 2, столбец A, значение «" + cyrillic.substr(0, 80) + "…»: r");
 }
 
-TEST(CsvImportTest, SeparatorIsTheHeadersMostFrequent) {
-    const std::pair<const char*, char> cases[] = {
+// The separator each table is split by, read whole and from a source a few bytes at a time.
+TEST(CsvImportTest, SeparatorIsChosenFromTheHeaderAndTheRows) {
+    const std::string russianHeader = "Марка;Положение;a, см;b, см;h0, см;F, т;Mz, т*м\r\n";
+    const struct {
+        std::string text;
+        char separator;
+        std::string declared = {};  // the "sep=" line's
+    } cases[] = {
         {"title;a_cm;b_cm\n", ';'},
         {"title\ta_cm\tb_cm\n", '\t'},
         {"title,a_cm,b_cm\n", ','},
-        {"title\n", ','},
+        {"title\n", ','},                // nothing splits it
         {"\"a;b;c\",title,F_t\n", ','},  // separators inside quotes do not count
         {"\"a,b\";title\n", ';'},
-        {"a;b,c\n", ';'},  // a tie goes to ';'
+        {"a;b,c\n", ';'},  // a tie goes to ';', then to tab
         {"a\tb,c\n", '\t'},
-        {"a,b,c\nd;e;f;g;h\n", ','},  // the header decides
+        // A ';' table whose header names hold more commas than semicolons.
+        {"Марка, тип;F, т;h0, см\r\nК1;12;20\r\nК2;12,5;20\r\n", ';'},
+        {russianHeader + "К1;внутри плана;40;40;20;50;10\r\nК2;на ребре;40,5;40;20;12,5;0,5\r\n",
+         ';'},
+        {"Марка, тип\tF, т\nК1\t12,5\n", '\t'},
+        // Where ';' and ',' both give every row the header's columns, ';' wins.
+        {"a;b,c\n1;2,3\n", ';'},
+        // A row may leave its blank cells out at its end, but ',' gives it more columns.
+        {"title;a_cm;b_cm;F_t\nК1;40\nК2;40;40;12,5\n", ';'},
+        {"title,F, т\nК1;2,5\n", ','},  // ';' leaves the header whole
+        {"\"Марка, тип\",F_t\nК1,12\n", ','},
+        {"a,b,c\nd;e;f;g;h\n", ','},  // ';' leaves the header one column
+        // A quoted line break stays in its row, also in the rows counted.
+        {"title;F, т\n\"К1,\nось 2\";12,5\n\"К2\";1,5\n", ';'},
+        {"title,F_t,h0_cm\n\"К;1\n;\",1,2\nК2,3,4\n", ','},
+        // Blank lines are passed over.
+        {"Марка, тип;F, т\n\n\nК1;12,5\n", ';'},
+        // Every byte-order mark goes before the choice.
+        {"\xEF\xBB\xBFМарка, тип;F, т\r\nК1;12\r\n", ';'},
+        // A first line "sep=" names the separator, also against the counts.
+        {"sep=;\r\nМарка, тип;F, т\r\nК1;12,5\r\n", ';', ";"},
+        {"sep=,\ntitle,F_t\nК1,5\n", ',', ","},
+        {"SEP=;\ntitle,a_cm,b_cm\n", ';', ";"},
+        {"sep=\t\ntitle\tF_t\n", '\t', "\t"},
+        {"\xEF\xBB\xBFsep=;\rtitle;F_t\rК;1\r", ';', ";"},
+        {"sep=;", ';', ";"},
+        // A line that only begins so is the header.
+        {"sep=;x\na;b\n", ';'},
+        {"sep=\na,b\n", ','},
     };
-    for (const auto& [text, separator] : cases) {
-        SCOPED_TRACE(text);
-        CsvRowReader reader(text);
-        ASSERT_EQ(reader.Next(), CsvRowReader::Status::kRow);
-        EXPECT_EQ(reader.Separator(), separator);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.text));
+        for (const std::size_t piece : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
+            SCOPED_TRACE(piece);
+            std::size_t at = 0;
+            const auto source = [&](char* out, std::size_t capacity, std::size_t& got) {
+                got = std::min({piece, capacity, c.text.size() - at});
+                std::memcpy(out, c.text.data() + at, got);
+                at += got;
+                return true;
+            };
+            std::optional<CsvRowReader> reader;
+            if (piece == 0) {
+                reader.emplace(std::string_view(c.text));
+            } else {
+                reader.emplace(TableByteSource(source));
+            }
+            const CsvRowReader::Status status = reader->Next();
+            EXPECT_EQ(status,
+                      c.text == "sep=;" ? CsvRowReader::Status::kEnd : CsvRowReader::Status::kRow);
+            EXPECT_EQ(reader->Separator(), c.separator);
+            EXPECT_EQ(reader->DeclaredSeparator(), c.declared);
+            if (status == CsvRowReader::Status::kRow) {
+                EXPECT_EQ(reader->Row(), 1u);
+            }
+        }
     }
+    // A row that ';' splits into more columns than the header tips it to ',', but only
+    // among the first rows.
+    const std::string longer = "1;2;3,4\n";
+    std::string many = "a;b,c\n";
+    EXPECT_EQ(ChooseSeparator(many + longer, true), ',');
+    for (std::size_t k = 0; k < kSeparatorSampleRows; ++k) many += "1;2,3\n";
+    EXPECT_EQ(ChooseSeparator(many + longer, true), ';');
+    // A row cut by the end of what is at hand does not count, unless the table ends there.
+    EXPECT_EQ(ChooseSeparator("a;b,c\n1;2;3,4", false), ';');
+    EXPECT_EQ(ChooseSeparator("a;b,c\n1;2;3,4", true), ',');
+}
+
+// A table with the separators of the finding and of spreadsheets' "sep=" line imports as the
+// spreadsheet shows it, and one that no separator splits is told so.
+TEST(CsvImportTest, TheChosenSeparatorGivesTheJobsAndAHeaderThatDoesNotSplitIsRefused) {
+    JobEntry k1 = NewJob();
+    k1.title = "К1", k1.F = 12000, k1.h0 = 20;
+    JobEntry k2 = k1;
+    k2.title = "К2", k2.F = 12500;
+    const std::vector<JobEntry> both = {k1, k2};
+    // «Марка, тип» is a column of the user's own, which gives no title.
+    JobEntry untitled1 = k1, untitled2 = k2;
+    untitled1.title.clear(), untitled2.title.clear();
+    EXPECT_EQ(Imported("Марка, тип;F, т;h0, см\r\nК1;12;20\r\nК2;12,5;20\r\n"),
+              (std::vector<JobEntry>{untitled1, untitled2}));
+    EXPECT_EQ(Imported("Марка;Тип, серия;F, т;h0, см\r\nК1;А, 1;12;20\r\nК2;Б;12,5;20\r\n"), both);
+    EXPECT_EQ(Imported("sep=;\r\nМарка;F, т;h0, см\r\nК1;12;20\r\nК2;12,5;20\r\n"), both);
+    EXPECT_EQ(Imported("sep=,\r\ntitle,F_t,h0_cm\r\nК1,12,20\r\nК2,12.5,20\r\n"), both);
+
+    const std::string tried =
+        "заголовок не делится на столбцы ни знаком «;», ни табуляцией, "
+        "ни знаком «,»";
+    const struct {
+        std::string text;
+        CsvImportFault fault;
+    } refused[] = {
+        {"title|F_t\nК1|5\n", {1, 1, "", "title|F_t", tried}},
+        {"Марка F т\nК1 5\n", {1, 1, "", "Марка F т", tried}},
+        {"Примечание\nось 1\n", {1, 1, "", "Примечание", tried}},
+        // The row after "sep=" is the header, row 1, as the spreadsheet shows it.
+        {"sep=;\ntitle,F_t\nК1,5\n",
+         {1, 1, "", "title,F_t",
+          "заголовок не делится на столбцы знаком «;», который задает первая строка «sep=;»"}},
+        {"sep=;\ntitle;F_t\nК1;x\n", {2, 2, "F_t", "x", "это не число"}},
+        {"sep=|\ntitle|F_t\nК1|5\n",
+         {0, 0, "", "",
+          "первая строка «sep=|» задает разделитель «|», а столбцы таблицы разделяют только "
+          "знак «;», табуляция и знак «,»"}},
+        {"sep=;\r\n", {0, 0, "", "", "файл пуст"}},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(::testing::PrintToString(c.text));
+        JobList rows;
+        EXPECT_EQ(ParseJobTable(c.text, rows), c.fault);
+        EXPECT_EQ(rows.Size(), 0u);
+    }
+    // A single column that is an input is a table of one column.
+    JobEntry titled = NewJob();
+    titled.title = "К1";
+    EXPECT_EQ(Imported("title\nК1\n"), std::vector<JobEntry>{titled});
 }
 
 // The first row of `bytes` as the reader decodes it, its fields joined again.

@@ -236,6 +236,73 @@ TEST(NumberFormatTest, FieldNumberRule) {
     }
 }
 
+// Why a field's number gives no value, as the dialogs' messages and the import's reasons tell
+// it, and the minus sign a word processor writes, which is taken.
+TEST(NumberFormatTest, FieldNumberFaults) {
+    using F = NumberFault;
+    const std::string digits300(300, '7');
+    const struct {
+        std::string text;
+        std::optional<double> value;
+        NumberFault fault;
+        bool minusSign = false;
+    } cases[] = {
+        {"12,5", 12.5, F::kNone},
+        {"abc", std::nullopt, F::kNotANumber},
+        {"1e400", std::nullopt, F::kOutOfRange},
+        {"-1,5e400", std::nullopt, F::kOutOfRange},
+        {"1e-400", std::nullopt, F::kOutOfRange},  // not zero: it is no value a double has
+        {"2e-324", std::nullopt, F::kOutOfRange},
+        {"5e-324", 5e-324, F::kNone},
+        {"1.7976931348623157e308", 1.7976931348623157e308, F::kNone},
+        {"1.8e308", std::nullopt, F::kOutOfRange},
+        {"1e400x", std::nullopt, F::kNotANumber},
+        {digits300, std::nullopt, F::kTooLong},
+        {"-0," + digits300, std::nullopt, F::kTooLong},
+        {std::string(300, 'x'), std::nullopt, F::kNotANumber},
+        {std::string(256, '7'), 7.777777777777778e255, F::kNone},
+        {"\u221212,5", -12.5, F::kNone, true},
+        {" \u22120,25 ", -0.25, F::kNone, true},
+        {"1e\u22123", 0.001, F::kNone, true},
+        {"\u2212\u22121", std::nullopt, F::kNotANumber, true},
+        {"+\u22121", std::nullopt, F::kNotANumber, true},
+        {"\u22120", std::nullopt, F::kNotANumber, true},  // as "-0"
+        {"\u2013"
+         "1",
+         std::nullopt, F::kNotANumber},  // an en dash is no minus
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        const FieldNumber reading = ReadFieldNumber(c.text);
+        EXPECT_EQ(reading.value, c.value);
+        EXPECT_EQ(reading.fault, c.fault);
+        EXPECT_EQ(reading.minusSign, c.minusSign);
+        EXPECT_EQ(ParseFieldNumber(c.text), c.value);
+    }
+    // A load's value in tonnes must be a finite number of kgf, a moment's in tonne-metres one
+    // of kgf·cm: the record's unit decides, not the typed one.
+    const struct {
+        const char* text;
+        Quantity quantity;
+        std::optional<double> value;
+    } units[] = {
+        {"1e305", Quantity::Force, 1e305},         {"1e306", Quantity::Force, std::nullopt},
+        {"-1e306", Quantity::Force, std::nullopt}, {"1e303", Quantity::Moment, 1e303},
+        {"1e304", Quantity::Moment, std::nullopt}, {"1e306", Quantity::Length, 1e306},
+        {"1e308", Quantity::Stress, 1e308},
+    };
+    for (const auto& u : units) {
+        SCOPED_TRACE(u.text);
+        const FieldNumber reading = ReadFieldNumber(u.text, u.quantity);
+        EXPECT_EQ(reading.value, u.value);
+        EXPECT_EQ(reading.fault, u.value ? F::kNone : F::kInfiniteInUnit);
+    }
+    EXPECT_EQ(NumberFaultWords(F::kInfiniteInUnit, UnitOf(Quantity::Moment).recordLabel),
+              "это число слишком велико: в кгс·см оно становится бесконечным");
+    EXPECT_EQ(NumberFaultWords(F::kOutOfRange), "число вне допустимого диапазона");
+    EXPECT_EQ(NumberFaultWords(F::kTooLong), "слишком длинное число");
+}
+
 TEST(LineBufferTest, CutsAtOneHundredFiftyCharactersNotBytes) {
     LineBuffer line;
     const std::string cyrillic = "Ж";  // two bytes in UTF-8, one character
