@@ -134,7 +134,7 @@ std::string FileNamePart(std::string_view text) {
     std::string out;
     for (const char c : text) {
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                           (c >= '0' && c <= '9') || c == '.' || c == '_';
+                           (c >= '0' && c <= '9') || c == '.' || c == '_' || c == '-';
         out += plain ? c : '_';
     }
     return out.empty() ? std::string("host") : out;

@@ -63,15 +63,15 @@ ProcStat ReadProcStat(long pid) {
 }  // namespace
 
 const ProcessIdentity& ThisProcess() {
-    static const ProcessIdentity self = [] {
-        ProcessIdentity who;
-        who.user = LoginName();
-        who.host = HostName();
-        who.pid = static_cast<long>(::getpid());
-        who.bootId = BootId();
-        who.startTicks = ReadProcStat(who.pid).startTicks;
-        return who;
-    }();
+    // Looked up again in a child the process forks, which is another process.
+    static ProcessIdentity self;
+    if (self.pid != static_cast<long>(::getpid())) {
+        self.user = LoginName();
+        self.host = HostName();
+        self.pid = static_cast<long>(::getpid());
+        self.bootId = BootId();
+        self.startTicks = ReadProcStat(self.pid).startTicks;
+    }
     return self;
 }
 

@@ -19,7 +19,7 @@ struct ProcessIdentity {
     friend bool operator==(const ProcessIdentity&, const ProcessIdentity&) = default;
 };
 
-// This process, looked up once.
+// This process, looked up once (and again in a child it forks).
 const ProcessIdentity& ThisProcess();
 
 enum class ProcessState {
