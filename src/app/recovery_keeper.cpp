@@ -59,13 +59,13 @@ void TellCannotRestore(const RecoveryOffer& offer, const std::string& key, const
 
 // What a copy holds, in the question's words.
 QString CopyText(const RecoveryRecord& record) {
-    QString text = record.file.empty()
-                       ? QStringLiteral("новый список без имени (заданий: %1)").arg(record.entries)
-                       : QStringLiteral("список «%1» (заданий: %2%3)")
-                             .arg(QString::fromStdString(record.file))
-                             .arg(record.entries)
-                             .arg(record.modified ? QStringLiteral(", изменен после сохранения")
-                                                  : QString());
+    QString text =
+        record.file.empty()
+            ? QStringLiteral("новый список без имени (заданий: %1)").arg(record.entries)
+            : QStringLiteral("список «%1» (заданий: %2%3)")
+                  .arg(QString::fromStdString(record.file))
+                  .arg(record.entries)
+                  .arg(record.modified ? QStringLiteral(", изменен после сохранения") : QString());
     if (record.jobUnsaved) text += QStringLiteral("; текущее задание не добавлено в список");
     return text;
 }
@@ -90,9 +90,9 @@ bool RestoreHere(const RecoveryOffer& offer, const std::string& key, RecoveryRec
     CZarkelon1Doc::RestoredWork work;
     work.list = std::move(list);
     work.job = record.job;
-    work.path = record.file.empty() ? QString()
-                                    : QFileInfo(QString::fromStdString(record.file))
-                                          .absoluteFilePath();
+    work.path = record.file.empty()
+                    ? QString()
+                    : QFileInfo(QString::fromStdString(record.file)).absoluteFilePath();
     work.modified = record.modified;
     work.jobUnsaved = record.jobUnsaved;
     work.readOnly = record.readOnly;
@@ -125,7 +125,9 @@ void StartWindowFor(const RecoveryOffer& offer, const std::string& key) {
 RecoveryKeeper::RecoveryKeeper(CZarkelon1Doc& doc, CZarkelon1View& view, ListHistory& history,
                                ListTitle& title, std::string folder,
                                std::chrono::milliseconds period)
-    : doc_(doc), view_(view), folder_(std::move(folder)),
+    : doc_(doc),
+      view_(view),
+      folder_(std::move(folder)),
       key_(RecoveryKey(ThisProcess(), NextSerial())) {
     clock_.start();
     deferred_.setSingleShot(true);
@@ -291,10 +293,10 @@ void OfferLeftCopies(const RecoveryOffer& offer) {
             case Reply::Yes: {
                 // This window takes the copy while it holds nothing of its own: no list
                 // changed, no file or the copy's own.
-                const bool here =
-                    !offer.doc.IsModified() && !offer.doc.IsJobUnsaved() &&
-                    (offer.doc.GetPathName().isEmpty() ||
-                     SameFileName(offer.doc.GetPathName(), QString::fromStdString(copy.record.file)));
+                const bool here = !offer.doc.IsModified() && !offer.doc.IsJobUnsaved() &&
+                                  (offer.doc.GetPathName().isEmpty() ||
+                                   SameFileName(offer.doc.GetPathName(),
+                                                QString::fromStdString(copy.record.file)));
                 if (here) {
                     RestoreHere(offer, copy.key, std::move(copy.record), when);
                 } else {

@@ -40,9 +40,8 @@ public:
 
     // `folder` is where the copies go (RecoveryFolder()); empty where there is none, and no
     // copy is kept.
-    RecoveryKeeper(CZarkelon1Doc& doc, CZarkelon1View& view, ListHistory& history,
-                   ListTitle& title, std::string folder,
-                   std::chrono::milliseconds period = kPeriod);
+    RecoveryKeeper(CZarkelon1Doc& doc, CZarkelon1View& view, ListHistory& history, ListTitle& title,
+                   std::string folder, std::chrono::milliseconds period = kPeriod);
     ~RecoveryKeeper() override;
     RecoveryKeeper(const RecoveryKeeper&) = delete;
     RecoveryKeeper& operator=(const RecoveryKeeper&) = delete;

@@ -59,12 +59,11 @@ bool CZarkelon1App::InitInstance(const QString& file) {
     FollowHistory();
     recovery_ = std::make_unique<RecoveryKeeper>(*doc_, *view_, history_, title_,
                                                  RecoveryKeeper::RecoveryFolder());
-    QObject::connect(recovery_.get(), &RecoveryKeeper::failed, frame_.get(),
-                     [this](const QString& reason) {
-                         frame_->statusBar()->showMessage(
-                             QStringLiteral("Копия для восстановления после сбоя не сохранена. ") +
-                             reason);
-                     });
+    QObject::connect(
+        recovery_.get(), &RecoveryKeeper::failed, frame_.get(), [this](const QString& reason) {
+            frame_->statusBar()->showMessage(
+                QStringLiteral("Копия для восстановления после сбоя не сохранена. ") + reason);
+        });
     doc_->OnNewDocument();
     if (!file.isEmpty() && !doc_->OpenDocumentFile(file)) return false;
     frame_->show();

@@ -46,8 +46,9 @@ QString LockOwnerText(const LockOwner& owner) {
                        .arg(QString::fromStdString(owner.process.user),
                             QString::fromStdString(owner.process.host));
     if (owner.since > 0) {
-        text += QStringLiteral(" с ") + QDateTime::fromSecsSinceEpoch(owner.since)
-                                           .toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+        text +=
+            QStringLiteral(" с ") +
+            QDateTime::fromSecsSinceEpoch(owner.since).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
     }
     return text + QStringLiteral(" (процесс %1)").arg(owner.process.pid);
 }
@@ -302,8 +303,7 @@ bool CZarkelon1Doc::DoSave(const QString& path) {
 
 bool CZarkelon1Doc::ConfirmWritingOver(const QString& path, bool& done) {
     done = false;
-    if (!guard_.Tracks(path) || guard_.Compare() != OpenFileGuard::DiskState::kChanged)
-        return true;
+    if (!guard_.Tracks(path) || guard_.Compare() != OpenFileGuard::DiskState::kChanged) return true;
     const QString text =
         QStringLiteral(
             "Файл работ «%1» изменен на диске после того, как был прочитан или сохранен в этом "

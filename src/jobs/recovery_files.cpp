@@ -68,8 +68,8 @@ std::optional<std::string> Unescaped(std::string_view text) {
             out += '\n';
         } else if (text[k] == 'x' && k + 2 < text.size()) {
             unsigned value = 0;
-            const auto [end, error] = std::from_chars(text.data() + k + 1, text.data() + k + 3,
-                                                      value, 16);
+            const auto [end, error] =
+                std::from_chars(text.data() + k + 1, text.data() + k + 3, value, 16);
             if (error != std::errc() || end != text.data() + k + 3) return std::nullopt;
             out += static_cast<char>(value);
             k += 2;

@@ -19,16 +19,16 @@ namespace zarkelon {
 
 // The rest of a window's state besides its list.
 struct RecoveryRecord {
-    ProcessIdentity owner;  // the window's process: a copy of a running one is no leftover
-    std::time_t saved = 0;  // when this copy was written, in seconds since 1970
-    std::string file;       // the list's job file, UTF-8; empty for a list without a name
-    bool modified = false;     // the list differs from its file
-    bool readOnly = false;     // opened read-only beside another window: Save is Save As
-    bool jobUnsaved = false;   // the job on the page holds typed work not in the list
-    bool resultsValid = false;  // the job had been calculated since its last change
-    std::size_t loadedEntry = 0;  // the entry the job stands for, from 1; 0 for none
-    std::size_t entries = 0;      // the entries of the copy's list, to check it by
-    JobInputs job;                // the job's inputs and title
+    ProcessIdentity owner;          // the window's process: a copy of a running one is no leftover
+    std::time_t saved = 0;          // when this copy was written, in seconds since 1970
+    std::string file;               // the list's job file, UTF-8; empty for a list without a name
+    bool modified = false;          // the list differs from its file
+    bool readOnly = false;          // opened read-only beside another window: Save is Save As
+    bool jobUnsaved = false;        // the job on the page holds typed work not in the list
+    bool resultsValid = false;      // the job had been calculated since its last change
+    std::size_t loadedEntry = 0;    // the entry the job stands for, from 1; 0 for none
+    std::size_t entries = 0;        // the entries of the copy's list, to check it by
+    JobInputs job;                  // the job's inputs and title
     std::optional<FileStamp> disk;  // the file as the window read or saved it last
 };
 

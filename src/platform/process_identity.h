@@ -10,10 +10,10 @@ namespace zarkelon {
 // A process as a lock or a recovery file names it. bootId and startTicks are empty or 0 where
 // the system does not tell them; such a record is judged by its process number alone.
 struct ProcessIdentity {
-    std::string user;             // the login name
-    std::string host;             // the host name
-    long pid = 0;                 // the process number
-    std::string bootId;           // the system's boot id: another one means a restart since
+    std::string user;              // the login name
+    std::string host;              // the host name
+    long pid = 0;                  // the process number
+    std::string bootId;            // the system's boot id: another one means a restart since
     std::uint64_t startTicks = 0;  // when the process started, in clock ticks after the boot
 
     friend bool operator==(const ProcessIdentity&, const ProcessIdentity&) = default;

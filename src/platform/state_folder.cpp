@@ -16,8 +16,8 @@ std::optional<std::string> UserStateFolder(const std::string& program) {
     std::string home;
     if (const char* env = std::getenv("HOME"); env && *env == '/') {
         home = env;
-    } else if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir &&
-                                                            *entry->pw_dir == '/') {
+    } else if (const passwd* entry = ::getpwuid(::getuid());
+               entry && entry->pw_dir && *entry->pw_dir == '/') {
         home = entry->pw_dir;
     } else {
         return std::nullopt;

@@ -143,7 +143,8 @@ int AskChoice(QWidget* parent, const QString& caption, const QString& text,
         added.push_back(button);
     }
     if (defaultIndex >= 0 && defaultIndex < buttons.size())
-        box.setDefaultButton(static_cast<QPushButton*>(added[static_cast<std::size_t>(defaultIndex)]));
+        box.setDefaultButton(
+            static_cast<QPushButton*>(added[static_cast<std::size_t>(defaultIndex)]));
     if (escapeIndex >= 0 && escapeIndex < buttons.size())
         box.setEscapeButton(added[static_cast<std::size_t>(escapeIndex)]);
     box.exec();

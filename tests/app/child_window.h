@@ -94,8 +94,8 @@ private:
     void Read() {
         pending_ += process_.readAllStandardOutput();
         for (qsizetype end; (end = pending_.indexOf('\n')) >= 0;) {
-            lines << QString::fromUtf8(pending_.left(end)).replace(QStringLiteral("\\n"),
-                                                                   QStringLiteral("\n"));
+            lines << QString::fromUtf8(pending_.left(end))
+                         .replace(QStringLiteral("\\n"), QStringLiteral("\n"));
             pending_.remove(0, end + 1);
         }
     }

@@ -53,7 +53,8 @@ void Press(QWidget* modal, const QString& text) {
             return;
         }
     }
-    ADD_FAILURE() << "no button " << text.toStdString() << " in " << MessageText(modal).toStdString();
+    ADD_FAILURE() << "no button " << text.toStdString() << " in "
+                  << MessageText(modal).toStdString();
 }
 
 std::string ReadAll(const std::string& path) {
@@ -98,8 +99,8 @@ protected:
     std::unique_ptr<CZarkelon1App> Start(std::vector<testing::ModalStep> steps,
                                          const QString& path = QString()) {
         auto app = NewApp();
-        EXPECT_TRUE(testing::DriveModals([&] { EXPECT_TRUE(app->InitInstance(path)); },
-                                         std::move(steps)));
+        EXPECT_TRUE(
+            testing::DriveModals([&] { EXPECT_TRUE(app->InitInstance(path)); }, std::move(steps)));
         return app;
     }
 
@@ -131,9 +132,7 @@ protected:
     bool MakeFoldersFor() const { return QDir().mkpath(QString::fromStdString(folder)); }
 
     // The lock beside the file as it reads now.
-    LockOwner LockOf() const {
-        return ParseLockText(ReadAll(LockFileFor(file.toStdString())));
-    }
+    LockOwner LockOf() const { return ParseLockText(ReadAll(LockFileFor(file.toStdString()))); }
 
     QTemporaryDir dir;
     QByteArray saved;
@@ -270,7 +269,8 @@ TEST_F(RecoveryTest, EachAnswerToTheOfferDoesWhatItSays) {
 // set aside, so that the next start does not offer it again.
 TEST_F(RecoveryTest, ACopyThatCannotBeReadIsToldAndSetAside) {
     LeaveCopy("bad-record", 1);
-    ASSERT_TRUE(QFile::resize(QString::fromStdString(RecoveryRecordPath(folder, "bad-record")), 10));
+    ASSERT_TRUE(
+        QFile::resize(QString::fromStdString(RecoveryRecordPath(folder, "bad-record")), 10));
     LeaveCopy("bad-list", 2);
     {
         QFile list(QString::fromStdString(RecoveryListPath(folder, "bad-list")));
@@ -292,7 +292,8 @@ TEST_F(RecoveryTest, ACopyThatCannotBeReadIsToldAndSetAside) {
     EXPECT_TRUE(told[0].startsWith(QStringLiteral("Не удается восстановить работу")));
     EXPECT_TRUE(told[0].contains(QString::fromStdString(RecoveryRecordPath(folder, "bad-record"))))
         << told[0].toStdString();
-    EXPECT_TRUE(told[1].contains(QStringLiteral("не является файлом работ"))) << told[1].toStdString();
+    EXPECT_TRUE(told[1].contains(QStringLiteral("не является файлом работ")))
+        << told[1].toStdString();
     EXPECT_TRUE(told[1].contains(QString::fromStdString(folder)));
     EXPECT_TRUE(Keys().empty());
     EXPECT_TRUE(QFile::exists(QString::fromStdString(RecoveryListPath(folder, "bad-list")) +
@@ -313,7 +314,8 @@ TEST_F(RecoveryTest, EachWindowKeepsItsOwnCopyWhileItHasUnsavedWork) {
         app->List().Append(entry);
         app->Doc().SetModifiedFlag();
     }
-    ASSERT_TRUE(WaitUntil([&] { return first->Recovery().HasCopy() && second->Recovery().HasCopy(); }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return first->Recovery().HasCopy() && second->Recovery().HasCopy(); }));
     for (auto* app : {first.get(), second.get()}) {
         JobList copy;
         ASSERT_EQ(ReadJobFile(RecoveryListPath(folder, app->Recovery().Key()), copy), std::nullopt);
@@ -355,8 +357,7 @@ TEST_F(RecoveryTest, AMillionJobListIsNotCopiedAtEveryStep) {
     // The last step comes into a copy all the same.
     const auto holdsLast = [&] {
         JobList copy;
-        return ReadJobFile(RecoveryListPath(folder, app->Recovery().Key()), copy) ==
-                   std::nullopt &&
+        return ReadJobFile(RecoveryListPath(folder, app->Recovery().Key()), copy) == std::nullopt &&
                copy.Size() == 1000000 && copy.At(0).F == 1000 * kSteps;
     };
     ASSERT_TRUE(WaitUntil(holdsLast, std::chrono::seconds(60)));

@@ -59,7 +59,8 @@ void Press(QWidget* modal, const QString& text) {
             return;
         }
     }
-    ADD_FAILURE() << "no button " << text.toStdString() << " in " << MessageText(modal).toStdString();
+    ADD_FAILURE() << "no button " << text.toStdString() << " in "
+                  << MessageText(modal).toStdString();
 }
 
 std::string ReadAll(const std::string& path) {
@@ -130,18 +131,16 @@ protected:
     // Loads entry 1 into the job ("Список", "Вперед"), sets one field in the input dialog
     // `command`, and puts the job back in the entry's place ("Заменить").
     void EditFirstEntry(const char* command, const char* field, const char* value) {
-        testing::UseListControls(app.Frame(), [](QWidget* controls) {
-            Click(controls, "forward");
-        });
+        testing::UseListControls(app.Frame(),
+                                 [](QWidget* controls) { Click(controls, "forward"); });
         ASSERT_EQ(app.View().LoadedEntry(), 1u);
         testing::DriveModal([&] { Action(command)->trigger(); },
                             [&](QWidget* d) {
                                 Type(d, field, value);
                                 Click(d, "ok");
                             });
-        testing::UseListControls(app.Frame(), [](QWidget* controls) {
-            Click(controls, "replace");
-        });
+        testing::UseListControls(app.Frame(),
+                                 [](QWidget* controls) { Click(controls, "replace"); });
     }
 
     // Nothing comes up while the window goes on for a moment: the disk is quiet to it.
@@ -162,18 +161,20 @@ TEST_F(TwoPlacesTest, ASecondWindowIsToldWhoHasTheFileAndOpensItReadOnly) {
     const auto other = StartProgram();
     const QString pid = QString::number(other->Pid());
     const ProcessIdentity& self = ThisProcess();
-    ASSERT_TRUE(OpenFromTheMenu(file, {[&](QWidget* modal) {
-        const QString text = MessageText(modal);
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Файл работ «floor.zrk» уже открыт "
-                                                   "пользователем %1 на компьютере %2 с ")
-                                        .arg(QString::fromStdString(self.user),
-                                             QString::fromStdString(self.host))))
-            << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("(процесс %1)").arg(pid))) << text.toStdString();
-        EXPECT_EQ(ButtonTexts(modal),
-                  (QStringList{"Открыть только для чтения", "Открыть все равно", "Отмена"}));
-        Press(modal, QStringLiteral("Открыть только для чтения"));
-    }}));
+    ASSERT_TRUE(OpenFromTheMenu(
+        file, {[&](QWidget* modal) {
+            const QString text = MessageText(modal);
+            EXPECT_TRUE(text.startsWith(
+                QStringLiteral("Файл работ «floor.zrk» уже открыт "
+                               "пользователем %1 на компьютере %2 с ")
+                    .arg(QString::fromStdString(self.user), QString::fromStdString(self.host))))
+                << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("(процесс %1)").arg(pid)))
+                << text.toStdString();
+            EXPECT_EQ(ButtonTexts(modal),
+                      (QStringList{"Открыть только для чтения", "Открыть все равно", "Отмена"}));
+            Press(modal, QStringLiteral("Открыть только для чтения"));
+        }}));
     EXPECT_EQ(app.List().Size(), 5u);
     EXPECT_TRUE(app.Doc().IsReadOnly());
     EXPECT_FALSE(app.Doc().HoldsLock());
@@ -217,7 +218,8 @@ TEST_F(TwoPlacesTest, CancelOpensNothingAndOpenAnywayLeavesTheOthersLock) {
     const QString mine = dir.filePath(QStringLiteral("mine.zrk"));
     ASSERT_TRUE(QFile::copy(file, mine));
     ASSERT_TRUE(OpenFromTheMenu(mine, {}));
-    ASSERT_TRUE(OpenFromTheMenu(file, {[](QWidget* modal) { Press(modal, QStringLiteral("Отмена")); }}));
+    ASSERT_TRUE(
+        OpenFromTheMenu(file, {[](QWidget* modal) { Press(modal, QStringLiteral("Отмена")); }}));
     EXPECT_EQ(app.Doc().GetPathName(), mine);
     EXPECT_TRUE(app.Doc().HoldsLock());
 
@@ -255,16 +257,15 @@ TEST_F(TwoPlacesTest, TwoWindowsSavingOneFileLoseNoEditUnasked) {
 
     // This window hears of it and is offered to read the file again: not now.
     bool offered = false;
-    ASSERT_TRUE(testing::DriveModals([&] { WaitUntil([&] { return offered; }, std::chrono::seconds(10)); },
-                                     {[&](QWidget* modal) {
-                                         offered = true;
-                                         EXPECT_EQ(MessageText(modal),
-                                                   QStringLiteral(
-                                                       "Файл работ «floor.zrk» изменен на диске "
-                                                       "другой программой или в другом окне. "
-                                                       "Прочитать его заново?"));
-                                         Press(modal, QStringLiteral("Нет"));
-                                     }}));
+    ASSERT_TRUE(testing::DriveModals(
+        [&] { WaitUntil([&] { return offered; }, std::chrono::seconds(10)); },
+        {[&](QWidget* modal) {
+            offered = true;
+            EXPECT_EQ(MessageText(modal), QStringLiteral("Файл работ «floor.zrk» изменен на диске "
+                                                         "другой программой или в другом окне. "
+                                                         "Прочитать его заново?"));
+            Press(modal, QStringLiteral("Нет"));
+        }}));
     // Its own edit, F = 77 in entry 1, and Save: the question; "Перечитать", after the list's own
     // question, gives the other's list.
     EditFirstEntry("actionLoads", "editF", "77");
@@ -274,8 +275,8 @@ TEST_F(TwoPlacesTest, TwoWindowsSavingOneFileLoseNoEditUnasked) {
              EXPECT_TRUE(MessageText(modal).startsWith(QStringLiteral(
                  "Файл работ «floor.zrk» изменен на диске после того, как был прочитан")))
                  << MessageText(modal).toStdString();
-             EXPECT_EQ(ButtonTexts(modal), (QStringList{"Перезаписать", "Сохранить как...",
-                                                        "Перечитать", "Отмена"}));
+             EXPECT_EQ(ButtonTexts(modal),
+                       (QStringList{"Перезаписать", "Сохранить как...", "Перечитать", "Отмена"}));
              Press(modal, QStringLiteral("Перечитать"));
          },
          [](QWidget* modal) {
@@ -321,9 +322,9 @@ TEST_F(TwoPlacesTest, AFileChangedByAnotherProgramIsNeverWrittenOverUnasked) {
     };
     struct Case {
         const char* answer;
-        double fileH0;    // entry 2's h0 in the file after the save
-        double entry1F;   // entry 1's F in the file after the save
-        bool savedAs;     // the list went to another file
+        double fileH0;   // entry 2's h0 in the file after the save
+        double entry1F;  // entry 1's F in the file after the save
+        bool savedAs;    // the list went to another file
     };
     const Case cases[] = {
         {"Перезаписать", example.At(1).h0, 77000, false},
@@ -336,8 +337,9 @@ TEST_F(TwoPlacesTest, AFileChangedByAnotherProgramIsNeverWrittenOverUnasked) {
         ASSERT_TRUE(OpenFromTheMenu(file, {}));
         EditFirstEntry("actionLoads", "editF", "77");
         rewrite(44);
-        ASSERT_TRUE(testing::DriveModals([] { QTest::qWait(1000); },
-                                         {[](QWidget* modal) { Press(modal, QStringLiteral("Нет")); }}));
+        ASSERT_TRUE(testing::DriveModals([] { QTest::qWait(1000); }, {[](QWidget* modal) {
+                                             Press(modal, QStringLiteral("Нет"));
+                                         }}));
         const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.zrk"));
         QFile::remove(elsewhere);
         files.answers.push_back(elsewhere);

@@ -15,6 +15,8 @@
 // It prints "ready" once the window is up, "modal TEXT" for each modal dialog that comes up
 // (line breaks as "\n"), "done COMMAND" when a command has returned, and "copy" whenever the
 // recovery copy was written.
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -29,7 +31,6 @@
 #include <deque>
 #include <functional>
 #include <iostream>
-#include <unistd.h>
 
 #include "app/main_frame.h"
 #include "app/recovery_keeper.h"

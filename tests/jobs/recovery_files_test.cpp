@@ -44,8 +44,8 @@ RecoveryRecord Awkward() {
     r.job.Rbt = 10.7;
     r.job.Rsw = std::numeric_limits<double>::quiet_NaN();
     r.job.title = "К1 \"=1+1\"\t\x01\x7F end\\";
-    r.disk = FileStamp{65024, 11010515, 764, 1799079111, 160803416, 1799079111, 162273599,
-                       17222415245269313692ull};
+    r.disk = FileStamp{65024,     11010515,   764,       1799079111,
+                       160803416, 1799079111, 162273599, 17222415245269313692ull};
     return r;
 }
 

@@ -208,7 +208,8 @@ TEST(FileLockTest, AFolderWithoutRoomForALockAndALongName) {
     EXPECT_TRUE(lockName.starts_with(".~lock.aaaa"));
     EXPECT_TRUE(lockName.ends_with("#"));
     // Another long name with the same start gets a lock of its own.
-    const std::string sibling = std::string(NAME_MAX - 4, 'a').replace(NAME_MAX - 5, 1, "b") + ".zrk";
+    const std::string sibling =
+        std::string(NAME_MAX - 4, 'a').replace(NAME_MAX - 5, 1, "b") + ".zrk";
     Write(folder.File(sibling), "list");
     EXPECT_EQ(FileLock::Take(folder.File(sibling)).outcome, FileLock::Outcome::kHeld);
 }
