@@ -28,9 +28,9 @@ class RecentFiles;
 // zooms the page to fit, "zoomText" tells the zoom, and "readOnlyText" ("Только чтение")
 // shows while the file is open read-only beside another window. Its size, place and docks and
 // the fit are kept between runs; closing it asks to save a modified list first, and a cancel
-// keeps the program running. Menu actions carry object names ("actionNew", "actionCalculate", …) for
-// tests and their command numbers as data (57600 New, 32772 Calculate, …; the recent files
-// 57616 onwards). "Список" and "Сводка" show their docks; Ctrl+Z and Ctrl+Y ("actionUndo",
+// keeps the program running. Menu actions carry object names ("actionNew", "actionCalculate",
+// …) for tests and their command numbers as data (57600 New, 32772 Calculate, …; the recent
+// files 57616 onwards). "Список" and "Сводка" show their docks; Ctrl+Z and Ctrl+Y ("actionUndo",
 // "actionRedo") undo and redo the list's edits anywhere in the window and its docks.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
