@@ -85,8 +85,8 @@ bool CZarkelon1Doc::ChooseHowToOpen(const QString& path, OpenChoice& choice) {
     const QString text =
         QStringLiteral(
             "Файл работ «%1» уже открыт %2.\n\nОткрыть его только для чтения? Тогда "
-            "«Сохранить» сохранит список в другой файл. Если открыть его все равно, изменения, "
-            "сохраненные в двух окнах, будут затирать друг друга.")
+            "«Сохранить» сохранит список в другой файл. Если открыть его все равно, это окно "
+            "спросит, прежде чем записать файл поверх изменений, сохраненных в другом.")
             .arg(QFileInfo(path).fileName(), LockOwnerText(attempt.owner));
     switch (AskChoice(DialogParent(), kCaption, text,
                       {QStringLiteral("Открыть только для чтения"),
@@ -95,8 +95,12 @@ bool CZarkelon1Doc::ChooseHowToOpen(const QString& path, OpenChoice& choice) {
         case 0:
             choice.readOnly = true;
             return true;
-        case 1:
+        case 1: {
+            // The lock names this window from now on: the one that opened the file last.
+            FileLock::Attempt taken = FileLock::Take(path.toStdString(), true);
+            if (taken.outcome == FileLock::Outcome::kHeld) choice.lock = std::move(taken.lock);
             return true;
+        }
         default:
             return false;
     }

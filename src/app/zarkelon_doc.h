@@ -36,8 +36,8 @@ class RecentFiles;
 //
 // While a file is open its lock stands beside it (OpenFileGuard, platform/file_lock.h): Open of
 // a file that another window or user has open names them and offers "Открыть только для
-// чтения" (Save is then Save As), "Открыть все равно" or "Отмена"; a lock left by a process
-// that is gone is taken over without a word, and a folder where no lock can be written (a
+// чтения" (Save is then Save As), "Открыть все равно" (the lock is then this window's) or
+// "Отмена"; a lock left by a process that is gone is taken over without a word, and a folder where no lock can be written (a
 // read-only medium) opens the file without one, also without a word: this window cannot save
 // there either. New, Open of another file and the document's end remove the lock.
 //

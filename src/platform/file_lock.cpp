@@ -37,8 +37,8 @@ constexpr int kTakeAttempts = 3;
 
 // The locks this process holds, so that a second window of it is told that the first has the
 // file, and a lock of this process number that none holds is known as left behind.
-std::set<std::string>& HeldHere() {
-    static std::set<std::string> held;
+std::multiset<std::string>& HeldHere() {
+    static std::multiset<std::string> held;
     return held;
 }
 
@@ -217,14 +217,19 @@ void FileLock::Release() {
     const int saved = errno;
     // Another process may have taken the lock over, believing this one gone: its lock stays.
     if (ReadSmallFile(path_, nullptr) == content_) ::unlink(path_.c_str());
-    HeldHere().erase(path_);
+    // One of its holders here: another window of this process may have taken it over.
+    if (const auto held = HeldHere().find(path_); held != HeldHere().end()) HeldHere().erase(held);
     path_.clear();
     errno = saved;
 }
 
-FileLock::Attempt FileLock::Take(const std::string& file) {
+FileLock::Attempt FileLock::Take(const std::string& file, bool evenIfBusy) {
     const std::string path = LockFileFor(file);
-    const std::string content = LockText(ThisProcess(), ::time(nullptr));
+    // The number makes each lock of this process one of its own, so that a lock taken over by
+    // another window of it is not this one's to remove.
+    static unsigned serial = 0;
+    const std::string content =
+        LockText(ThisProcess(), ::time(nullptr)) + "serial=" + std::to_string(++serial) + "\n";
     Attempt attempt;
     const auto unavailable = [&attempt](int error) {
         attempt.outcome = Outcome::kUnavailable;
@@ -251,7 +256,7 @@ FileLock::Attempt FileLock::Take(const std::string& file) {
         } else {
             left = StateOf(owner.process) == ProcessState::kGone;
         }
-        if (!left) {
+        if (!left && !evenIfBusy) {
             attempt.outcome = Outcome::kBusy;
             attempt.owner = owner;
             return attempt;

@@ -41,8 +41,11 @@ public:
     // the same way and read back, so that of two taking it over at once one is told it is
     // busy. A lock that is no lock of this program's and older than a few seconds counts as
     // left behind; a younger one is busy, its owner unknown. Another window of this process
-    // holding it is busy too.
-    static Attempt Take(const std::string& file);
+    // holding it is busy too. With `evenIfBusy` (the user chose to open the file all the same)
+    // a busy lock is replaced as well, so that the lock names the window that opened the file
+    // last, and a lock left on another host, which this one cannot tell from a live one, does
+    // not stand for good.
+    static Attempt Take(const std::string& file, bool evenIfBusy = false);
 
     FileLock(FileLock&& other) noexcept;
     FileLock& operator=(FileLock&& other) noexcept;

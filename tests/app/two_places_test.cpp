@@ -211,9 +211,10 @@ TEST_F(TwoPlacesTest, ASecondWindowIsToldWhoHasTheFileAndOpensItReadOnly) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(LockFileFor(file.toStdString()))));
 }
 
-// "Отмена" opens nothing; "Открыть все равно" opens the file for writing without a lock of its
-// own, so that the other window's lock stays when this one lets the file go.
-TEST_F(TwoPlacesTest, CancelOpensNothingAndOpenAnywayLeavesTheOthersLock) {
+// "Отмена" opens nothing; "Открыть все равно" opens the file for writing, and the lock names
+// this window from then on, so that a third is told of the window that opened it last; this
+// window's end removes it, the other's does not.
+TEST_F(TwoPlacesTest, CancelOpensNothingAndOpenAnywayTakesTheLockOver) {
     const auto other = StartProgram();
     const QString mine = dir.filePath(QStringLiteral("mine.zrk"));
     ASSERT_TRUE(QFile::copy(file, mine));
@@ -227,14 +228,16 @@ TEST_F(TwoPlacesTest, CancelOpensNothingAndOpenAnywayLeavesTheOthersLock) {
         file, {[](QWidget* modal) { Press(modal, QStringLiteral("Открыть все равно")); }}));
     EXPECT_EQ(app.Doc().GetPathName(), file);
     EXPECT_FALSE(app.Doc().IsReadOnly());
-    EXPECT_FALSE(app.Doc().HoldsLock());
+    EXPECT_TRUE(app.Doc().HoldsLock());
+    EXPECT_EQ(LockOf(file).process.pid, ThisProcess().pid);
     // The lock of the file left behind went with it.
     EXPECT_FALSE(QFile::exists(QString::fromStdString(LockFileFor(mine.toStdString()))));
     EditFirstEntry("actionLoads", "editF", "77");
     Action("actionSave")->trigger();
     EXPECT_EQ(ListOf(file).At(0).F, 77000);
     Action("actionNew")->trigger();
-    EXPECT_EQ(LockOf(file).process.pid, other->Pid());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(LockFileFor(file.toStdString()))));
+    EXPECT_TRUE(other->Running());
 }
 
 // Two windows on one file, each with an edit of its own, both saving: the second save is told

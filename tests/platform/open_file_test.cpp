@@ -70,8 +70,18 @@ TEST(FileLockTest, OneHolderAtATimeAndTheLockNamesIt) {
     }
     first.lock->Release();
     EXPECT_FALSE(fs::exists(folder.File(".~lock.floor.zrk#")));
-    EXPECT_EQ(FileLock::Take(folder.File("link.zrk")).outcome, FileLock::Outcome::kHeld);
-    // The lock went with the attempt that held it.
+    {
+        FileLock::Attempt again = FileLock::Take(folder.File("link.zrk"));
+        EXPECT_EQ(again.outcome, FileLock::Outcome::kHeld);
+        // Taken over by a window that opens the file all the same, the lock stays when the
+        // first one lets the file go, and goes with the second.
+        FileLock::Attempt anyway = FileLock::Take(file, true);
+        ASSERT_EQ(anyway.outcome, FileLock::Outcome::kHeld);
+        const std::string theirs = Content(anyway.lock->Path());
+        again.lock->Release();
+        EXPECT_EQ(Content(folder.File(".~lock.floor.zrk#")), theirs);
+        EXPECT_EQ(FileLock::Take(file).outcome, FileLock::Outcome::kBusy);
+    }
     EXPECT_FALSE(fs::exists(folder.File(".~lock.floor.zrk#")));
 }
 
