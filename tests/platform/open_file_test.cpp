@@ -141,6 +141,11 @@ TEST(FileLockTest, LeftLocksAreTakenOverAndLiveOnesAreBusy) {
     ProcessIdentity parent = self;
     parent.pid = static_cast<long>(::getppid());
     parent.startTicks = 0;
+    // The first process of the system runs as another user (root): signalled or not, it runs.
+    ProcessIdentity otherUser = self;
+    otherUser.user = "root";
+    otherUser.pid = 1;
+    otherUser.startTicks = 0;
     ProcessIdentity elsewhere = gone;
     elsewhere.host = self.host + "-other";
     const struct {
@@ -154,6 +159,7 @@ TEST(FileLockTest, LeftLocksAreTakenOverAndLiveOnesAreBusy) {
         {"host started again", text(rebooted), 0, FileLock::Outcome::kHeld},
         {"no lock, old", "garbage", 60, FileLock::Outcome::kHeld},
         {"running", text(parent), 0, FileLock::Outcome::kBusy},
+        {"another user's, running", text(otherUser), 0, FileLock::Outcome::kBusy},
         {"another host", text(elsewhere), 0, FileLock::Outcome::kBusy},
         {"no lock, just written", "", 0, FileLock::Outcome::kBusy},
     };
