@@ -44,6 +44,7 @@ void OpenFileGuard::Untrack() {
     lock_.reset();  // releases it
     stamp_.reset();
     kept_.reset();
+    seen_.reset();
     path_.clear();
 }
 
@@ -112,7 +113,10 @@ void OpenFileGuard::Look() {
     if (!look) return;
     if (stamp_ && SameLook(*look, *stamp_)) return;
     if (kept_ && SameLook(*look, *kept_)) return;
-    const std::optional<FileStamp> now = StampFile(Native(path_));
+    // The bytes are read once for each look of the file: other changes in its folder, while a
+    // change waits to be answered, do not read them again.
+    if (!seen_ || !SameLook(*look, *seen_)) seen_ = StampFile(Native(path_));
+    const std::optional<FileStamp> now = seen_;
     if (!now) return;
     if (stamp_ && SameContent(*now, *stamp_)) {
         // Touched, or saved again with the same bytes: the look is taken as the new one.

@@ -77,6 +77,7 @@ private:
     std::optional<FileLock> lock_;
     std::optional<FileStamp> stamp_;
     std::optional<FileStamp> kept_;  // the disk's stamp the user chose to keep the list over
+    std::optional<FileStamp> seen_;  // the disk as last looked at, with its checksum
     QFileSystemWatcher watcher_;
     QTimer settle_;
 };

@@ -351,9 +351,10 @@ void CZarkelon1Doc::OfferToReadAgain() {
     if (offering_ || path_.isEmpty()) return;
     // Not over a dialog, nor in the middle of a reading: asked once it is closed.
     if (QApplication::activeModalWidget()) {
-        QTimer::singleShot(kOfferAgainMilliseconds, this, [this] {
-            if (guard_.Compare() == OpenFileGuard::DiskState::kChanged) OfferToReadAgain();
-        });
+        if (!offerWaiting_) {
+            offerWaiting_ = true;
+            QTimer::singleShot(kOfferAgainMilliseconds, this, &CZarkelon1Doc::OfferWhenFree);
+        }
         return;
     }
     offering_ = true;
@@ -368,6 +369,16 @@ void CZarkelon1Doc::OfferToReadAgain() {
         guard_.KeepOverChange();
     }
     offering_ = false;
+}
+
+void CZarkelon1Doc::OfferWhenFree() {
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kOfferAgainMilliseconds, this, &CZarkelon1Doc::OfferWhenFree);
+        return;
+    }
+    offerWaiting_ = false;
+    // The dialog may have read or saved the file meanwhile.
+    if (guard_.Compare() == OpenFileGuard::DiskState::kChanged) OfferToReadAgain();
 }
 
 bool CZarkelon1Doc::Restore(RestoredWork work) {

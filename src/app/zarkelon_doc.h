@@ -37,9 +37,10 @@ class RecentFiles;
 // While a file is open its lock stands beside it (OpenFileGuard, platform/file_lock.h): Open of
 // a file that another window or user has open names them and offers "Открыть только для
 // чтения" (Save is then Save As), "Открыть все равно" (the lock is then this window's) or
-// "Отмена"; a lock left by a process that is gone is taken over without a word, and a folder where no lock can be written (a
-// read-only medium) opens the file without one, also without a word: this window cannot save
-// there either. New, Open of another file and the document's end remove the lock.
+// "Отмена"; a lock left by a process that is gone is taken over without a word, and a folder where
+// no lock can be written (a read-only medium) opens the file without one, also without a word: this
+// window cannot save there either. New, Open of another file and the document's end remove the
+// lock.
 //
 // What was read is stamped (OpenFileGuard): a save over the file when its bytes on disk are
 // other than those read or saved here asks first whether to write over them ("Перезаписать"),
@@ -187,6 +188,8 @@ private:
     // After a save into `path`: the guard knows the file as saved, and the lock follows it.
     void FileSaved(const QString& path);
     void OfferToReadAgain();
+    // The offer of a change told while a modal dialog was up, once it has closed.
+    void OfferWhenFree();
     bool DoSave(const QString& path);
     // Reads `path` into `read`; a file that cannot be read is reported and gives false. A
     // damaged notes block leaves its notice in `notice`, to be shown once the list is in place.
@@ -205,7 +208,8 @@ private:
     bool modified_ = false;
     bool jobUnsaved_ = false;
     bool readOnly_ = false;
-    bool offering_ = false;  // the question about a change on disk is up
+    bool offering_ = false;      // the question about a change on disk is up
+    bool offerWaiting_ = false;  // a change on disk waits for the modal dialogs to close
     OpenFileGuard guard_;
 };
 
