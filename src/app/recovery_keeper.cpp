@@ -95,7 +95,6 @@ bool RestoreHere(const RecoveryOffer& offer, const std::string& key, RecoveryRec
                     : QFileInfo(QString::fromStdString(record.file)).absoluteFilePath();
     work.modified = record.modified;
     work.jobUnsaved = record.jobUnsaved;
-    work.readOnly = record.readOnly;
     work.disk = record.disk;
     // "Отмена" at the question about a file open elsewhere keeps the copy for later.
     if (!offer.doc.Restore(std::move(work))) return false;
@@ -155,7 +154,6 @@ RecoveryKeeper::RecoveryKeeper(CZarkelon1Doc& doc, CZarkelon1View& view, ListHis
     });
     connect(&doc, &CZarkelon1Doc::contentReplaced, this, &RecoveryKeeper::ListChanged);
     connect(&doc, &CZarkelon1Doc::recentFilesChanged, this, &RecoveryKeeper::StateChanged);
-    connect(&doc, &CZarkelon1Doc::readOnlyChanged, this, &RecoveryKeeper::StateChanged);
     connect(&view, &CZarkelon1View::jobEdited, this, &RecoveryKeeper::StateChanged);
     connect(&view, &CZarkelon1View::jobChanged, this, &RecoveryKeeper::StateChanged);
     connect(&view, &CZarkelon1View::loadedEntryChanged, this, &RecoveryKeeper::StateChanged);
@@ -240,7 +238,6 @@ bool RecoveryKeeper::SaveNow() {
     record.saved = static_cast<std::time_t>(QDateTime::currentSecsSinceEpoch());
     record.file = doc_.GetPathName().toStdString();
     record.modified = doc_.IsModified();
-    record.readOnly = doc_.IsReadOnly();
     record.jobUnsaved = doc_.IsJobUnsaved();
     record.resultsValid = view_.Job().resultsValid;
     record.loadedEntry = view_.LoadedEntry();

@@ -389,7 +389,6 @@ bool CZarkelon1Doc::Restore(RestoredWork work) {
         } else if (!ChooseHowToOpen(work.path, choice)) {
             return false;
         }
-        choice.readOnly = choice.readOnly || work.readOnly;
     }
     DeleteContents();
     list_ = std::move(work.list);

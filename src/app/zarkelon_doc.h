@@ -122,15 +122,15 @@ public:
 
     // The work a crash left, brought back: the list, the job's inputs and title, and the
     // file's name, stamp and marks as they were. The file's lock is taken as Open takes it,
-    // with its question when another window has the file open; false, and nothing changed,
-    // when the user cancels it. The job stands for no entry; the caller tells the view which.
+    // with its question when another window has the file open (read-only is then the user's
+    // answer, whatever the lost window had); false, and nothing changed, when the user cancels
+    // it. The job stands for no entry; the caller tells the view which.
     struct RestoredWork {
         JobList list;
         JobInputs job;
         QString path;  // absolute; empty for a list without a name
         bool modified = false;
         bool jobUnsaved = false;
-        bool readOnly = false;
         std::optional<FileStamp> disk;
     };
     bool Restore(RestoredWork work);

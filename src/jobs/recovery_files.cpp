@@ -158,7 +158,6 @@ std::string RecoveryText(const RecoveryRecord& r) {
     line("saved", Number(static_cast<long long>(r.saved)));
     line("file", Escaped(r.file));
     line("modified", r.modified ? "1" : "0");
-    line("readOnly", r.readOnly ? "1" : "0");
     line("jobUnsaved", r.jobUnsaved ? "1" : "0");
     line("resultsValid", r.resultsValid ? "1" : "0");
     line("loadedEntry", Number(r.loadedEntry));
@@ -231,7 +230,6 @@ std::optional<std::string> ParseRecoveryText(const std::string& text, RecoveryRe
     r.saved = static_cast<std::time_t>(saved);
     take("file", textInto(r.file));
     take("modified", flag(r.modified));
-    take("readOnly", flag(r.readOnly));
     take("jobUnsaved", flag(r.jobUnsaved));
     take("resultsValid", flag(r.resultsValid));
     take("loadedEntry", number(r.loadedEntry));

@@ -23,7 +23,6 @@ struct RecoveryRecord {
     std::time_t saved = 0;          // when this copy was written, in seconds since 1970
     std::string file;               // the list's job file, UTF-8; empty for a list without a name
     bool modified = false;          // the list differs from its file
-    bool readOnly = false;          // opened read-only beside another window: Save is Save As
     bool jobUnsaved = false;        // the job on the page holds typed work not in the list
     bool resultsValid = false;      // the job had been calculated since its last change
     std::size_t loadedEntry = 0;    // the entry the job stands for, from 1; 0 for none

@@ -24,7 +24,6 @@ RecoveryRecord Awkward() {
     r.saved = 1799079122;
     r.file = "/home/ivanov/Этаж 3\\новый\nфайл.zrk";
     r.modified = true;
-    r.readOnly = true;
     r.jobUnsaved = true;
     r.resultsValid = true;
     r.loadedEntry = 3;
@@ -61,7 +60,7 @@ TEST(RecoveryRecordTest, ReadsBackToTheVeryValues) {
     EXPECT_EQ(back.owner, r.owner);
     EXPECT_EQ(back.saved, r.saved);
     EXPECT_EQ(back.file, r.file);
-    EXPECT_TRUE(back.modified && back.readOnly && back.jobUnsaved && back.resultsValid);
+    EXPECT_TRUE(back.modified && back.jobUnsaved && back.resultsValid);
     EXPECT_EQ(back.loadedEntry, 3u);
     EXPECT_EQ(back.entries, 5u);
     EXPECT_EQ(back.disk, r.disk);
