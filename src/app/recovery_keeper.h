@@ -53,6 +53,8 @@ public:
     const std::string& Folder() const { return folder_; }
     const std::string& Key() const { return key_; }
     bool HasCopy() const { return hasCopy_; }
+    // What the last copy took to write, which the next one waits twenty times over.
+    std::chrono::milliseconds LastCopyTook() const { return std::chrono::milliseconds(lastCost_); }
 
     // Writes the copy now when something is unsaved, or removes it when nothing is; true when
     // the copy is as the window is (or none is needed).

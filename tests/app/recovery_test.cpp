@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QSettings>
@@ -27,6 +28,7 @@
 #include "child_window.h"
 #include "jobs/job_file.h"
 #include "jobs/recovery_files.h"
+#include "limited_child.h"
 #include "modal_driver.h"
 #include "platform/file_lock.h"
 #include "platform/process_identity.h"
@@ -333,17 +335,27 @@ TEST_F(RecoveryTest, EachWindowKeepsItsOwnCopyWhileItHasUnsavedWork) {
 
 // A list of a million jobs, whose copy takes a good part of a second, is copied at a step only
 // once the time since the last copy is twenty times what that copy took: the steps made
-// meanwhile come into one later copy, which holds the last of them.
+// meanwhile come into one later copy, which holds the last of them. (A tenth of the list under
+// the sanitizers, which make each copy slower by as much.)
 TEST_F(RecoveryTest, AMillionJobListIsNotCopiedAtEveryStep) {
+#if defined(ZARKELON_TEST_ASAN)
+    constexpr int kJobs = 100000;
+#else
+    constexpr int kJobs = 1000000;
+#endif
     auto app = Start({});
     JobEntry entry;
     entry.title = "К1";
     entry.position = kPositionMiddle;
-    for (int k = 0; k < 1000000; ++k) app->List().Append(entry);
+    for (int k = 0; k < kJobs; ++k) app->List().Append(entry);
     app->Doc().SetModifiedFlag();
-    QSignalSpy copies(&app->Recovery(), &RecoveryKeeper::saved);
-    ASSERT_TRUE(WaitUntil([&] { return copies.count() >= 1; }));
+    RecoveryKeeper& keeper = app->Recovery();
+    QSignalSpy copies(&keeper, &RecoveryKeeper::saved);
+    ASSERT_TRUE(WaitUntil([&] { return copies.count() >= 1; }, std::chrono::seconds(60)));
+    const std::chrono::milliseconds took = keeper.LastCopyTook();
     copies.clear();
+    QElapsedTimer steps;
+    steps.start();
     constexpr int kSteps = 30;
     for (int k = 1; k <= kSteps; ++k) {
         JobEntry changed = entry;
@@ -351,16 +363,19 @@ TEST_F(RecoveryTest, AMillionJobListIsNotCopiedAtEveryStep) {
         app->History().Replace(QStringLiteral("Замена задания №1"), {{0, changed}});
         QTest::qWait(10);
     }
-    int withList = 0;
-    for (const QList<QVariant>& copy : copies) withList += copy.at(0).toBool() ? 1 : 0;
-    EXPECT_LE(withList, 2) << "copies of the list during " << kSteps << " steps";
-    // The last step comes into a copy all the same.
-    const auto holdsLast = [&] {
-        JobList copy;
-        return ReadJobFile(RecoveryListPath(folder, app->Recovery().Key()), copy) == std::nullopt &&
-               copy.Size() == 1000000 && copy.At(0).F == 1000 * kSteps;
-    };
-    ASSERT_TRUE(WaitUntil(holdsLast, std::chrono::seconds(60)));
+    const qint64 stepping = steps.elapsed();
+    ASSERT_LT(stepping, RecoveryKeeper::kCostRatio * took.count())
+        << "a copy of " << kJobs << " jobs took only " << took.count() << " ms";
+    EXPECT_EQ(copies.count(), 0) << "copies during " << kSteps << " steps";
+    // The last step comes into the next copy, of the list with the record.
+    ASSERT_TRUE(WaitUntil([&] { return copies.count() >= 1; },
+                          RecoveryKeeper::kCostRatio * took + std::chrono::seconds(30)));
+    EXPECT_TRUE(copies.at(0).at(0).toBool());
+    EXPECT_GE(steps.elapsed(), RecoveryKeeper::kCostRatio * took.count() * 9 / 10);
+    JobList copy;
+    ASSERT_EQ(ReadJobFile(RecoveryListPath(folder, keeper.Key()), copy), std::nullopt);
+    ASSERT_EQ(copy.Size(), std::size_t{kJobs});
+    EXPECT_EQ(copy.At(0).F, 1000 * kSteps);
 }
 
 }  // namespace
