@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -331,6 +332,30 @@ TEST_F(RecoveryTest, EachWindowKeepsItsOwnCopyWhileItHasUnsavedWork) {
     ASSERT_TRUE(first->Doc().OnFileSaveAs());
     ASSERT_TRUE(WaitUntil([&] { return !first->Recovery().HasCopy(); }));
     EXPECT_EQ(Keys(), std::vector<std::string>{second->Recovery().Key()});
+}
+
+// A copy that cannot be written (the state folder cannot be made) is told once in the status
+// bar, naming the folder and the cause, and again only after a copy was written since.
+TEST_F(RecoveryTest, ACopyThatCannotBeWrittenIsToldInTheStatusBar) {
+    QFile blocker(state);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto app = Start({});
+    QSignalSpy failures(&app->Recovery(), &RecoveryKeeper::failed);
+    app->List().Append(JobEntry{});
+    app->Doc().SetModifiedFlag();
+    ASSERT_TRUE(WaitUntil([&] { return failures.count() == 1; }));
+    const QString told = app->Frame().statusBar()->currentMessage();
+    EXPECT_TRUE(told.startsWith(QStringLiteral(
+        "Копия для восстановления после сбоя не сохранена. Не удается создать папку «")))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromStdString(folder))) << told.toStdString();
+    // The next change fails the same way, and is not told again.
+    app->List().Append(JobEntry{});
+    app->Doc().OnListEdited();
+    QTest::qWait(200);
+    EXPECT_EQ(failures.count(), 1);
+    EXPECT_FALSE(app->Recovery().HasCopy());
 }
 
 // A list of a million jobs, whose copy takes a good part of a second, is copied at a step only
