@@ -159,8 +159,17 @@ void CMainFrame::BuildStatusBar() {
     zoomText_ = new QLabel(this);
     zoomText_->setObjectName(QStringLiteral("zoomText"));
     zoomText_->setAccessibleName(QStringLiteral("Масштаб страницы"));
+    readOnlyText_ = new QLabel(QStringLiteral("Только чтение"), this);
+    readOnlyText_->setObjectName(QStringLiteral("readOnlyText"));
+    readOnlyText_->setAccessibleName(readOnlyText_->text());
+    readOnlyText_->setToolTip(QStringLiteral(
+        "Файл открыт только для чтения: он открыт и в другом окне. «Сохранить» сохраняет "
+        "список в другой файл."));
+    connect(&doc_, &CZarkelon1Doc::readOnlyChanged, readOnlyText_, &QLabel::setVisible);
+    statusBar()->addPermanentWidget(readOnlyText_);
     statusBar()->addPermanentWidget(zoomText_);
     statusBar()->addPermanentWidget(fitToWindow_);
+    readOnlyText_->setVisible(doc_.IsReadOnly());
     statusBar()->setSizeGripEnabled(true);
     connect(fitToWindow_, &QToolButton::toggled, view_, &CZarkelon1View::SetFitToWindow);
     connect(view_, &CZarkelon1View::zoomChanged, this, &CMainFrame::ShowZoom);

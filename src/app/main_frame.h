@@ -25,11 +25,12 @@ class RecentFiles;
 // The frame takes the view as its central widget and borrows the document, the recent files
 // and the settings of the current code's check. It can be resized down to kLeastWidth ×
 // kLeastHeight, the page scrolling in it; the status bar's "По размеру окна" ("fitToWindow")
-// zooms the page to fit, and "zoomText" tells the zoom. Its size, place and docks and the fit
-// are kept between runs; closing it asks to save a modified list first, and a cancel keeps the
-// program running. Menu actions carry object names ("actionNew", "actionCalculate", …) for
-// tests and their command numbers as data (57600 New, 32772 Calculate, …; the recent files
-// 57616 onwards). "Список" and "Сводка" show their docks; Ctrl+Z and Ctrl+Y ("actionUndo",
+// zooms the page to fit, "zoomText" tells the zoom, and "readOnlyText" ("Только чтение")
+// shows while the file is open read-only beside another window. Its size, place and docks and
+// the fit are kept between runs; closing it asks to save a modified list first, and a cancel
+// keeps the program running. Menu actions carry object names ("actionNew", "actionCalculate",
+// …) for tests and their command numbers as data (57600 New, 32772 Calculate, …; the recent
+// files 57616 onwards). "Список" and "Сводка" show their docks; Ctrl+Z and Ctrl+Y ("actionUndo",
 // "actionRedo") undo and redo the list's edits anywhere in the window and its docks.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -80,6 +81,7 @@ private:
     QList<QAction*> recentItems_;
     QToolButton* fitToWindow_ = nullptr;
     QLabel* zoomText_ = nullptr;
+    QLabel* readOnlyText_ = nullptr;  // "Только чтение" while the file is open read-only
 };
 
 }  // namespace zarkelon

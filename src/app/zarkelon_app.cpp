@@ -2,10 +2,12 @@
 #include "app/zarkelon_app.h"
 
 #include <QCoreApplication>
+#include <QStatusBar>
 #include <algorithm>
 #include <vector>
 
 #include "app/main_frame.h"
+#include "app/recovery_keeper.h"
 #include "app/zarkelon_doc.h"
 #include "pictures/picture_files.h"
 #include "pictures/picture_set.h"
@@ -55,6 +57,13 @@ bool CZarkelon1App::InitInstance(const QString& file) {
     // The input commands tell the view; the document keeps whether the job is unsaved.
     QObject::connect(view_, &CZarkelon1View::jobEdited, doc_.get(), &CZarkelon1Doc::OnJobEdited);
     FollowHistory();
+    recovery_ = std::make_unique<RecoveryKeeper>(*doc_, *view_, history_, title_,
+                                                 RecoveryKeeper::RecoveryFolder());
+    QObject::connect(
+        recovery_.get(), &RecoveryKeeper::failed, frame_.get(), [this](const QString& reason) {
+            frame_->statusBar()->showMessage(
+                QStringLiteral("Копия для восстановления после сбоя не сохранена. ") + reason);
+        });
     doc_->OnNewDocument();
     if (!file.isEmpty() && !doc_->OpenDocumentFile(file)) return false;
     frame_->show();
@@ -71,6 +80,17 @@ bool CZarkelon1App::InitInstance(const QString& file) {
                     QString::fromStdString(text));
     view_->SetPictures(pictures_->Pages());
     view_->Repaint();
+
+    // The work a crash left: handed over by the window that started this one, or offered.
+    const RecoveryOffer offer{*doc_, *view_, *recovery_, frame_.get()};
+    const QByteArray handed = qgetenv(kRestoreCopyVariable);
+    if (!handed.isEmpty()) {
+        // Not handed on to windows this one starts.
+        qunsetenv(kRestoreCopyVariable);
+        RestoreHandedCopy(offer, handed.toStdString());
+    } else {
+        OfferLeftCopies(offer);
+    }
     return true;
 }
 

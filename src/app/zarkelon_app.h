@@ -18,6 +18,7 @@ class CMainFrame;
 class CZarkelon1Doc;
 class CZarkelon1View;
 class PictureSet;
+class RecoveryKeeper;
 
 class CZarkelon1App {
 public:
@@ -29,8 +30,10 @@ public:
 
     // Start-up: makes the document, the main window and the view, opens `file` when it is not
     // empty (else starts a new document), shows the window, then reads the six pictures and
-    // reports, one message each, any that is not a bitmap or not a regular file. False when
-    // the named file cannot be read (reported): the program then ends.
+    // reports, one message each, any that is not a bitmap or not a regular file; then offers
+    // the work that windows gone without saving left (OfferLeftCopies), or restores the copy
+    // a window starting this one handed it. False when the named file cannot be read
+    // (reported): the program then ends.
     bool InitInstance(const QString& file);
 
     JobRecord& Job() { return job_; }
@@ -42,6 +45,8 @@ public:
     ListTitle& Title() { return title_; }
     // The undoable edits of the list, for the windows that edit it.
     ListHistory& History() { return history_; }
+    // The copy of the unsaved work kept for a crash.
+    RecoveryKeeper& Recovery() { return *recovery_; }
 
     static std::filesystem::path DefaultPictureFolder();
 
@@ -61,6 +66,9 @@ private:
     CZarkelon1View* view_ = nullptr;  // owned by the frame
     std::unique_ptr<CZarkelon1Doc> doc_;
     std::unique_ptr<CMainFrame> frame_;
+    // Before the document it follows goes: its end is the program's normal end, which removes
+    // the copy.
+    std::unique_ptr<RecoveryKeeper> recovery_;
 };
 
 }  // namespace zarkelon

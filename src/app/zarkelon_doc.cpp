@@ -1,13 +1,17 @@
 // The document's reset and its file commands.
 #include "app/zarkelon_doc.h"
 
+#include <QApplication>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QTimer>
 #include <new>
 
 #include "app/recent_files.h"
 #include "dialogs/note_column_dialog.h"
 #include "jobs/csv_import.h"
 #include "jobs/job_file.h"
+#include "platform/file_lock.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
 #include "widgets/read_progress_dialog.h"
@@ -34,10 +38,73 @@ QString NamingTheFile(const QString& path, const std::string& reason) {
     return QStringLiteral("Не удается открыть файл работ \"%1\".\n%2").arg(path, text);
 }
 
+// Who has a file open, as the lock beside it tells: "пользователь ivanov на компьютере ws12
+// с 01.05.2024 10:20".
+QString LockOwnerText(const LockOwner& owner) {
+    if (!owner.known) return QStringLiteral("неизвестно кем (замок не читается)");
+    QString text = QStringLiteral("пользователем %1 на компьютере %2")
+                       .arg(QString::fromStdString(owner.process.user),
+                            QString::fromStdString(owner.process.host));
+    if (owner.since > 0) {
+        text +=
+            QStringLiteral(" с ") +
+            QDateTime::fromSecsSinceEpoch(owner.since).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    }
+    return text + QStringLiteral(" (процесс %1)").arg(owner.process.pid);
+}
+
+// Of a change on disk that was told while a modal dialog was up: asked again this much later.
+constexpr int kOfferAgainMilliseconds = 1000;
+
 }  // namespace
 
 CZarkelon1Doc::CZarkelon1Doc(JobList& list, JobRecord& job, RecentFiles& recent, QObject* parent)
-    : QObject(parent), list_(list), job_(job), recent_(recent) {}
+    : QObject(parent), list_(list), job_(job), recent_(recent) {
+    connect(&guard_, &OpenFileGuard::changedOnDisk, this, &CZarkelon1Doc::OfferToReadAgain);
+}
+
+void CZarkelon1Doc::SetReadOnly(bool readOnly) {
+    if (readOnly == readOnly_) return;
+    readOnly_ = readOnly;
+    emit readOnlyChanged(readOnly);
+}
+
+bool CZarkelon1Doc::ChooseHowToOpen(const QString& path, OpenChoice& choice) {
+    FileLock::Attempt attempt = FileLock::Take(path.toStdString());
+    switch (attempt.outcome) {
+        case FileLock::Outcome::kHeld:
+            choice.lock = std::move(attempt.lock);
+            return true;
+        case FileLock::Outcome::kUnavailable:
+            // No lock can be written in that folder, nor can this window save there: nobody's
+            // work is at stake in opening it.
+            return true;
+        case FileLock::Outcome::kBusy:
+            break;
+    }
+    const QString text =
+        QStringLiteral(
+            "Файл работ «%1» уже открыт %2.\n\nОткрыть его только для чтения? Тогда "
+            "«Сохранить» сохранит список в другой файл. Если открыть его все равно, это окно "
+            "спросит, прежде чем записать файл поверх изменений, сохраненных в другом.")
+            .arg(QFileInfo(path).fileName(), LockOwnerText(attempt.owner));
+    switch (AskChoice(DialogParent(), kCaption, text,
+                      {QStringLiteral("Открыть только для чтения"),
+                       QStringLiteral("Открыть все равно"), QStringLiteral("Отмена")},
+                      0, 2, MessageIcon::Warning)) {
+        case 0:
+            choice.readOnly = true;
+            return true;
+        case 1: {
+            // The lock names this window from now on: the one that opened the file last.
+            FileLock::Attempt taken = FileLock::Take(path.toStdString(), true);
+            if (taken.outcome == FileLock::Outcome::kHeld) choice.lock = std::move(taken.lock);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
 
 void CZarkelon1Doc::SetModifiedFlag(bool modified) {
     if (modified == modified_) return;
@@ -54,6 +121,8 @@ bool CZarkelon1Doc::OnNewDocument() {
     DeleteContents();
     jobUnsaved_ = false;
     path_.clear();
+    guard_.Untrack();
+    SetReadOnly(false);
     SetModifiedFlag(false);
     emit contentReplaced();
     emit listChanged();
@@ -79,8 +148,18 @@ bool CZarkelon1Doc::OnFileOpen() {
 }
 
 bool CZarkelon1Doc::OpenDocumentFile(const QString& path) {
-    if (SameFile(path, path_)) return !modified_ || ReadCurrentFileAgain();
+    if (SameFile(path, path_)) {
+        // The file's new bytes on disk are read; with the list's changes, after the question.
+        if (modified_) return ReadCurrentFileAgain();
+        return guard_.Compare() != OpenFileGuard::DiskState::kChanged ||
+               ReadCurrentFileAgain(false);
+    }
     if (!SaveModified()) return false;
+    // The lock before the reading, so that a file open elsewhere is told before a long read;
+    // it goes again when the reading fails.
+    OpenChoice choice;
+    if (!ChooseHowToOpen(path, choice)) return false;
+    const std::optional<FileStamp> before = LookAtFile(path.toStdString());
     JobList read;
     std::string notice;
     if (!ReadList(path, read, notice)) return false;
@@ -88,6 +167,8 @@ bool CZarkelon1Doc::OpenDocumentFile(const QString& path) {
     jobUnsaved_ = false;
     list_ = std::move(read);
     path_ = QFileInfo(path).absoluteFilePath();
+    guard_.Track(path_, std::move(choice.lock), OpenFileGuard::StampAfterReading(path_, before));
+    SetReadOnly(choice.readOnly);
     SetModifiedFlag(false);
     recent_.Add(path_);
     emit recentFilesChanged();
@@ -173,16 +254,18 @@ bool CZarkelon1Doc::ImportCsvFile(const QString& path) {
 
 // Going back to the saved list is about the list only: the job on the page stays, so nothing
 // typed is lost beyond what the question names.
-bool CZarkelon1Doc::ReadCurrentFileAgain() {
+bool CZarkelon1Doc::ReadCurrentFileAgain(bool ask) {
     const QString text = QStringLiteral(
                              "Список работ изменен после сохранения. Прочитать файл "
                              "«%1» заново? Изменения в списке будут потеряны.")
                              .arg(QFileInfo(path_).fileName());
-    if (!AskYesNo(DialogParent(), kCaption, text, MessageIcon::Warning)) return false;
+    if (ask && !AskYesNo(DialogParent(), kCaption, text, MessageIcon::Warning)) return false;
+    const std::optional<FileStamp> before = LookAtFile(path_.toStdString());
     JobList read;
     std::string notice;
     if (!ReadList(path_, read, notice)) return false;
     list_ = std::move(read);
+    guard_.SetStamp(OpenFileGuard::StampAfterReading(path_, before));
     SetModifiedFlag(false);
     recent_.Add(path_);
     emit recentFilesChanged();
@@ -193,7 +276,7 @@ bool CZarkelon1Doc::ReadCurrentFileAgain() {
 }
 
 bool CZarkelon1Doc::OnFileSave() {
-    if (path_.isEmpty()) return OnFileSaveAs();
+    if (path_.isEmpty() || readOnly_) return OnFileSaveAs();
     return DoSave(path_);
 }
 
@@ -203,6 +286,7 @@ bool CZarkelon1Doc::OnFileSaveAs() {
 }
 
 bool CZarkelon1Doc::DoSave(const QString& path) {
+    if (bool done = false; !ConfirmWritingOver(path, done)) return done;
     // The list goes to a temporary file that replaces the target only when all of it is on the
     // disk, so a failed save leaves the old file as it was. (Qt's QSaveFile was tried and takes
     // a write cut short by a full disk for success.)
@@ -213,10 +297,117 @@ bool CZarkelon1Doc::DoSave(const QString& path) {
                     MessageIcon::Warning);
         return false;
     }
+    FileSaved(path);
     path_ = QFileInfo(path).absoluteFilePath();
     SetModifiedFlag(false);
     recent_.Add(path_);
     emit recentFilesChanged();
+    return true;
+}
+
+bool CZarkelon1Doc::ConfirmWritingOver(const QString& path, bool& done) {
+    done = false;
+    if (!guard_.Tracks(path) || guard_.Compare() != OpenFileGuard::DiskState::kChanged) return true;
+    const QString text =
+        QStringLiteral(
+            "Файл работ «%1» изменен на диске после того, как был прочитан или сохранен в этом "
+            "окне (другой программой или в другом окне).\n\nПерезаписать его этим списком? "
+            "Изменения в файле будут потеряны.")
+            .arg(QFileInfo(path).fileName());
+    switch (AskChoice(DialogParent(), kCaption, text,
+                      {QStringLiteral("Перезаписать"), QStringLiteral("Сохранить как..."),
+                       QStringLiteral("Перечитать"), QStringLiteral("Отмена")},
+                      1, 3, MessageIcon::Warning)) {
+        case 0:
+            return true;
+        case 1:
+            done = OnFileSaveAs();
+            return false;
+        case 2:
+            // The list's changes are lost by it: its own question asks about them first.
+            ReadCurrentFileAgain(modified_);
+            return false;
+        default:
+            return false;
+    }
+}
+
+void CZarkelon1Doc::FileSaved(const QString& path) {
+    const QString saved = QFileInfo(path).absoluteFilePath();
+    const std::optional<FileStamp> stamp = StampFile(saved.toStdString());
+    if (guard_.Tracks(saved)) {
+        guard_.SetStamp(stamp);
+        guard_.TakeLockIfFree();
+    } else {
+        // Another file now: its lock, if it is free; a file another window has open was
+        // chosen to be written over all the same, and stays without.
+        FileLock::Attempt attempt = FileLock::Take(saved.toStdString());
+        guard_.Track(saved, std::move(attempt.lock), stamp);
+    }
+    SetReadOnly(false);
+}
+
+void CZarkelon1Doc::OfferToReadAgain() {
+    if (offering_ || path_.isEmpty()) return;
+    // Not over a dialog, nor in the middle of a reading: asked once it is closed.
+    if (QApplication::activeModalWidget()) {
+        if (!offerWaiting_) {
+            offerWaiting_ = true;
+            QTimer::singleShot(kOfferAgainMilliseconds, this, &CZarkelon1Doc::OfferWhenFree);
+        }
+        return;
+    }
+    offering_ = true;
+    QString text = QStringLiteral(
+                       "Файл работ «%1» изменен на диске другой программой или в другом окне. "
+                       "Прочитать его заново?")
+                       .arg(QFileInfo(path_).fileName());
+    if (modified_) text += QStringLiteral(" Изменения в списке будут потеряны.");
+    if (AskYesNo(DialogParent(), kCaption, text, MessageIcon::Warning)) {
+        ReadCurrentFileAgain(false);
+    } else {
+        guard_.KeepOverChange();
+    }
+    offering_ = false;
+}
+
+void CZarkelon1Doc::OfferWhenFree() {
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kOfferAgainMilliseconds, this, &CZarkelon1Doc::OfferWhenFree);
+        return;
+    }
+    offerWaiting_ = false;
+    // The dialog may have read or saved the file meanwhile.
+    if (guard_.Compare() == OpenFileGuard::DiskState::kChanged) OfferToReadAgain();
+}
+
+bool CZarkelon1Doc::Restore(RestoredWork work) {
+    OpenChoice choice;
+    if (!work.path.isEmpty()) {
+        if (guard_.Tracks(work.path) && guard_.HoldsLock()) {
+            choice.lock = guard_.ReleaseLockOwnership();
+        } else if (!ChooseHowToOpen(work.path, choice)) {
+            return false;
+        }
+    }
+    DeleteContents();
+    list_ = std::move(work.list);
+    static_cast<JobInputs&>(job_) = std::move(work.job);
+    job_.resultsValid = false;
+    job_.positionFromPyramid = false;
+    jobUnsaved_ = work.jobUnsaved;
+    path_ = work.path;
+    if (path_.isEmpty()) {
+        guard_.Untrack();
+    } else {
+        guard_.Track(path_, std::move(choice.lock), work.disk);
+    }
+    SetReadOnly(choice.readOnly);
+    // The mark is told even when it stays, so that whoever shows it follows the new list.
+    modified_ = !work.modified;
+    SetModifiedFlag(work.modified);
+    emit contentReplaced();
+    emit listChanged();
     return true;
 }
 

@@ -5,9 +5,12 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
+#include "app/open_file_guard.h"
 #include "core/job_record.h"
 #include "jobs/job_list.h"
+#include "platform/file_stamp.h"
 
 namespace zarkelon {
 
@@ -30,6 +33,20 @@ class RecentFiles;
 //
 // Every change of the list's entries that passes through the document is told by listChanged,
 // so that a window showing the list can follow it.
+//
+// While a file is open its lock stands beside it (OpenFileGuard, platform/file_lock.h): Open of
+// a file that another window or user has open names them and offers "Открыть только для
+// чтения" (Save is then Save As), "Открыть все равно" (the lock is then this window's) or
+// "Отмена"; a lock left by a process that is gone is taken over without a word, and a folder where
+// no lock can be written (a read-only medium) opens the file without one, also without a word: this
+// window cannot save there either. New, Open of another file and the document's end remove the
+// lock.
+//
+// What was read is stamped (OpenFileGuard): a save over the file when its bytes on disk are
+// other than those read or saved here asks first whether to write over them ("Перезаписать"),
+// save elsewhere ("Сохранить как...") or read the file again ("Перечитать", which asks about
+// the list's changes first); and a change on disk while the file is open is offered to be
+// read again, once per change. The document's own saves are no change.
 class CZarkelon1Doc : public QObject {
     Q_OBJECT
 
@@ -95,6 +112,29 @@ public:
 
     bool IsJobUnsaved() const { return jobUnsaved_; }
 
+    // The file was opened read-only beside another window that has it: Save is Save As.
+    bool IsReadOnly() const { return readOnly_; }
+    // The file as it was last read or saved here; none while no file is open or what was read
+    // is not known (the file changed while it was read).
+    std::optional<FileStamp> DiskStamp() const { return guard_.Stamp(); }
+    // Whether the lock beside the open file is this window's.
+    bool HoldsLock() const { return guard_.HoldsLock(); }
+
+    // The work a crash left, brought back: the list, the job's inputs and title, and the
+    // file's name, stamp and marks as they were. The file's lock is taken as Open takes it,
+    // with its question when another window has the file open (read-only is then the user's
+    // answer, whatever the lost window had); false, and nothing changed, when the user cancels
+    // it. The job stands for no entry; the caller tells the view which.
+    struct RestoredWork {
+        JobList list;
+        JobInputs job;
+        QString path;  // absolute; empty for a list without a name
+        bool modified = false;
+        bool jobUnsaved = false;
+        std::optional<FileStamp> disk;
+    };
+    bool Restore(RestoredWork work);
+
     // Before another entry is loaded over an unsaved job: asks over `parent` whether to add
     // the job to the list, as New and Open do ("Да" adds it, which modifies the list). True
     // to go on (also when the job is not unsaved), false when the user cancelled.
@@ -129,14 +169,35 @@ signals:
     void listChanged();
     // An import appended `count` jobs (at least one) to the end of the list.
     void jobsImported(std::size_t count);
+    // The file is open read-only, or not any more.
+    void readOnlyChanged(bool readOnly);
 
 private:
+    // What the user chose about a file another window has open.
+    struct OpenChoice {
+        std::optional<FileLock> lock;
+        bool readOnly = false;
+    };
+    // Takes the lock of `path` before it is read, asking when another window has it; false
+    // when the user cancelled.
+    bool ChooseHowToOpen(const QString& path, OpenChoice& choice);
+    void SetReadOnly(bool readOnly);
+    // Before a save into `path`: true to write. A file changed on disk since it was read asks
+    // first, and its other answers are carried out here (Save As, reading it again).
+    bool ConfirmWritingOver(const QString& path, bool& done);
+    // After a save into `path`: the guard knows the file as saved, and the lock follows it.
+    void FileSaved(const QString& path);
+    void OfferToReadAgain();
+    // The offer of a change told while a modal dialog was up, once it has closed.
+    void OfferWhenFree();
     bool DoSave(const QString& path);
     // Reads `path` into `read`; a file that cannot be read is reported and gives false. A
     // damaged notes block leaves its notice in `notice`, to be shown once the list is in place.
     bool ReadList(const QString& path, JobList& read, std::string& notice);
     void ShowNotice(const std::string& notice);
-    bool ReadCurrentFileAgain();
+    // Reads the document's file again into the list; `ask`: after the question that names the
+    // list's changes lost.
+    bool ReadCurrentFileAgain(bool ask = true);
     QWidget* DialogParent() const { return dialogParent_; }
 
     JobList& list_;
@@ -146,6 +207,10 @@ private:
     QString path_;
     bool modified_ = false;
     bool jobUnsaved_ = false;
+    bool readOnly_ = false;
+    bool offering_ = false;      // the question about a change on disk is up
+    bool offerWaiting_ = false;  // a change on disk waits for the modal dialogs to close
+    OpenFileGuard guard_;
 };
 
 }  // namespace zarkelon

@@ -101,6 +101,24 @@ bool SaveTemporary::Publish(const std::string& target) {
     return true;
 }
 
+bool SaveTemporary::PublishNew(const std::string& target) {
+    if (name_.empty()) {
+        // The descriptor is needed for the link, so it is closed after it; a close that fails
+        // then takes the new name back.
+        const std::string proc = ProcName(fd_.Get());
+        if (::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) != 0)
+            return false;
+        if (fd_.Close()) return true;
+        const int saved = errno;
+        ::unlink(target.c_str());
+        errno = saved;
+        return false;
+    }
+    if (!fd_.Close()) return false;
+    // The temporary's own name goes when it does: the file stays under `target`.
+    return ::link(name_.c_str(), target.c_str()) == 0;
+}
+
 bool IsTemporaryName(std::string_view name) {
     if (name.size() != kTemporaryPrefix.size() + kTemporaryLetters) return false;
     if (name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix) return false;

@@ -47,6 +47,11 @@ public:
     // The descriptor is closed, and its close checked. False with errno set; the temporary is
     // then still discarded when it goes.
     bool Publish(const std::string& target);
+    // Puts the written temporary under `target` in the same folder only while no file has that
+    // name, as one step, so that of two processes doing so at once one is refused: false with
+    // errno EEXIST then, or with the cause of another failure (a file system without hard
+    // links refuses with EPERM). The descriptor is closed.
+    bool PublishNew(const std::string& target);
 
 private:
     SaveTemporary(UniqueFd fd, std::string folder, std::string name);

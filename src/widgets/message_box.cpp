@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <utility>
 
 namespace zarkelon {
@@ -122,6 +123,34 @@ SaveChoice AskToSave(QWidget* parent, const QString& caption, const QString& tex
 Reply AskYesNoCancel(QWidget* parent, const QString& caption, const QString& text,
                      MessageIcon icon) {
     return Ask(parent, kYesNoCancel, caption, text, icon);
+}
+
+int AskChoice(QWidget* parent, const QString& caption, const QString& text,
+              const QStringList& buttons, int defaultIndex, int escapeIndex, MessageIcon icon) {
+    if (activeCapture) {
+        activeCapture->questions.push_back(
+            {caption, text, icon, buttons, buttons.value(defaultIndex)});
+        if (activeCapture->choices.empty()) return escapeIndex;
+        const int choice = activeCapture->choices.front();
+        activeCapture->choices.pop_front();
+        return choice;
+    }
+    QMessageBox box(ToQt(icon), caption, text, QMessageBox::NoButton, parent);
+    std::vector<QAbstractButton*> added;
+    for (const QString& label : buttons) {
+        QPushButton* button = box.addButton(label, QMessageBox::ActionRole);
+        button->setAccessibleName(QString(label).remove(QLatin1Char('&')));
+        added.push_back(button);
+    }
+    if (defaultIndex >= 0 && defaultIndex < buttons.size())
+        box.setDefaultButton(
+            static_cast<QPushButton*>(added[static_cast<std::size_t>(defaultIndex)]));
+    if (escapeIndex >= 0 && escapeIndex < buttons.size())
+        box.setEscapeButton(added[static_cast<std::size_t>(escapeIndex)]);
+    box.exec();
+    for (std::size_t k = 0; k < added.size(); ++k)
+        if (box.clickedButton() == added[k]) return static_cast<int>(k);
+    return escapeIndex;
 }
 
 bool AskYesNo(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon) {

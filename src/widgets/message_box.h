@@ -42,6 +42,14 @@ Reply AskYesNoCancel(QWidget* parent, const QString& caption, const QString& tex
 bool AskYesNo(QWidget* parent, const QString& caption, const QString& text,
               MessageIcon icon = MessageIcon::Question);
 
+// Asks with buttons of the caller's own texts, from left to right; `defaultIndex` is the one
+// Enter presses, `escapeIndex` the one of Escape and the close box. The index of the button
+// pressed. For a choice of more than yes or no ("Открыть только для чтения", "Открыть все
+// равно", "Отмена").
+int AskChoice(QWidget* parent, const QString& caption, const QString& text,
+              const QStringList& buttons, int defaultIndex, int escapeIndex,
+              MessageIcon icon = MessageIcon::Question);
+
 struct ShownMessage {
     QString caption;
     QString text;
@@ -68,6 +76,9 @@ public:
     // Cancel.
     std::deque<Reply> replies;
     SaveChoice answer = SaveChoice::Cancel;
+    // The next answers of AskChoice, by the index of the button; when none is left, its Escape
+    // button.
+    std::deque<int> choices;
 };
 
 }  // namespace zarkelon

@@ -180,8 +180,9 @@ TEST_F(DocumentTest, InterruptedSaveKeepsTheOldFile) {
                   .arg(Path("kept.zrk")));
     EXPECT_EQ(Bytes(Path("kept.zrk")), old);
     EXPECT_TRUE(doc->IsModified());
+    // No leftovers: only the file and the lock that stands beside it while it is open.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{"kept.zrk"});  // no leftovers
+              (QStringList{".~lock.kept.zrk#", "kept.zrk"}));
 }
 
 TEST_F(DocumentTest, FailedSaveIsReportedAndKeepsTheMark) {

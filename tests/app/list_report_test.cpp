@@ -19,6 +19,7 @@
 #include "app/zarkelon_doc.h"
 #include "dialog_test_support.h"
 #include "dialogs/summary_window.h"
+#include "example_copy.h"
 #include "gfx/page_pdf.h"
 #include "gfx/report_printer.h"
 #include "modal_driver.h"
@@ -34,7 +35,7 @@ class ListReportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(app.InitInstance(QString()));
-        ASSERT_TRUE(app.Doc().OpenDocumentFile(QStringLiteral(ZARKELON_EXAMPLE_FILE)));
+        ASSERT_TRUE(app.Doc().OpenDocumentFile(testing::ExampleCopy(ZARKELON_EXAMPLE_FILE)));
         ASSERT_FALSE(app.List().Empty());
         ASSERT_FALSE(app.Doc().IsModified());
         ASSERT_TRUE(dir.isValid());

@@ -33,6 +33,7 @@
 #include "app/zarkelon_doc.h"
 #include "core/job_record.h"
 #include "dialog_test_support.h"
+#include "example_copy.h"
 #include "list_controls.h"
 #include "modal_driver.h"
 #include "paint_counter.h"
@@ -190,7 +191,7 @@ TEST_F(MainFrameTest, CalculateComputesCompleteInputsOnly) {
 TEST_F(MainFrameTest, PageHintsFollowTheCommands) {
     const auto hints = [this] { return HintLineIds(app.Job(), app.View().CurrentListContext()); };
     using H = PageLineId;
-    ASSERT_TRUE(app.Doc().OpenDocumentFile(QStringLiteral(ZARKELON_EXAMPLE_FILE)));
+    ASSERT_TRUE(app.Doc().OpenDocumentFile(testing::ExampleCopy(ZARKELON_EXAMPLE_FILE)));
     EXPECT_EQ(hints(), (std::vector<PageLineId>{H::MissingInputs, H::ListHint}));
     EXPECT_EQ(HintLines(app.Job(), app.View().CurrentListContext())[1].text,
               "В списке 5 заданий: «Список» → «Вперед».");
@@ -901,7 +902,7 @@ TEST(StartUpTest, JobFileOnTheCommandLine) {
         EXPECT_TRUE(messages.messages[0].text.contains(missing));
     }
     CZarkelon1App app;
-    ASSERT_TRUE(app.InitInstance(QStringLiteral(ZARKELON_EXAMPLE_FILE)));
+    ASSERT_TRUE(app.InitInstance(testing::ExampleCopy(ZARKELON_EXAMPLE_FILE)));
     EXPECT_EQ(app.List().Size(), 5u);
     EXPECT_TRUE(app.Frame().isVisible());
     EXPECT_EQ(app.Job().F, 0);  // the list is read; no job is loaded from it

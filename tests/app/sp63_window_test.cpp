@@ -27,6 +27,7 @@
 #include "app/zarkelon_app.h"
 #include "app/zarkelon_doc.h"
 #include "dialog_test_support.h"
+#include "example_copy.h"
 #include "gfx/page_pdf.h"
 #include "jobs/job_file.h"
 #include "list_controls.h"
@@ -43,7 +44,7 @@ class Sp63WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(app.InitInstance(QString()));
-        ASSERT_TRUE(app.Doc().OpenDocumentFile(QStringLiteral(ZARKELON_EXAMPLE_FILE)));
+        ASSERT_TRUE(app.Doc().OpenDocumentFile(testing::ExampleCopy(ZARKELON_EXAMPLE_FILE)));
     }
 
     QAction* Action(const char* name) {

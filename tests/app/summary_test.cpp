@@ -34,6 +34,7 @@
 #include "cli/batch_report.h"
 #include "dialog_test_support.h"
 #include "dialogs/summary_window.h"
+#include "example_copy.h"
 #include "jobs/job_file.h"
 #include "list_controls.h"
 #include "modal_driver.h"
@@ -55,7 +56,7 @@ class SummaryCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(app.InitInstance(QString()));
-        ASSERT_TRUE(app.Doc().OpenDocumentFile(QStringLiteral(ZARKELON_EXAMPLE_FILE)));
+        ASSERT_TRUE(app.Doc().OpenDocumentFile(testing::ExampleCopy(ZARKELON_EXAMPLE_FILE)));
     }
 
     QAction* Action(const char* name) {
@@ -152,7 +153,7 @@ TEST_F(SummaryCommandTest, FollowsTheListThroughEveryCommand) {
     EXPECT_EQ(Rows(window), 0);
 
     messages.replies = {Reply::Yes};  // read the file again, as the list has changed
-    ASSERT_TRUE(app.Doc().OpenDocumentFile(QStringLiteral(ZARKELON_EXAMPLE_FILE)));
+    ASSERT_TRUE(app.Doc().OpenDocumentFile(testing::ExampleCopy(ZARKELON_EXAMPLE_FILE)));
     EXPECT_EQ(Rows(window), 5);
     // New's question adds the edited job; the list's question after it is cancelled.
     app.Job() = testing::EdgeJob();
@@ -250,7 +251,7 @@ TEST_F(SummaryCommandTest, DoubleClickOverAnUnsavedJobAsksFirst) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.reply));
         ASSERT_TRUE(app.Doc().OnNewDocument());
-        ASSERT_TRUE(app.Doc().OpenDocumentFile(QStringLiteral(ZARKELON_EXAMPLE_FILE)));
+        ASSERT_TRUE(app.Doc().OpenDocumentFile(testing::ExampleCopy(ZARKELON_EXAMPLE_FILE)));
         app.Job() = testing::EdgeJob();
         app.Job().F = 12345;
         app.Doc().OnJobEdited();
