@@ -8,6 +8,7 @@
 
 #include "core/job_record.h"
 #include "jobs/job_list.h"
+#include "platform/input_guard.h"
 
 namespace zarkelon {
 
@@ -144,6 +145,8 @@ private:
     RecentFiles& recent_;
     QPointer<QWidget> dialogParent_;
     QString path_;
+    // No export or print of the program replaces the file the list was read from or saved to.
+    HeldInput openFile_{[this] { return path_.toStdString(); }, "открытый файл работ"};
     bool modified_ = false;
     bool jobUnsaved_ = false;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "jobs/job_file.h"
+#include "platform/posix_file.h"
 #include "platform/system_reason.h"
 #include "report/csv_report.h"
 #include "report/number_format.h"
@@ -228,6 +229,11 @@ bool WriteRecords(JobFileRecords& file, const BatchMaker& maker, Output& output)
 }
 
 }  // namespace
+
+std::optional<std::string> ReportOutputOverInput(int outputFd, const std::string& path) {
+    if (!SameFile(outputFd, path)) return std::nullopt;
+    return "не удается записать результаты в стандартный вывод: это сам файл работ «" + path + "»";
+}
 
 std::string GammaB1OverrideNotice(double commandLine, double file, const std::string& path) {
     return "zarkelon: γb1 = " + FormatFixed1(commandLine) + " из командной строки вместо " +

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "platform/file_write.h"
+#include "platform/input_guard.h"
 #include "report/csv_report.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
@@ -51,7 +51,7 @@ bool Export(QWidget* parent, const QString& suggested, const CsvRows& rows) {
             parent,
             QStringLiteral("Запись результатов в файл «%1»...").arg(QFileInfo(path).fileName()));
         const WorkProgress heard = progress.Callback();
-        reason = WriteWholeFile(path.toStdString(),
+        reason = WriteOutputFile(path.toStdString(),
                                 [&rows, &heard, &type](const FilePieceWriter& write) {
                                     return rows(write, heard, type.format);
                                 });
