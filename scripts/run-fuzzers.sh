@@ -35,7 +35,8 @@ for source in fuzz/*_fuzz.cpp; do
     if [ -d "$kept_inputs" ]; then set -- "$corpus" "$kept_inputs"; fi
     echo "-- $name"
     log=$build_dir/$name.log
-    if ! "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+    # No input may take much memory: a length a file claims is never allocated.
+    if ! "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=512 \
         -artifact_prefix="$build_dir/" "$@" > "$log" 2>&1; then
         tail -n 40 "$log"
         fail "fuzzer $name failed"

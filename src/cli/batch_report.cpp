@@ -34,7 +34,9 @@ struct Batch {
     // made whole), and its errno (0: the file was cut short). None: all was read.
     std::optional<std::size_t> failedAt;
     int error = 0;
+    bool changed = false;  // the notes were found changed since they were surveyed
     std::exception_ptr failure;  // what the making threw
+    std::vector<EntryNote> notes;  // the notes of the batch's entries, ascending
 };
 
 // Makes the report of a job file's records a batch at a time. Each share of a batch reads its
@@ -43,10 +45,11 @@ struct Batch {
 // part of one piece of the file, so that a read that fails takes the jobs of its piece alone.
 class BatchMaker {
 public:
-    // `notes` (ascending indices) outlive the maker.
+    // `notes` reads the file's notes in the order of their entries, a batch's at a time, so
+    // that no more of them is held than a batch's; null when the file has none. It outlives
+    // the maker, which reads through it in the order of the batches, one batch at a time.
     BatchMaker(const JobFileRecords& file, bool detailed, bool csv,
-               std::optional<double> sp63GammaB1, CsvFormat csvFormat,
-               const std::vector<EntryNote>& notes)
+               std::optional<double> sp63GammaB1, CsvFormat csvFormat, NotesReader* notes)
         : file_(file),
           detailed_(detailed),
           csv_(csv),
@@ -69,6 +72,16 @@ public:
         batch.count = count;
         batch.failedAt.reset();
         batch.error = 0;
+        batch.changed = false;
+        batch.notes.clear();
+        if (notes_ && !notes_->Take(first + count, batch.notes)) {
+            // The batch is not reported: its notes could not be read as the survey read them.
+            batch.failedAt = first;
+            batch.error = notes_->Error();
+            batch.changed = notes_->Failed() == NotesReader::Failure::kChanged;
+            batch.texts.clear();
+            return;
+        }
         // Shares of a few hundred jobs at least, which are worth a thread, and each within a
         // piece: a share size that divides the piece.
         const std::size_t smallest = csv_ ? 1024 : 256;
@@ -92,13 +105,14 @@ public:
             if (file_.ReadAt(first + from, n, records.data(), error)) {
                 text.reserve(n * TextPerJob());
                 JobEntry entry;  // its title's room serves every record of the share
+                const std::vector<EntryNote>& notes = batch.notes;
                 auto note = std::lower_bound(
-                    notes_.begin(), notes_.end(), first + from,
+                    notes.begin(), notes.end(), first + from,
                     [](const EntryNote& x, std::size_t index) { return x.index < index; });
                 for (std::size_t i = 0; i < n; ++i) {
                     ParseJobRecord(records.data() + i * kEntryBytes, entry);
                     entry.note.clear();
-                    if (note != notes_.end() && note->index == first + from + i)
+                    if (note != notes.end() && note->index == first + from + i)
                         entry.note = (note++)->text;
                     Append(text, entry, first + from + i + 1);
                 }
@@ -137,7 +151,7 @@ private:
 
     void Append(std::string& out, const JobEntry& entry, std::size_t number) const {
         if (csv_) {
-            AppendCsvRow(out, entry, number, sp63GammaB1_, csvFormat_, !notes_.empty());
+            AppendCsvRow(out, entry, number, sp63GammaB1_, csvFormat_, notes_ != nullptr);
         } else {
             AppendTextReport(out, CalculatedJob(entry, detailed_), number, sp63GammaB1_,
                              entry.note);
@@ -149,7 +163,7 @@ private:
     bool csv_;
     std::optional<double> sp63GammaB1_;
     CsvFormat csvFormat_;
-    const std::vector<EntryNote>& notes_;
+    NotesReader* notes_;
     std::size_t cores_;
 };
 
@@ -218,7 +232,13 @@ bool WriteRecords(JobFileRecords& file, const BatchMaker& maker, Output& output)
         if (!last && !first) meanwhile = std::thread(make);
         const bool ok = output.Write(ready);
         if (meanwhile.joinable()) meanwhile.join();
-        if (ready.failedAt) file.Failed(ready.error);
+        if (ready.failedAt) {
+            if (ready.changed) {
+                file.Changed();
+            } else {
+                file.Failed(ready.error);
+            }
+        }
         if (!ok) return false;
         if (last) return true;
         if (first) make();
@@ -249,28 +269,34 @@ int RunBatchReport(const std::string& path, bool detailed, bool csv, bool code,
         err << "zarkelon: " << *file.Refusal() << '\n';
         return 1;
     }
-    // The notes come after the records in the file, but the CSV's header must know of them.
-    JobFileExtras extras;
-    if (!file.ReadExtras(extras)) {
+    // The notes come after the records in the file, but the CSV's header must know of them:
+    // the bytes after the records are read through once first, keeping nothing of the notes,
+    // which are then read again beside the records, a batch's at a time.
+    JobFileTail tail;
+    if (!file.SurveyTail(tail)) {
         err << "zarkelon: " << *file.Refusal() << '\n';
         return 1;
     }
-    if (extras.damage)
-        err << "zarkelon: предупреждение: " << DamagedNotesNotice(path, *extras.damage) << '\n';
+    if (tail.damage)
+        err << "zarkelon: предупреждение: " << DamagedNotesNotice(path, *tail.damage) << '\n';
     // The code's check goes by the list's γb1, which the block after the records keeps.
     std::optional<double> sp63GammaB1;
     if (code) {
-        sp63GammaB1 = gammaB1.value_or(extras.title.gammaB1);
-        if (*sp63GammaB1 != extras.title.gammaB1)
-            err << GammaB1OverrideNotice(*sp63GammaB1, extras.title.gammaB1, path) << '\n';
+        sp63GammaB1 = gammaB1.value_or(tail.title.gammaB1);
+        if (*sp63GammaB1 != tail.title.gammaB1)
+            err << GammaB1OverrideNotice(*sp63GammaB1, tail.title.gammaB1, path) << '\n';
     }
+    std::optional<NotesReader> notes;
+    if (tail.anyNote) notes.emplace(tail, file.ReaderAt());
     Output output(out);
     std::string header;
-    if (csv) AppendCsvHeader(header, sp63GammaB1.has_value(), csvFormat, !extras.notes.empty());
+    if (csv) AppendCsvHeader(header, sp63GammaB1.has_value(), csvFormat, tail.anyNote);
     bool written = output.Write(header);
     if (written && file.Count() > 0)
-        written = WriteRecords(
-            file, BatchMaker(file, detailed, csv, sp63GammaB1, csvFormat, extras.notes), output);
+        written = WriteRecords(file,
+                               BatchMaker(file, detailed, csv, sp63GammaB1, csvFormat,
+                                          notes ? &*notes : nullptr),
+                               output);
     // What was read before a failed read is still reported. Of a read and a write that both
     // fail, the read came first: a failed write stops the reading.
     if (file.Refusal()) {
