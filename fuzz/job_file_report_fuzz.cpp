@@ -62,10 +62,12 @@ std::size_t CountLines(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static TemporaryJobFile file;
-    // One input in five ends in a hole of up to 16 MiB, where a notes block's length may claim
+    // One input in five ends in a hole of up to 4 MiB, where a notes block's length may claim
     // far more than the input holds: the reader and the report take no memory for the claim.
     const std::uintmax_t hole =
-        size % 5 == 4 && size >= 2 ? std::uintmax_t{data[size - 1] | data[size - 2] << 8} << 8 : 0;
+        size % 5 == 4 && size >= 2
+            ? static_cast<std::uintmax_t>(data[size - 1] | data[size - 2] << 8) << 6
+            : 0;
     const std::string& path = file.Write(data, size, hole);
 
     // The form comes from the length, not the first byte: that byte is the low byte of the

@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                        return true;
                                    });
         Require(written.size() == tail.size &&
-                std::memcmp(written.data(), tail.bytes, tail.size) == 0);
+                (tail.size == 0 || std::memcmp(written.data(), tail.bytes, tail.size) == 0));
     }
     return 0;
 }

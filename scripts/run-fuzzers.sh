@@ -20,6 +20,10 @@ for fuzzer in "$build_dir"/fuzz/*_fuzz; do
 done
 [ "$found" -eq 1 ] || fail "no fuzzer executable in $build_dir/fuzz"
 
+# Memory is bounded (-rss_limit_mb below, which also limits a single allocation): AddressSanitizer
+# then keeps less freed memory aside for finding uses after free than its 256 MB.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=32"
+
 listed=0
 for source in fuzz/*_fuzz.cpp; do
     [ -f "$source" ] || fail "no fuzzer sources in fuzz/"
