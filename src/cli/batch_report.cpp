@@ -37,6 +37,7 @@ struct Batch {
     bool changed = false;  // the notes were found changed since they were surveyed
     std::exception_ptr failure;  // what the making threw
     std::vector<EntryNote> notes;  // the notes of the batch's entries, ascending
+    CsvLosses losses;              // its rows whose notes lose characters to Windows-1251
 };
 
 // Makes the report of a job file's records a batch at a time. Each share of a batch reads its
@@ -74,6 +75,7 @@ public:
         batch.error = 0;
         batch.changed = false;
         batch.notes.clear();
+        batch.losses = {};
         if (notes_ && !notes_->Take(first + count, batch.notes)) {
             // The batch is not reported: its notes could not be read as the survey read them.
             batch.failedAt = first;
@@ -92,6 +94,7 @@ public:
         shares = (count + size - 1) / size;
         batch.texts.resize(shares);
         std::vector<std::optional<int>> failed(shares);
+        std::vector<CsvLosses> losses(shares);
         const WorkPiece share = [&](std::size_t k, PieceTicker&) {
             const std::size_t from = k * size;
             const std::size_t n = std::min(size, count - from);
@@ -114,7 +117,10 @@ public:
                     entry.note.clear();
                     if (note != notes.end() && note->index == first + from + i)
                         entry.note = (note++)->text;
-                    Append(text, entry, first + from + i + 1);
+                    const std::size_t number = first + from + i + 1;
+                    if (csv_ && LosesNoteCharacters(entry, csvFormat_, notes_ != nullptr))
+                        losses[k].Add(number);
+                    Append(text, entry, number);
                 }
             } else {
                 failed[k] = error;
@@ -138,6 +144,8 @@ public:
                 if (first + j * size >= *batch.failedAt) batch.texts[j].clear();
             break;
         }
+        for (std::size_t k = 0; k < shares; ++k)
+            if (!batch.failedAt || first + k * size < *batch.failedAt) batch.losses.Add(losses[k]);
     }
 
 private:
@@ -207,8 +215,10 @@ std::string WriteFailure(int error) {
 // before anything more is read, so that the first jobs come out at once; then batches of a
 // piece for each core, each made while the one before it is written, two of them all that is
 // ever held. A read that fails ends it after the jobs before its piece (the file then tells
-// why); a write that fails ends it at once. False when a write failed.
-bool WriteRecords(JobFileRecords& file, const BatchMaker& maker, Output& output) {
+// why); a write that fails ends it at once. False when a write failed. The rows written whose
+// notes lost characters to Windows-1251 go to `losses`.
+bool WriteRecords(JobFileRecords& file, const BatchMaker& maker, Output& output,
+                  CsvLosses& losses) {
     const std::size_t total = file.Count();
     Batch ready;   // made, to be written
     Batch making;  // being made meanwhile
@@ -231,6 +241,7 @@ bool WriteRecords(JobFileRecords& file, const BatchMaker& maker, Output& output)
         std::thread meanwhile;
         if (!last && !first) meanwhile = std::thread(make);
         const bool ok = output.Write(ready);
+        if (ok) losses.Add(ready.losses);
         if (meanwhile.joinable()) meanwhile.join();
         if (ready.failedAt) {
             if (ready.changed) {
@@ -292,11 +303,14 @@ int RunBatchReport(const std::string& path, bool detailed, bool csv, bool code,
     std::string header;
     if (csv) AppendCsvHeader(header, sp63GammaB1.has_value(), csvFormat, tail.anyNote);
     bool written = output.Write(header);
+    CsvLosses losses;
     if (written && file.Count() > 0)
         written = WriteRecords(file,
                                BatchMaker(file, detailed, csv, sp63GammaB1, csvFormat,
                                           notes ? &*notes : nullptr),
-                               output);
+                               output, losses);
+    // A '?' in place of a note's character is told, naming the entries.
+    if (losses.count > 0) err << "zarkelon: предупреждение: " << CsvLossesText(losses) << ".\n";
     // What was read before a failed read is still reported. Of a read and a write that both
     // fail, the read came first: a failed write stops the reading.
     if (file.Refusal()) {
