@@ -60,7 +60,32 @@ std::string ValidUtf8(std::string_view text) {
     return valid;
 }
 
+namespace {
+
+// `text` is a note as it stands: UTF-8 of no control character, no blank at either end, not
+// too long. Most notes read from a file are, and are taken without being made again.
+bool IsNoteAsItStands(std::string_view text) {
+    if (text.empty() || text.size() > kNoteBytes || IsBlank(text.front()) || IsBlank(text.back()))
+        return false;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            ++i;
+            continue;
+        }
+        if (c < 0x80) return false;  // a control character
+        const std::size_t length = CharacterLength(text.substr(i));
+        if (length == 0) return false;
+        if (c == 0xC2 && static_cast<unsigned char>(text[i + 1]) <= 0x9F) return false;  // C1
+        i += length;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::string MakeNote(std::string_view utf8) {
+    if (IsNoteAsItStands(utf8)) return std::string(utf8);
     // A text of another program's may hold bytes that are no UTF-8; every later step, the cut
     // at a whole character among them, counts on UTF-8.
     std::string checked;
