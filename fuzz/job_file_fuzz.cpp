@@ -82,8 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool lost = !kept.Empty() && !kept.bytes;
     if (lost) {
         Require(!notice.empty() && !kept.passedOver.empty());
-        Require(zarkelon::HoldsExtras(list) ? written.size() > records
-                                            : written.size() == records);
+        Require(zarkelon::HoldsExtras(list) ? written.size() > records : written.size() == records);
     } else if (records > 0) {
         Require(written.size() == size &&
                 std::memcmp(written.data() + records, data + records, size - records) == 0);

@@ -68,8 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(zarkelon::SurveyJobFileTail(tail.at, tail.Length(), read, count, found));
     Require(tail.read <= tail.Length());
     // A claim beyond what the entries' block can hold is refused on its header alone.
-    if (tail.size >= zarkelon::kNotesHeaderBytes &&
-        std::memcmp(tail.bytes, "ZRKNOTES", 8) == 0) {
+    if (tail.size >= zarkelon::kNotesHeaderBytes && std::memcmp(tail.bytes, "ZRKNOTES", 8) == 0) {
         const auto claim = zarkelon::LoadLittleEndian<std::uint64_t>(tail.bytes + 12);
         const auto version = zarkelon::LoadLittleEndian<std::uint32_t>(tail.bytes + 8);
         if ((version == 1 || version == 2) &&

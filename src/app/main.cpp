@@ -39,7 +39,8 @@ int main(int argc, char** argv) {
             std::cout << zarkelon::VersionText();
             return 0;
         case zarkelon::CommandMode::Report:
-            if (const auto refused = zarkelon::ReportOutputOverInput(STDOUT_FILENO, command->file)) {
+            if (const auto refused =
+                    zarkelon::ReportOutputOverInput(STDOUT_FILENO, command->file)) {
                 std::cerr << "zarkelon: " << *refused << '\n';
                 return 1;
             }

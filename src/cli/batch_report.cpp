@@ -34,7 +34,7 @@ struct Batch {
     // made whole), and its errno (0: the file was cut short). None: all was read.
     std::optional<std::size_t> failedAt;
     int error = 0;
-    bool changed = false;  // the notes were found changed since they were surveyed
+    bool changed = false;        // the notes were found changed since they were surveyed
     std::exception_ptr failure;  // what the making threw
     std::vector<EntryNote> notes;  // the notes of the batch's entries, ascending
     CsvLosses losses;              // its rows whose notes lose characters to Windows-1251
@@ -305,10 +305,10 @@ int RunBatchReport(const std::string& path, bool detailed, bool csv, bool code,
     bool written = output.Write(header);
     CsvLosses losses;
     if (written && file.Count() > 0)
-        written = WriteRecords(file,
-                               BatchMaker(file, detailed, csv, sp63GammaB1, csvFormat,
-                                          notes ? &*notes : nullptr),
-                               output, losses);
+        written = WriteRecords(
+            file,
+            BatchMaker(file, detailed, csv, sp63GammaB1, csvFormat, notes ? &*notes : nullptr),
+            output, losses);
     // A '?' in place of a note's character is told, naming the entries.
     if (losses.count > 0) err << "zarkelon: предупреждение: " << CsvLossesText(losses) << ".\n";
     // What was read before a failed read is still reported. Of a read and a write that both

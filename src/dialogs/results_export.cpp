@@ -54,10 +54,10 @@ bool Export(QWidget* parent, const QString& suggested, const CsvRows& rows) {
             QStringLiteral("Запись результатов в файл «%1»...").arg(QFileInfo(path).fileName()));
         const WorkProgress heard = progress.Callback();
         reason = WriteOutputFile(path.toStdString(),
-                                [&rows, &heard, &type, &losses](const FilePieceWriter& write) {
-                                    losses = {};
-                                    return rows(write, heard, type.format, losses);
-                                });
+                                 [&rows, &heard, &type, &losses](const FilePieceWriter& write) {
+                                     losses = {};
+                                     return rows(write, heard, type.format, losses);
+                                 });
         canceled = progress.WasCanceled();
     }
     if (!reason) {
@@ -83,12 +83,12 @@ bool Export(QWidget* parent, const QString& suggested, const CsvRows& rows) {
 }  // namespace
 
 bool ExportResultsCsv(QWidget* parent, const JobList& list, const QString& suggested) {
-    return Export(
-        parent, suggested,
-        [&list](const FilePieceWriter& write, const WorkProgress& progress, CsvFormat format,
-                CsvLosses& losses) {
-            return WriteCsvReport(list, write, progress, format, list.Title().gammaB1, &losses);
-        });
+    return Export(parent, suggested,
+                  [&list](const FilePieceWriter& write, const WorkProgress& progress,
+                          CsvFormat format, CsvLosses& losses) {
+                      return WriteCsvReport(list, write, progress, format, list.Title().gammaB1,
+                                            &losses);
+                  });
 }
 
 bool ExportResultsCsv(QWidget* parent, const JobList& list, std::span<const std::size_t> indices,

@@ -28,9 +28,9 @@ std::uint32_t Crc32(std::uint32_t crc, const unsigned char* bytes, std::size_t n
     crc = ~crc;
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
-        const std::uint32_t low = crc ^ (std::uint32_t{bytes[i]} | std::uint32_t{bytes[i + 1]} << 8 |
-                                         std::uint32_t{bytes[i + 2]} << 16 |
-                                         std::uint32_t{bytes[i + 3]} << 24);
+        const std::uint32_t low =
+            crc ^ (std::uint32_t{bytes[i]} | std::uint32_t{bytes[i + 1]} << 8 |
+                   std::uint32_t{bytes[i + 2]} << 16 | std::uint32_t{bytes[i + 3]} << 24);
         crc = kTables[7][low & 0xFF] ^ kTables[6][(low >> 8) & 0xFF] ^
               kTables[5][(low >> 16) & 0xFF] ^ kTables[4][low >> 24] ^ kTables[3][bytes[i + 4]] ^
               kTables[2][bytes[i + 5]] ^ kTables[1][bytes[i + 6]] ^ kTables[0][bytes[i + 7]];

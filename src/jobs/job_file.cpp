@@ -158,8 +158,7 @@ JobRecordSink EachEntry(const JobEntrySink& onEntry) {
 
 std::optional<JobFileRefusal> StreamJobFile(std::uintmax_t size, const JobFileReader& read,
                                             const JobCountCheck& onCount,
-                                            const JobEntrySink& onEntry,
-                                            const JobTailSink& onTail,
+                                            const JobEntrySink& onEntry, const JobTailSink& onTail,
                                             const JobFileReaderAt& readAt) {
     return StreamJobFileRecords(size, read, onCount, EachEntry(onEntry), onTail, readAt);
 }

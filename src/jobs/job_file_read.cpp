@@ -106,8 +106,7 @@ JobFileReaderAt JobFileRecords::ReaderAt() const {
 bool JobFileRecords::SurveyTail(JobFileTail& tail) {
     tail = {};
     if (refusal_) return false;
-    const std::uintmax_t at =
-        size_ == 0 ? 0 : kCountBytes + std::uintmax_t{count_} * kEntryBytes;
+    const std::uintmax_t at = size_ == 0 ? 0 : kCountBytes + std::uintmax_t{count_} * kEntryBytes;
     if (SurveyJobFileTail(at, size_ - at, ReaderAt(), count_, tail)) return true;
     Failed(errno);
     return false;
@@ -219,9 +218,9 @@ std::optional<std::string> ReadJobFile(const std::string& path, JobList& list,
         std::string told;
         // The notes go straight into the entries, so that memory grows with the notes there
         // are, whatever length the block claims.
-        const JobTailSink tailInto = [&](std::uintmax_t at, std::uintmax_t length,
-                                         const JobFileReaderAt& read)
-            -> std::optional<JobFileRefusal> {
+        const JobTailSink tailInto =
+            [&](std::uintmax_t at, std::uintmax_t length,
+                const JobFileReaderAt& read) -> std::optional<JobFileRefusal> {
             JobFileTail tail;
             int error = 0;
             if (!SurveyJobFileTail(at, length, read, parsed.Size(), tail))

@@ -218,7 +218,8 @@ public:
 
 private:
     bool Refill() {
-        const auto n = static_cast<std::size_t>(std::min<std::uintmax_t>(end_ - next_, kPieceBytes));
+        const auto n =
+            static_cast<std::size_t>(std::min<std::uintmax_t>(end_ - next_, kPieceBytes));
         piece_.resize(n);
         at_ = 0;
         if (n == 0) return false;
@@ -401,8 +402,7 @@ bool SurveyJobFileTail(std::uintmax_t at, std::uintmax_t length, const JobFileRe
     }
     const std::uintmax_t room = length - kNotesHeaderBytes;
     if (payloadLength > room) {
-        return damaged("длина блока " + Bytes(payloadLength) + ", а до конца файла " +
-                       Bytes(room));
+        return damaged("длина блока " + Bytes(payloadLength) + ", а до конца файла " + Bytes(room));
     }
     // What a block can hold is known from the count alone: a length beyond it is no block of
     // this list, however large the file (a sparse one takes no disk for it), and is not read.
@@ -434,7 +434,8 @@ bool SurveyJobFileTail(std::uintmax_t at, std::uintmax_t length, const JobFileRe
         passedOver += passedOver.empty() ? part : ", " + part;
     };
     if (found.laterSettings > 0)
-        add("настройки расчета более поздней версии программы (" + Bytes(found.laterSettings) + ")");
+        add("настройки расчета более поздней версии программы (" + Bytes(found.laterSettings) +
+            ")");
     const std::uintmax_t after = room - payloadLength;
     if (after > 0) add("байты после блока примечаний (" + Bytes(after) + ")");
     if (!passedOver.empty()) tail.passedOver = passedOver;
@@ -553,8 +554,8 @@ TailReading ReadTailInto(const JobFileTail& tail, const JobFileReaderAt& read, J
     kept.blockCrc = print.crc;
     if (tail.length <= std::min(NotesBlockBound(list.Size()), kKeptBytesMost)) {
         try {
-            auto bytes = std::make_shared<std::vector<unsigned char>>(
-                static_cast<std::size_t>(tail.length));
+            auto bytes =
+                std::make_shared<std::vector<unsigned char>>(static_cast<std::size_t>(tail.length));
             if (!read(bytes->data(), bytes->size(), tail.at)) {
                 error = errno;
                 return TailReading::kReadFailed;
@@ -629,11 +630,13 @@ std::optional<std::string> KeptBytesLossQuestion(const JobList& list) {
     if (!kept.bytes) {
         why = "Сохранить это программа не может.";
     } else if (kept.renumbered) {
-        why = "С тех пор в списке удалялись или вставлялись работы, и это относилось бы к другим "
-              "работам.";
+        why =
+            "С тех пор в списке удалялись или вставлялись работы, и это относилось бы к другим "
+            "работам.";
     } else {
-        why = "Теперь у списка свои примечания, заголовок отчета или настройки расчета, и они "
-              "будут записаны на это место.";
+        why =
+            "Теперь у списка свои примечания, заголовок отчета или настройки расчета, и они "
+            "будут записаны на это место.";
     }
     return "Список прочитан из файла, в котором после работ записано то, что эта версия "
            "программы не читает: " +

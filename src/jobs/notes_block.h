@@ -140,8 +140,8 @@ enum class TailReading { kRead, kReadFailed, kChanged };
 // Puts what the survey `tail` found into `list`, whose entries were read from the same file:
 // the title block and settings, the notes (read through NotesReader), and, unless the bytes
 // are exact, the bytes themselves into the list's kept bytes (KeptBytes), read whole where they
-// are no more than NotesBlockBound of the list and kKeptBytesMost, and memory is there for them. On kReadFailed
-// (errno in `error`) or kChanged the list is left with what was put into it so far.
+// are no more than NotesBlockBound of the list and kKeptBytesMost, and memory is there for them. On
+// kReadFailed (errno in `error`) or kChanged the list is left with what was put into it so far.
 TailReading ReadTailInto(const JobFileTail& tail, const JobFileReaderAt& read, JobList& list,
                          int& error);
 

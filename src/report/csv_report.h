@@ -34,7 +34,8 @@ enum class CsvFormat {
     // a position or a slab kind that has no word is its number.
     kRussian,
     // The same in Windows-1251, without a byte-order mark; a character of a title or a note
-    // that the code page has no byte for is written '?' (the notes' are told: CsvLosses). The import refuses a row of it whose only
+    // that the code page has no byte for is written '?' (the notes' are told: CsvLosses). The
+    // import refuses a row of it whose only
     // bytes beyond ASCII form UTF-8 (a title of UTF-8 bytes shown as Windows-1251 letters, in
     // a row without a word), as it does such a row of any Windows-1251 table.
     kRussianWindows1251,
@@ -106,16 +107,14 @@ std::string CsvReport(const JobList& list, std::optional<double> sp63GammaB1 = s
 // `losses`, when given, hears each entry LosesNoteCharacters.
 bool WriteCsvReport(const JobList& list, const FilePieceWriter& write,
                     const WorkProgress& progress = {}, CsvFormat format = CsvFormat::kPlain,
-                    std::optional<double> sp63GammaB1 = std::nullopt,
-                    CsvLosses* losses = nullptr);
+                    std::optional<double> sp63GammaB1 = std::nullopt, CsvLosses* losses = nullptr);
 
 // The same header and the rows of the entries at `indices` (0-based, in that order), each
 // row with its entry's number in the list: a part of the report, in an order of its own.
 bool WriteCsvReport(const JobList& list, std::span<const std::size_t> indices,
                     const FilePieceWriter& write, const WorkProgress& progress = {},
                     CsvFormat format = CsvFormat::kPlain,
-                    std::optional<double> sp63GammaB1 = std::nullopt,
-                    CsvLosses* losses = nullptr);
+                    std::optional<double> sp63GammaB1 = std::nullopt, CsvLosses* losses = nullptr);
 
 inline constexpr std::size_t kCsvRowsBetweenReports = 1024;
 

@@ -19,10 +19,10 @@
 #include "app/zarkelon_app.h"
 #include "app/zarkelon_doc.h"
 #include "dialog_test_support.h"
-#include "view/zarkelon_view.h"
 #include "jobs/crc32.h"
 #include "jobs/job_file.h"
 #include "list_controls.h"
+#include "view/zarkelon_view.h"
 #include "widgets/list_title.h"
 #include "widgets/message_box.h"
 #include "worked.h"
@@ -160,8 +160,9 @@ TEST_F(KeptBytesWindowTest, AListsOwnTitleBlockIsWrittenOverTheOtherOnlyAfterThe
     messages.messages.clear();
     app.Title().SetTitle({"Жилой дом", "", "", "", ""});
     ASSERT_TRUE(app.Doc().IsModified());
-    const char* why = "Теперь у списка свои примечания, заголовок отчета или настройки расчета, и "
-                      "они будут записаны на это место.";
+    const char* why =
+        "Теперь у списка свои примечания, заголовок отчета или настройки расчета, и "
+        "они будут записаны на это место.";
     messages.replies = {Reply::No};
     Action("actionSave")->trigger();
     ASSERT_EQ(messages.questions.size(), 1u);

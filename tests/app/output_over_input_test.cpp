@@ -176,7 +176,8 @@ TEST_F(OutputOverInputTest, PrintDialogsRefuseTheOpenJobFile) {
         SCOPED_TRACE(c.what);
         EXPECT_TRUE(testing::DriveModals(c.run, c.steps));
         ASSERT_EQ(messages.messages.size(), 1u);
-        EXPECT_TRUE(messages.messages[0].text.startsWith(QStringLiteral("Не удается записать файл «")));
+        EXPECT_TRUE(
+            messages.messages[0].text.startsWith(QStringLiteral("Не удается записать файл «")));
         EXPECT_TRUE(messages.messages[0].text.endsWith(
             QStringLiteral("»: это открытый файл работ «%1».").arg(path)))
             << messages.messages[0].text.toStdString();

@@ -853,8 +853,8 @@ TEST(BatchReportTest, NotesOfAnyBytesAreWrittenAsTextAndTheTablesImportBack) {
     };
     std::vector<unsigned char> payload;
     for (int i = 0; i < 5; ++i) put(payload, 0);
-    const std::vector<std::pair<std::uint32_t, std::string>> notes = {
-        {0, "ось \xD0 \xFF А"}, {2, "Ø12 ≤ 5 мм"}};
+    const std::vector<std::pair<std::uint32_t, std::string>> notes = {{0, "ось \xD0 \xFF А"},
+                                                                      {2, "Ø12 ≤ 5 мм"}};
     for (const auto& [index, text] : notes) {
         put(payload, index);
         put(payload, static_cast<std::uint32_t>(text.size()));
@@ -870,7 +870,8 @@ TEST(BatchReportTest, NotesOfAnyBytesAreWrittenAsTextAndTheTablesImportBack) {
     const testing::ScratchFolder folder("zarkelon-cli-note-bytes");
     const std::string path = folder.File("notes.zrk");
     std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+        .write(reinterpret_cast<const char*>(file.data()),
+               static_cast<std::streamsize>(file.size()));
     const std::string replaced = "ось \xEF\xBF\xBD \xEF\xBF\xBD А";
 
     struct Form {

@@ -484,7 +484,8 @@ TEST_F(NotesOnDiskTest, ADamagedBlockOnDiskNamesTheFileInItsNotice) {
     EXPECT_EQ(Entries(read), WithoutNotes(Entries(Noted())));
     EXPECT_EQ(notice, "Примечания к работам и заголовок отчета из файла «" + path +
                           "» не прочитаны: контрольная сумма блока не совпадает. Работы списка "
-                          "прочитаны полностью." + std::string(kKeptOnSave));
+                          "прочитаны полностью." +
+                          std::string(kKeptOnSave));
     JobFileRecords records(path);
     JobFileExtras extras;
     ASSERT_TRUE(records.ReadExtras(extras));
@@ -542,7 +543,8 @@ TEST(KeptBytesTest, AFileRoundTripsByteForByteWhenItsBlockIsUnchanged) {
     Bytes flipped = Block(good);
     flipped.back() ^= 1;
     Bytes trailing = Block(good);
-    for (const char c : std::string("после блока")) trailing.push_back(static_cast<unsigned char>(c));
+    for (const char c : std::string("после блока"))
+        trailing.push_back(static_cast<unsigned char>(c));
     struct Case {
         const char* what;
         Bytes tail;
@@ -703,14 +705,14 @@ TEST(EntryNoteTest, BytesThatAreNoUtf8BecomeReplacementCharacters) {
         std::string text, note;
     };
     const std::vector<Case> cases = {
-        {"ось \xD0 конец", "ось " + r + " конец"},            // a sequence cut short
-        {"\xFF\xFE", r + r},                                  // bytes no UTF-8 has
-        {"\x80x", r + "x"},                                   // a stray continuation
-        {"\xC0\xAF", r + r},                                  // an overlong '/'
-        {"\xED\xA0\x80", r + r + r},                          // a surrogate
-        {"\xF4\x90\x80\x80", r + r + r + r},                  // beyond U+10FFFF
-        {"К1 \xE2\x80\x94 \xF0\x9F\x98\x80", "К1 — 😀"},      // valid, unchanged
-        {"\xD0", r},                                          // cut at the very end
+        {"ось \xD0 конец", "ось " + r + " конец"},       // a sequence cut short
+        {"\xFF\xFE", r + r},                             // bytes no UTF-8 has
+        {"\x80x", r + "x"},                              // a stray continuation
+        {"\xC0\xAF", r + r},                             // an overlong '/'
+        {"\xED\xA0\x80", r + r + r},                     // a surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r},             // beyond U+10FFFF
+        {"К1 \xE2\x80\x94 \xF0\x9F\x98\x80", "К1 — 😀"},  // valid, unchanged
+        {"\xD0", r},                                     // cut at the very end
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MakeNote(c.text), c.note);
@@ -740,9 +742,10 @@ TEST(KeptBytesTest, WritingOverWhatWasNotReadIsAskedAboutFirst) {
     const JobList plain = ListOf(WithoutNotes(Entries(Noted())));
     Bytes file = Serialized(plain);
     file.insert(file.end(), later.begin(), later.end());
-    const std::string what = "Список прочитан из файла, в котором после работ записано то, что "
-                             "эта версия программы не читает: непрочитанный блок примечаний (" +
-                             std::to_string(later.size()) + " байт). ";
+    const std::string what =
+        "Список прочитан из файла, в котором после работ записано то, что "
+        "эта версия программы не читает: непрочитанный блок примечаний (" +
+        std::to_string(later.size()) + " байт). ";
     const std::string end = " Сохранить список без этого? Оно будет потеряно.";
     JobList read;
     ASSERT_EQ(ParseJobFile(file, read), std::nullopt);
@@ -762,7 +765,10 @@ TEST(KeptBytesTest, WritingOverWhatWasNotReadIsAskedAboutFirst) {
         {"a note", [](JobList& l) { l.SetNote(2, "своя"); },
          "Теперь у списка свои примечания, заголовок отчета или настройки расчета, и они будут "
          "записаны на это место."},
-        {"γb1", [](JobList& l) { l.SetTitle({"", "", "", "", "", CheckMethod::Sp63, 1.0}); },
+        {"γb1",
+         [](JobList& l) {
+             l.SetTitle({"", "", "", "", "", CheckMethod::Sp63, 1.0});
+         },
          "Теперь у списка свои примечания, заголовок отчета или настройки расчета, и они будут "
          "записаны на это место."},
         {"an entry removed", [](JobList& l) { l.Remove(0); },
