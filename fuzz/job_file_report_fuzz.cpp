@@ -62,10 +62,13 @@ std::size_t CountLines(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static TemporaryJobFile file;
-    // One input in five ends in a hole of up to 4 MiB, where a notes block's length may claim
-    // far more than the input holds: the reader and the report take no memory for the claim.
+    // One input in five of a few entries ends in a hole of up to 4 MiB, where a notes block's
+    // length may claim far more than the input holds: the reader and the report take no memory
+    // for the claim. (The count is kept small there, so that the hole is no list of zeros.)
+    const bool fewEntries = size >= 4 && data[1] == 0 && data[2] == 0 && data[3] == 0 &&
+                            data[0] <= 64;
     const std::uintmax_t hole =
-        size % 5 == 4 && size >= 2
+        size % 5 == 4 && fewEntries
             ? static_cast<std::uintmax_t>(data[size - 1] | data[size - 2] << 8) << 6
             : 0;
     const std::string& path = file.Write(data, size, hole);
