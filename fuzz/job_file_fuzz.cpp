@@ -1,5 +1,5 @@
 // libFuzzer target: any bytes either are refused or read, write back and read again unchanged,
-// the notes block after the records with them.
+// the bytes after the records with them, byte for byte.
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -68,13 +68,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(size == 0 || size >= kCountBytes + kEntryBytes * list.Size());
     // A damaged block gives its notice and nothing of it.
     if (!notice.empty()) Require(!zarkelon::HoldsExtras(list));
-    for (const JobEntry& entry : list) Require(entry.note.size() <= zarkelon::kNoteBytes);
-    // Whatever the reader accepts, the writer writes back: the records, then the block when the
-    // list has notes or a title block.
+    for (const JobEntry& entry : list) {
+        Require(entry.note.size() <= zarkelon::kNoteBytes);
+        Require(zarkelon::ValidUtf8(entry.note) == entry.note);
+    }
+    // Whatever the reader accepts, the writer writes back: the records, then the bytes after
+    // them as they were, kept or given again by the list's own block, unless they were too many
+    // to keep, which the notice then tells.
     std::vector<unsigned char> written;
     Require(!zarkelon::SerializeJobFile(list, written));
-    const std::size_t records = kCountBytes + kEntryBytes * list.Size();
-    Require(zarkelon::HoldsExtras(list) ? written.size() > records : written.size() == records);
+    const std::size_t records = size == 0 ? 0 : kCountBytes + kEntryBytes * list.Size();
+    const zarkelon::KeptBytes& kept = list.Kept();
+    const bool lost = !kept.Empty() && !kept.bytes;
+    if (lost) {
+        Require(!notice.empty() && !kept.passedOver.empty());
+        Require(zarkelon::HoldsExtras(list) ? written.size() > records : written.size() == records);
+    } else if (records > 0) {
+        Require(written.size() == size &&
+                std::memcmp(written.data() + records, data + records, size - records) == 0);
+    }
     for (std::size_t k = 0; k < list.Size(); ++k) {
         const std::size_t at = kCountBytes + kEntryBytes * k;
         CheckRecord(data + at, written.data() + at);
@@ -82,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     JobList again;
     std::string againNotice;
     Require(!zarkelon::ParseJobFile(written, again, &againNotice));
-    Require(againNotice.empty());
+    Require(lost ? againNotice.empty() : againNotice == notice);
     Require(again.Size() == list.Size());
     Require(again.Title() == list.Title());
     for (std::size_t k = 0; k < list.Size(); ++k) Require(SameBits(again.At(k), list.At(k)));

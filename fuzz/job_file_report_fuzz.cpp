@@ -1,4 +1,5 @@
-// libFuzzer target: any bytes as a job file on disk, read and put through the batch report.
+// libFuzzer target: any bytes as a job file on disk, some followed by a sparse file's hole, read
+// and put through the batch report.
 #include <unistd.h>
 
 #include <cstddef>
@@ -12,6 +13,7 @@
 
 #include "cli/batch_report.h"
 #include "csv_checks.h"
+#include "jobs/entry_note.h"
 #include "jobs/job_file.h"
 
 namespace {
@@ -36,11 +38,13 @@ public:
     TemporaryJobFile(const TemporaryJobFile&) = delete;
     TemporaryJobFile& operator=(const TemporaryJobFile&) = delete;
 
-    const std::string& Write(const std::uint8_t* data, std::size_t size) {
+    // The input's bytes, then `hole` zeros that take no disk, as a sparse file has them.
+    const std::string& Write(const std::uint8_t* data, std::size_t size, std::uintmax_t hole) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
         out.close();
         Require(static_cast<bool>(out));
+        if (hole > 0) std::filesystem::resize_file(path, size + hole);
         return path;
     }
 
@@ -58,7 +62,16 @@ std::size_t CountLines(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static TemporaryJobFile file;
-    const std::string& path = file.Write(data, size);
+    // One input in five of a few entries ends in a hole of up to 4 MiB, where a notes block's
+    // length may claim far more than the input holds: the reader and the report take no memory
+    // for the claim. (The count is kept small there, so that the hole is no list of zeros.)
+    const bool fewEntries = size >= 4 && data[1] == 0 && data[2] == 0 && data[3] == 0 &&
+                            data[0] <= 64;
+    const std::uintmax_t hole =
+        size % 5 == 4 && fewEntries
+            ? static_cast<std::uintmax_t>(data[size - 1] | data[size - 2] << 8) << 6
+            : 0;
+    const std::string& path = file.Write(data, size, hole);
 
     // The form comes from the length, not the first byte: that byte is the low byte of the
     // entry count and would tie each count to one form. Bytes past the last record are
@@ -81,6 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(status == 0);
     Require(err.str().empty() ||
             (CountLines(err.str()) == 1 && err.str().starts_with("zarkelon: предупреждение: ")));
+    // Whatever a note's bytes, the report is UTF-8.
+    Require(zarkelon::ValidUtf8(out.str()) == out.str());
     if (csv) {
         Require(out.str().starts_with("entry,"));  // the header row, even for no jobs
         // Whatever the titles' bytes: nothing that drives a terminal or runs as a formula.

@@ -20,6 +20,10 @@ for fuzzer in "$build_dir"/fuzz/*_fuzz; do
 done
 [ "$found" -eq 1 ] || fail "no fuzzer executable in $build_dir/fuzz"
 
+# Memory is bounded (-rss_limit_mb below, which also limits a single allocation): AddressSanitizer
+# then keeps less freed memory aside for finding uses after free than its 256 MB.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=32"
+
 listed=0
 for source in fuzz/*_fuzz.cpp; do
     [ -f "$source" ] || fail "no fuzzer sources in fuzz/"
@@ -35,7 +39,8 @@ for source in fuzz/*_fuzz.cpp; do
     if [ -d "$kept_inputs" ]; then set -- "$corpus" "$kept_inputs"; fi
     echo "-- $name"
     log=$build_dir/$name.log
-    if ! "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+    # No input may take much memory: a length a file claims is never allocated.
+    if ! "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=512 \
         -artifact_prefix="$build_dir/" "$@" > "$log" 2>&1; then
         tail -n 40 "$log"
         fail "fuzzer $name failed"

@@ -1,4 +1,6 @@
 // Entry point: headless commands run without a display; everything else opens the window.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLocale>
@@ -38,6 +40,11 @@ int main(int argc, char** argv) {
             std::cout << zarkelon::VersionText();
             return 0;
         case zarkelon::CommandMode::Report:
+            if (const auto refused =
+                    zarkelon::ReportOutputOverInput(STDOUT_FILENO, command->file)) {
+                std::cerr << "zarkelon: " << *refused << '\n';
+                return 1;
+            }
             return zarkelon::RunBatchReport(command->file, command->detailed, command->csv,
                                             command->code, command->gammaB1, command->csvFormat,
                                             std::cout, std::cerr);

@@ -11,6 +11,7 @@
 #include "dialogs/note_column_dialog.h"
 #include "jobs/csv_import.h"
 #include "jobs/job_file.h"
+#include "jobs/notes_block.h"
 #include "platform/file_lock.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
@@ -29,6 +30,14 @@ bool SameFile(const QString& a, const QString& b) {
     const QString canonicalLeft = left.canonicalFilePath();
     if (!canonicalLeft.isEmpty()) return canonicalLeft == right.canonicalFilePath();
     return left.absoluteFilePath() == right.absoluteFilePath();
+}
+
+// What this version did not read of the list's file goes back into it, or is lost only once
+// the user has said so: true to go on with the save.
+bool AgreeToLoseKeptBytes(QWidget* parent, const JobList& list) {
+    const std::optional<std::string> question = KeptBytesLossQuestion(list);
+    return !question ||
+           AskYesNo(parent, kCaption, QString::fromStdString(*question), MessageIcon::Warning);
 }
 
 // A reason that does not name the file gets a first line that does.
@@ -290,6 +299,7 @@ bool CZarkelon1Doc::DoSave(const QString& path) {
     // The list goes to a temporary file that replaces the target only when all of it is on the
     // disk, so a failed save leaves the old file as it was. (Qt's QSaveFile was tried and takes
     // a write cut short by a full disk for success.)
+    if (!AgreeToLoseKeptBytes(DialogParent(), list_)) return false;
     if (auto reason = WriteJobFile(path.toStdString(), list_)) {
         ShowMessage(DialogParent(), kCaption,
                     QStringLiteral("Файл работ \"%1\" не сохранен.\n%2")
@@ -297,6 +307,7 @@ bool CZarkelon1Doc::DoSave(const QString& path) {
                     MessageIcon::Warning);
         return false;
     }
+    SettleKeptBytes(list_);
     FileSaved(path);
     path_ = QFileInfo(path).absoluteFilePath();
     SetModifiedFlag(false);

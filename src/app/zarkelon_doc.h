@@ -11,6 +11,7 @@
 #include "core/job_record.h"
 #include "jobs/job_list.h"
 #include "platform/file_stamp.h"
+#include "platform/input_guard.h"
 
 namespace zarkelon {
 
@@ -205,6 +206,8 @@ private:
     RecentFiles& recent_;
     QPointer<QWidget> dialogParent_;
     QString path_;
+    // No export or print of the program replaces the file the list was read from or saved to.
+    HeldInput openFile_{[this] { return path_.toStdString(); }, "открытый файл работ"};
     bool modified_ = false;
     bool jobUnsaved_ = false;
     bool readOnly_ = false;

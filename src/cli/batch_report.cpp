@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "jobs/job_file.h"
+#include "platform/posix_file.h"
 #include "platform/system_reason.h"
 #include "report/csv_report.h"
 #include "report/number_format.h"
@@ -33,7 +34,10 @@ struct Batch {
     // made whole), and its errno (0: the file was cut short). None: all was read.
     std::optional<std::size_t> failedAt;
     int error = 0;
+    bool changed = false;        // the notes were found changed since they were surveyed
     std::exception_ptr failure;  // what the making threw
+    std::vector<EntryNote> notes;  // the notes of the batch's entries, ascending
+    CsvLosses losses;              // its rows whose notes lose characters to Windows-1251
 };
 
 // Makes the report of a job file's records a batch at a time. Each share of a batch reads its
@@ -42,10 +46,11 @@ struct Batch {
 // part of one piece of the file, so that a read that fails takes the jobs of its piece alone.
 class BatchMaker {
 public:
-    // `notes` (ascending indices) outlive the maker.
+    // `notes` reads the file's notes in the order of their entries, a batch's at a time, so
+    // that no more of them is held than a batch's; null when the file has none. It outlives
+    // the maker, which reads through it in the order of the batches, one batch at a time.
     BatchMaker(const JobFileRecords& file, bool detailed, bool csv,
-               std::optional<double> sp63GammaB1, CsvFormat csvFormat,
-               const std::vector<EntryNote>& notes)
+               std::optional<double> sp63GammaB1, CsvFormat csvFormat, NotesReader* notes)
         : file_(file),
           detailed_(detailed),
           csv_(csv),
@@ -68,6 +73,17 @@ public:
         batch.count = count;
         batch.failedAt.reset();
         batch.error = 0;
+        batch.changed = false;
+        batch.notes.clear();
+        batch.losses = {};
+        if (notes_ && !notes_->Take(first + count, batch.notes)) {
+            // The batch is not reported: its notes could not be read as the survey read them.
+            batch.failedAt = first;
+            batch.error = notes_->Error();
+            batch.changed = notes_->Failed() == NotesReader::Failure::kChanged;
+            batch.texts.clear();
+            return;
+        }
         // Shares of a few hundred jobs at least, which are worth a thread, and each within a
         // piece: a share size that divides the piece.
         const std::size_t smallest = csv_ ? 1024 : 256;
@@ -78,6 +94,7 @@ public:
         shares = (count + size - 1) / size;
         batch.texts.resize(shares);
         std::vector<std::optional<int>> failed(shares);
+        std::vector<CsvLosses> losses(shares);
         const WorkPiece share = [&](std::size_t k, PieceTicker&) {
             const std::size_t from = k * size;
             const std::size_t n = std::min(size, count - from);
@@ -91,15 +108,19 @@ public:
             if (file_.ReadAt(first + from, n, records.data(), error)) {
                 text.reserve(n * TextPerJob());
                 JobEntry entry;  // its title's room serves every record of the share
+                const std::vector<EntryNote>& notes = batch.notes;
                 auto note = std::lower_bound(
-                    notes_.begin(), notes_.end(), first + from,
+                    notes.begin(), notes.end(), first + from,
                     [](const EntryNote& x, std::size_t index) { return x.index < index; });
                 for (std::size_t i = 0; i < n; ++i) {
                     ParseJobRecord(records.data() + i * kEntryBytes, entry);
                     entry.note.clear();
-                    if (note != notes_.end() && note->index == first + from + i)
+                    if (note != notes.end() && note->index == first + from + i)
                         entry.note = (note++)->text;
-                    Append(text, entry, first + from + i + 1);
+                    const std::size_t number = first + from + i + 1;
+                    if (csv_ && LosesNoteCharacters(entry, csvFormat_, notes_ != nullptr))
+                        losses[k].Add(number);
+                    Append(text, entry, number);
                 }
             } else {
                 failed[k] = error;
@@ -123,6 +144,8 @@ public:
                 if (first + j * size >= *batch.failedAt) batch.texts[j].clear();
             break;
         }
+        for (std::size_t k = 0; k < shares; ++k)
+            if (!batch.failedAt || first + k * size < *batch.failedAt) batch.losses.Add(losses[k]);
     }
 
 private:
@@ -136,7 +159,7 @@ private:
 
     void Append(std::string& out, const JobEntry& entry, std::size_t number) const {
         if (csv_) {
-            AppendCsvRow(out, entry, number, sp63GammaB1_, csvFormat_, !notes_.empty());
+            AppendCsvRow(out, entry, number, sp63GammaB1_, csvFormat_, notes_ != nullptr);
         } else {
             AppendTextReport(out, CalculatedJob(entry, detailed_), number, sp63GammaB1_,
                              entry.note);
@@ -148,7 +171,7 @@ private:
     bool csv_;
     std::optional<double> sp63GammaB1_;
     CsvFormat csvFormat_;
-    const std::vector<EntryNote>& notes_;
+    NotesReader* notes_;
     std::size_t cores_;
 };
 
@@ -192,8 +215,10 @@ std::string WriteFailure(int error) {
 // before anything more is read, so that the first jobs come out at once; then batches of a
 // piece for each core, each made while the one before it is written, two of them all that is
 // ever held. A read that fails ends it after the jobs before its piece (the file then tells
-// why); a write that fails ends it at once. False when a write failed.
-bool WriteRecords(JobFileRecords& file, const BatchMaker& maker, Output& output) {
+// why); a write that fails ends it at once. False when a write failed. The rows written whose
+// notes lost characters to Windows-1251 go to `losses`.
+bool WriteRecords(JobFileRecords& file, const BatchMaker& maker, Output& output,
+                  CsvLosses& losses) {
     const std::size_t total = file.Count();
     Batch ready;   // made, to be written
     Batch making;  // being made meanwhile
@@ -216,8 +241,15 @@ bool WriteRecords(JobFileRecords& file, const BatchMaker& maker, Output& output)
         std::thread meanwhile;
         if (!last && !first) meanwhile = std::thread(make);
         const bool ok = output.Write(ready);
+        if (ok) losses.Add(ready.losses);
         if (meanwhile.joinable()) meanwhile.join();
-        if (ready.failedAt) file.Failed(ready.error);
+        if (ready.failedAt) {
+            if (ready.changed) {
+                file.Changed();
+            } else {
+                file.Failed(ready.error);
+            }
+        }
         if (!ok) return false;
         if (last) return true;
         if (first) make();
@@ -228,6 +260,11 @@ bool WriteRecords(JobFileRecords& file, const BatchMaker& maker, Output& output)
 }
 
 }  // namespace
+
+std::optional<std::string> ReportOutputOverInput(int outputFd, const std::string& path) {
+    if (!SameFile(outputFd, path)) return std::nullopt;
+    return "не удается записать результаты в стандартный вывод: это сам файл работ «" + path + "»";
+}
 
 std::string GammaB1OverrideNotice(double commandLine, double file, const std::string& path) {
     return "zarkelon: γb1 = " + FormatFixed1(commandLine) + " из командной строки вместо " +
@@ -243,28 +280,37 @@ int RunBatchReport(const std::string& path, bool detailed, bool csv, bool code,
         err << "zarkelon: " << *file.Refusal() << '\n';
         return 1;
     }
-    // The notes come after the records in the file, but the CSV's header must know of them.
-    JobFileExtras extras;
-    if (!file.ReadExtras(extras)) {
+    // The notes come after the records in the file, but the CSV's header must know of them:
+    // the bytes after the records are read through once first, keeping nothing of the notes,
+    // which are then read again beside the records, a batch's at a time.
+    JobFileTail tail;
+    if (!file.SurveyTail(tail)) {
         err << "zarkelon: " << *file.Refusal() << '\n';
         return 1;
     }
-    if (extras.damage)
-        err << "zarkelon: предупреждение: " << DamagedNotesNotice(path, *extras.damage) << '\n';
+    if (tail.damage)
+        err << "zarkelon: предупреждение: " << DamagedNotesNotice(path, *tail.damage) << '\n';
     // The code's check goes by the list's γb1, which the block after the records keeps.
     std::optional<double> sp63GammaB1;
     if (code) {
-        sp63GammaB1 = gammaB1.value_or(extras.title.gammaB1);
-        if (*sp63GammaB1 != extras.title.gammaB1)
-            err << GammaB1OverrideNotice(*sp63GammaB1, extras.title.gammaB1, path) << '\n';
+        sp63GammaB1 = gammaB1.value_or(tail.title.gammaB1);
+        if (*sp63GammaB1 != tail.title.gammaB1)
+            err << GammaB1OverrideNotice(*sp63GammaB1, tail.title.gammaB1, path) << '\n';
     }
+    std::optional<NotesReader> notes;
+    if (tail.anyNote) notes.emplace(tail, file.ReaderAt());
     Output output(out);
     std::string header;
-    if (csv) AppendCsvHeader(header, sp63GammaB1.has_value(), csvFormat, !extras.notes.empty());
+    if (csv) AppendCsvHeader(header, sp63GammaB1.has_value(), csvFormat, tail.anyNote);
     bool written = output.Write(header);
+    CsvLosses losses;
     if (written && file.Count() > 0)
         written = WriteRecords(
-            file, BatchMaker(file, detailed, csv, sp63GammaB1, csvFormat, extras.notes), output);
+            file,
+            BatchMaker(file, detailed, csv, sp63GammaB1, csvFormat, notes ? &*notes : nullptr),
+            output, losses);
+    // A '?' in place of a note's character is told, naming the entries.
+    if (losses.count > 0) err << "zarkelon: предупреждение: " << CsvLossesText(losses) << ".\n";
     // What was read before a failed read is still reported. Of a read and a write that both
     // fail, the read came first: a failed write stops the reading.
     if (file.Refusal()) {

@@ -38,6 +38,12 @@ inline int RunBatchReport(const std::string& path, bool detailed, bool csv, std:
     return RunBatchReport(path, detailed, csv, false, std::nullopt, CsvFormat::kPlain, out, err);
 }
 
+// Why the report must not start: the file open as `outputFd` (the standard output) is the job
+// file `path` itself, as a redirection `>> FILE` or `1<> FILE` makes it, so that the report
+// would be written over the list it is read from. "не удается записать результаты в
+// стандартный вывод: это сам файл работ «path»", or none.
+std::optional<std::string> ReportOutputOverInput(int outputFd, const std::string& path);
+
 // The line that tells that the command line's γb1 takes the place of the file's:
 // "zarkelon: γb1 = 1.0 из командной строки вместо 0.9 из файла «path»".
 std::string GammaB1OverrideNotice(double commandLine, double file, const std::string& path);

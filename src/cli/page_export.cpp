@@ -20,7 +20,7 @@
 #include "pictures/picture_files.h"
 #include "pictures/picture_notice.h"
 #include "pictures/picture_set.h"
-#include "platform/file_write.h"
+#include "platform/input_guard.h"
 #include "report/page_layout.h"
 
 namespace zarkelon {
@@ -84,6 +84,14 @@ int RefuseExport(const char* what, const std::string& output, const std::string&
     return 1;
 }
 
+// The job file a command reads is never replaced by what it makes of it: the refusal before
+// anything is read, naming both files; none when the output is another file.
+std::optional<int> RefuseOverInput(const char* what, const Command& command, std::ostream& err) {
+    const std::optional<std::string> input = OutputOverInput(command.output);
+    if (!input) return std::nullopt;
+    return RefuseExport(what, command.output, *input, err);
+}
+
 // Writes the finished export with the checked writer that saves job files: a full disk or a
 // file-size limit fails the export and leaves no partial file under the target's name.
 int WriteExport(const char* what, const std::string& output, const QByteArray& bytes,
@@ -91,7 +99,7 @@ int WriteExport(const char* what, const std::string& output, const QByteArray& b
     const std::span<const unsigned char> whole(
         reinterpret_cast<const unsigned char*>(bytes.constData()),
         static_cast<std::size_t>(bytes.size()));
-    if (auto reason = WriteWholeFile(output, whole))
+    if (auto reason = WriteOutputFile(output, whole))
         return RefuseExport(what, output, *reason, err);
     return 0;
 }
@@ -99,6 +107,8 @@ int WriteExport(const char* what, const std::string& output, const QByteArray& b
 }  // namespace
 
 int ExportPagePng(const Command& command, std::ostream& err) {
+    const HeldInput input(command.file, "сам файл работ");
+    if (const auto refused = RefuseOverInput("картинку", command, err)) return *refused;
     ExportJob job;
     if (!job.Load(command, err)) return 1;
     const QImage image = job.Printer().ScreenImage(QSize(kPageWindowWidth, kPageWindowHeight));
@@ -113,6 +123,8 @@ int ExportPagePng(const Command& command, std::ostream& err) {
 
 int ExportPagePdf(const Command& command, std::ostream& err) {
     if (command.all) return ExportReportPdf(command, err);
+    const HeldInput input(command.file, "сам файл работ");
+    if (const auto refused = RefuseOverInput("PDF", command, err)) return *refused;
     ExportJob job;
     if (!job.Load(command, err)) return 1;
     // The PDF is made in memory and checked for its end before the checked writer saves it.
@@ -129,6 +141,8 @@ int ExportPagePdf(const Command& command, std::ostream& err) {
 }
 
 int ExportReportPdf(const Command& command, std::ostream& err) {
+    const HeldInput input(command.file, "сам файл работ");
+    if (const auto refused = RefuseOverInput("PDF", command, err)) return *refused;
     JobList list;
     if (auto reason = ReadJobFile(command.file, list)) {
         err << "zarkelon: " << *reason << '\n';

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "platform/file_write.h"
+#include "platform/input_guard.h"
 #include "report/csv_report.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
@@ -16,9 +16,10 @@
 namespace zarkelon {
 namespace {
 
-// The rows written through `progress` in a form; false when it stopped them.
+// The rows written through `progress` in a form, the entries whose notes lose characters to
+// the form told to `losses`; false when it stopped them.
 using CsvRows = std::function<bool(const FilePieceWriter& write, const WorkProgress& progress,
-                                   CsvFormat format)>;
+                                   CsvFormat format, CsvLosses& losses)>;
 
 // The program's per-user settings, where the form chosen last is kept.
 QSettings Settings() {
@@ -46,19 +47,29 @@ bool Export(QWidget* parent, const QString& suggested, const CsvRows& rows) {
     const CsvExportType& type = kCsvExportTypes[chosen];
     std::optional<std::string> reason;
     bool canceled = false;
+    CsvLosses losses;
     {
         ReadProgressDialog progress(
             parent,
             QStringLiteral("Запись результатов в файл «%1»...").arg(QFileInfo(path).fileName()));
         const WorkProgress heard = progress.Callback();
-        reason = WriteWholeFile(path.toStdString(),
-                                [&rows, &heard, &type](const FilePieceWriter& write) {
-                                    return rows(write, heard, type.format);
-                                });
+        reason = WriteOutputFile(path.toStdString(),
+                                 [&rows, &heard, &type, &losses](const FilePieceWriter& write) {
+                                     losses = {};
+                                     return rows(write, heard, type.format, losses);
+                                 });
         canceled = progress.WasCanceled();
     }
     if (!reason) {
         Settings().setValue(QString::fromLatin1(kFormatKey), QString::fromLatin1(type.setting));
+        // The '?' in place of a character that Windows-1251 lacks is told, naming the entries.
+        if (losses.count > 0) {
+            const QString lost = QString::fromStdString(CsvLossesText(losses));
+            ShowMessage(parent, QString::fromLatin1(kApplicationCaption),
+                        QStringLiteral("Результаты записаны в файл «%1». %2%3.")
+                            .arg(path, lost.left(1).toUpper(), lost.mid(1)),
+                        MessageIcon::Information);
+        }
         return true;
     }
     if (canceled) return false;
@@ -72,20 +83,21 @@ bool Export(QWidget* parent, const QString& suggested, const CsvRows& rows) {
 }  // namespace
 
 bool ExportResultsCsv(QWidget* parent, const JobList& list, const QString& suggested) {
-    return Export(
-        parent, suggested,
-        [&list](const FilePieceWriter& write, const WorkProgress& progress, CsvFormat format) {
-            return WriteCsvReport(list, write, progress, format, list.Title().gammaB1);
-        });
+    return Export(parent, suggested,
+                  [&list](const FilePieceWriter& write, const WorkProgress& progress,
+                          CsvFormat format, CsvLosses& losses) {
+                      return WriteCsvReport(list, write, progress, format, list.Title().gammaB1,
+                                            &losses);
+                  });
 }
 
 bool ExportResultsCsv(QWidget* parent, const JobList& list, std::span<const std::size_t> indices,
                       const QString& suggested) {
     return Export(parent, suggested,
                   [&list, indices](const FilePieceWriter& write, const WorkProgress& progress,
-                                   CsvFormat format) {
+                                   CsvFormat format, CsvLosses& losses) {
                       return WriteCsvReport(list, indices, write, progress, format,
-                                            list.Title().gammaB1);
+                                            list.Title().gammaB1, &losses);
                   });
 }
 

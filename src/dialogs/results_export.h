@@ -20,8 +20,10 @@ namespace zarkelon {
 // form chosen is kept in the settings when the file is written. The file is written as Save writes
 // a job file (WriteWholeFile): a failure leaves no partial file under its name and is reported over
 // `parent` with its cause. Writing that takes half a second shows the progress dialog
-// (ReadProgressDialog), whose "Отмена" stops it as a failure would, without a message. True
-// when written; false when cancelled or failed.
+// (ReadProgressDialog), whose "Отмена" stops it as a failure would, without a message. In
+// Windows-1251, notes whose characters the code page lacks are told after the writing, naming
+// their entries (CsvLossesText). A file the program reads its work from (the job file open) is
+// refused in the file dialog. True when written; false when cancelled or failed.
 bool ExportResultsCsv(QWidget* parent, const JobList& list, const QString& suggested);
 
 // The same for the entries at `indices` (0-based, in that order), each row keeping its

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/file_write.h"
+#include "platform/input_guard.h"
 
 namespace zarkelon {
 
@@ -50,7 +50,7 @@ std::optional<std::string> WritePagesPdf(const std::string& path,
     const std::span<const unsigned char> whole(
         reinterpret_cast<const unsigned char*>(pdf.constData()),
         static_cast<std::size_t>(pdf.size()));
-    return WriteWholeFile(path, whole);
+    return WriteOutputFile(path, whole);
 }
 
 std::optional<std::string> WritePagesPdf(const std::string& path, const PagePrinter& printer,

@@ -34,11 +34,11 @@ std::optional<std::string> MakePagesPdf(const PagePrinter& printer, const PdfPap
 std::optional<std::string> MakePagesPdf(const std::vector<PagePainter>& pages,
                                         const PdfPaper& paper, PageRange range, QByteArray& pdf);
 
-// MakePagesPdf written to `path` (UTF-8) by WriteWholeFile (src/platform/file_write.h): a link
+// MakePagesPdf written to `path` (UTF-8) by WriteOutputFile (src/platform/input_guard.h): a link
 // is followed, a device written into, and a regular file replaced only by the complete PDF, so
-// that a full disk or a file-size limit leaves the old file whole. Returns std::nullopt, or the
-// cause as MakePagesPdf or WriteWholeFile tells it, without the path. An empty range writes
-// nothing and succeeds.
+// that a full disk or a file-size limit leaves the old file whole; the job file the program
+// reads or has open is never replaced. Returns std::nullopt, or the cause as MakePagesPdf or
+// WriteOutputFile tells it, without the path. An empty range writes nothing and succeeds.
 std::optional<std::string> WritePagesPdf(const std::string& path, const PagePrinter& printer,
                                          const PdfPaper& paper, PageRange range);
 // The same of any pages.

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "gfx/qpainter_surface.h"
-#include "platform/file_write.h"
+#include "platform/input_guard.h"
 
 namespace zarkelon {
 namespace {
@@ -138,7 +138,7 @@ std::optional<std::string> ReportPrinter::WritePdf(const std::string& path, cons
         cut = !printed || !EndsWithTrailer(device.Tail());
         return !cut;
     };
-    std::optional<std::string> reason = WriteWholeFile(path, content);
+    std::optional<std::string> reason = WriteOutputFile(path, content);
     if (reason && cut && !stopped && *reason == kWriteAbandoned)
         return std::string("PDF записан не полностью");
     return reason;

@@ -44,10 +44,11 @@ public:
     bool Print(QPagedPaintDevice& device, const WorkProgress& progress = {}) const;
 
     // The report as a PDF on `paper`, its pages written into the file as they are made, so
-    // that memory does not grow with the list, through WriteWholeFile: the file at `path` is
+    // that memory does not grow with the list, through WriteOutputFile: the file at `path` is
     // replaced only by the complete PDF; a full disk, a failure or a stop by `progress` leaves
-    // the old file as it was, or none, and no temporary. Returns std::nullopt, or the cause as
-    // WriteWholeFile tells it (kWriteAbandoned when stopped), without the path.
+    // the old file as it was, or none, and no temporary; the job file the program reads or has
+    // open is refused before anything is made. Returns std::nullopt, or the cause as
+    // WriteOutputFile tells it (kWriteAbandoned when stopped), without the path.
     std::optional<std::string> WritePdf(const std::string& path, const PdfPaper& paper,
                                         const WorkProgress& progress = {}) const;
 

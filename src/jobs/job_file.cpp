@@ -129,7 +129,8 @@ std::optional<JobFileRefusal> ReadJobFileCount(std::uintmax_t size, const JobFil
 std::optional<JobFileRefusal> StreamJobFileRecords(std::uintmax_t size, const JobFileReader& read,
                                                    const JobCountCheck& onCount,
                                                    const JobRecordSink& onRecords,
-                                                   const JobExtrasSink& onExtras) {
+                                                   const JobTailSink& onTail,
+                                                   const JobFileReaderAt& readAt) {
     const auto unreadable = [] { return JobFileRefusal{JobFileFault::kUnreadable, {}}; };
     std::size_t total = 0;
     if (auto refusal = ReadJobFileCount(size, read, total)) return refusal;
@@ -144,12 +145,10 @@ std::optional<JobFileRefusal> StreamJobFileRecords(std::uintmax_t size, const Jo
         if (!onRecords(piece.data(), n, done + 1)) return std::nullopt;
         done += n;
     }
-    if (onExtras) {
+    if (onTail) {
         // The count was checked against the size: the records fit.
         const std::uintmax_t records = size == 0 ? 0 : kCountBytes + total * kEntryBytes;
-        JobFileExtras extras;
-        if (!ReadNotesBlock(size - records, read, total, extras)) return unreadable();
-        onExtras(std::move(extras));
+        return onTail(records, size - records, readAt);
     }
     return std::nullopt;
 }
@@ -164,9 +163,9 @@ JobRecordSink EachEntry(const JobEntrySink& onEntry) {
 
 std::optional<JobFileRefusal> StreamJobFile(std::uintmax_t size, const JobFileReader& read,
                                             const JobCountCheck& onCount,
-                                            const JobEntrySink& onEntry,
-                                            const JobExtrasSink& onExtras) {
-    return StreamJobFileRecords(size, read, onCount, EachEntry(onEntry), onExtras);
+                                            const JobEntrySink& onEntry, const JobTailSink& onTail,
+                                            const JobFileReaderAt& readAt) {
+    return StreamJobFileRecords(size, read, onCount, EachEntry(onEntry), onTail, readAt);
 }
 
 JobEntry ParseJobRecord(const unsigned char* record) {
@@ -186,21 +185,35 @@ std::optional<std::string> ParseJobFile(std::span<const unsigned char> bytes, Jo
         at += n;
         return true;
     };
+    const JobFileReaderAt fromPlace = [&bytes](unsigned char* out, std::size_t n,
+                                               std::uintmax_t offset) {
+        if (offset > bytes.size() || bytes.size() - offset < n) return false;
+        std::memcpy(out, bytes.data() + offset, n);
+        return true;
+    };
     JobList parsed;
-    std::optional<std::string> damage;
+    std::string told;
+    const JobTailSink tailInto = [&](std::uintmax_t at, std::uintmax_t length,
+                                     const JobFileReaderAt& read) -> std::optional<JobFileRefusal> {
+        JobFileTail tail;
+        int error = 0;
+        // Bytes in memory neither fail to read nor change.
+        if (!SurveyJobFileTail(at, length, read, parsed.Size(), tail) ||
+            ReadTailInto(tail, read, parsed, error) != TailReading::kRead)
+            return JobFileRefusal{JobFileFault::kUnreadable, {}};
+        told = TailNotice({}, tail, parsed.Kept());
+        return std::nullopt;
+    };
     const auto refusal = StreamJobFile(
         bytes.size(), fromMemory, {},
         [&parsed](JobEntry&& entry, std::size_t) {
             parsed.Append(std::move(entry));
             return true;
         },
-        [&](JobFileExtras&& extras) {
-            damage = std::move(extras.damage);
-            ApplyExtras(std::move(extras), parsed);
-        });
+        tailInto, fromPlace);
     if (refusal) return "Файл работ поврежден: " + refusal->detail + ".";
     list = std::move(parsed);
-    if (damage && notice) *notice = DamagedNotesNotice({}, *damage);
+    if (!told.empty() && notice) *notice = told;
     return std::nullopt;
 }
 

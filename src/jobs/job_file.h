@@ -33,16 +33,17 @@ inline constexpr std::size_t kTitleOffset = 96;
 // or fewer than 4 + 152·N bytes. The padding bytes and the title bytes after the terminator
 // are ignored; a title without a zero byte ends at its 56th byte. After the N-th record the
 // notes block, when there is one, gives the list its title block and the entries their notes
-// (ReadNotesBlock); a damaged one is passed over, the list read all the same, and
-// DamagedNotesNotice's text (without a file name) goes to `notice` when given. Other bytes
-// after the records are ignored.
+// (SurveyJobFileTail, ReadTailInto); a damaged one is passed over, the list read all the same,
+// and TailNotice's text (without a file name) goes to `notice` when given. Bytes after the
+// records that the list would not give back as they are stay with it (JobList::Kept), so that
+// SerializeJobFile of the list gives the same bytes after the records.
 std::optional<std::string> ParseJobFile(std::span<const unsigned char> bytes, JobList& list,
                                         std::string* notice = nullptr);
 
 // Why a job file was refused: its bytes are no job file (too short for the count, a negative
-// count, fewer records than the count), they could not be read, or the list does not fit
-// in memory.
-enum class JobFileFault { kNotAJobFile, kUnreadable, kNoMemory };
+// count, fewer records than the count), they could not be read, they changed while they were
+// read, or the list does not fit in memory.
+enum class JobFileFault { kNotAJobFile, kUnreadable, kChanged, kNoMemory };
 
 struct JobFileRefusal {
     JobFileFault fault = JobFileFault::kNotAJobFile;
@@ -60,19 +61,22 @@ using JobEntrySink = std::function<bool(JobEntry&& entry, std::size_t number)>;
 using JobRecordSink =
     std::function<bool(const unsigned char* records, std::size_t count, std::size_t first)>;
 
-// Hears what the bytes after the last record held (ReadNotesBlock), once all records were
-// handed on.
-using JobExtrasSink = std::function<void(JobFileExtras&& extras)>;
+// Hears where the bytes after the last record lie (their place in the file and their number),
+// once all records were handed on, with `read` to read them by their place; a refusal ends the
+// reading as one of the records would.
+using JobTailSink = std::function<std::optional<JobFileRefusal>(
+    std::uintmax_t at, std::uintmax_t length, const JobFileReaderAt& read)>;
 
 // Reads a job file of `size` bytes front to back through `read`, a few thousand records at a
 // time, and hands every piece of records to `onRecords` as soon as it is in: nothing but one
 // piece is held, whatever the file's size. `onCount` may be empty. A read that fails is
-// kUnreadable. With `onExtras`, the bytes after the records are read as the notes block
-// (ReadNotesBlock) and handed to it; without, they are not read.
+// kUnreadable. With `onTail`, which then reads the bytes after the records through `readAt`, it
+// hears of them; without, they are not read.
 std::optional<JobFileRefusal> StreamJobFileRecords(std::uintmax_t size, const JobFileReader& read,
                                                    const JobCountCheck& onCount,
                                                    const JobRecordSink& onRecords,
-                                                   const JobExtrasSink& onExtras = {});
+                                                   const JobTailSink& onTail = {},
+                                                   const JobFileReaderAt& readAt = {});
 
 // A sink of pieces of records that hands each record, made an entry (ParseJobRecord), to
 // `onEntry`, which outlives it.
@@ -82,7 +86,8 @@ JobRecordSink EachEntry(const JobEntrySink& onEntry);
 std::optional<JobFileRefusal> StreamJobFile(std::uintmax_t size, const JobFileReader& read,
                                             const JobCountCheck& onCount,
                                             const JobEntrySink& onEntry,
-                                            const JobExtrasSink& onExtras = {});
+                                            const JobTailSink& onTail = {},
+                                            const JobFileReaderAt& readAt = {});
 
 // The entry one record's kEntryBytes hold: a title without a zero byte ends at its 56th byte;
 // padding and the bytes after the title's terminator are ignored.
@@ -100,12 +105,13 @@ std::optional<JobFileRefusal> ReadJobFileCount(std::uintmax_t size, const JobFil
 // StreamJobFile on the file at `path` (UTF-8 on this platform). Only a regular file is read:
 // a folder, a FIFO or a device is refused by its type before anything of it is read, so the
 // call never blocks. Every reason names the file. `progress` hears the bytes read of the
-// file's size after each piece; when it asks to stop, the reading ends there with the reason
-// "Чтение файла работ «…» прервано." (the entries of the pieces before were handed on).
+// file's size after each piece, the tail's too; when it asks to stop, the reading ends there
+// with the reason "Чтение файла работ «…» прервано." (the entries of the pieces before were
+// handed on).
 std::optional<std::string> VisitJobFile(const std::string& path, const JobCountCheck& onCount,
                                         const JobEntrySink& onEntry,
                                         const ReadProgress& progress = {},
-                                        const JobExtrasSink& onExtras = {});
+                                        const JobTailSink& onTail = {});
 
 // VisitJobFile handing on pieces of records, not entries, for whoever makes the entries
 // itself (on several threads, say).
@@ -113,7 +119,7 @@ std::optional<std::string> VisitJobFileRecords(const std::string& path,
                                                const JobCountCheck& onCount,
                                                const JobRecordSink& onRecords,
                                                const ReadProgress& progress = {},
-                                               const JobExtrasSink& onExtras = {});
+                                               const JobTailSink& onTail = {});
 
 // A job file opened to read its records into memory of the reader's own, a piece at a time, for
 // a reader that makes the entries itself (on several threads, say). Only a regular file is
@@ -141,10 +147,18 @@ public:
     bool ReadAt(std::size_t first, std::size_t n, unsigned char* out, int& error) const;
     void Failed(int error);
 
-    // The notes block after the records (ReadNotesBlock) into `extras`, by its place in the
-    // file, leaving the reading of Read where it is; false when the read fails, which Refusal
-    // then tells.
+    // The bytes after the records surveyed (SurveyJobFileTail) into `tail`, by their place in
+    // the file, leaving the reading of Read where it is; false when the read fails, which
+    // Refusal then tells. The notes then come through a NotesReader on ReaderAt.
+    bool SurveyTail(JobFileTail& tail);
+    // Reads the file by its place, from any thread; a failure's errno is left in errno.
+    JobFileReaderAt ReaderAt() const;
+    // The notes block's title, settings and notes all at once into `extras` (SurveyTail and a
+    // NotesReader), for a small file; false as SurveyTail, or when the notes' reading failed.
     bool ReadExtras(JobFileExtras& extras);
+    // The file's bytes were found to differ from what an earlier reading of them found: that
+    // becomes its refusal ("файл изменился во время чтения").
+    void Changed();
 
 private:
     bool ReadBytes(unsigned char* out, std::size_t n);
@@ -162,9 +176,12 @@ private:
 // refusal, and a stop that `progress` asks for, leave `list` exactly as it was. Memory grows
 // with the records actually read, and a count that the memory left cannot hold is refused
 // before reading, as is an allocation that fails on the way ("недостаточно памяти для N
-// работ"). The notes block gives the list its title block and notes; a damaged one is passed
-// over with DamagedNotesNotice's text, naming the file, in `notice` when given (left as it
-// was otherwise).
+// работ"). The notes block gives the list its title block and notes, memory for them growing
+// with the notes the file holds; a damaged one is passed over with TailNotice's text, naming
+// the file and saying what Save will do, in `notice` when given (left as it was otherwise).
+// Bytes after the records that the list would not give back as they are stay with it
+// (JobList::Kept). A file whose tail changes while it is read is refused ("файл изменился во
+// время чтения").
 std::optional<std::string> ReadJobFile(const std::string& path, JobList& list,
                                        const ReadProgress& progress = {},
                                        std::string* notice = nullptr);
@@ -190,8 +207,9 @@ std::optional<std::string> CheckJobFileList(const JobList& list);
 
 // Hands the job file of `list`, which CheckJobFileList accepted, to `sink` front to back: the
 // count, then the records a few thousand at a time, so that nothing but one piece is held
-// whatever the list's size, then the notes block when the list has a title block or a note
-// (EncodeNotesBlock); a list with neither gives the count and the records alone. False when `sink`
+// whatever the list's size, then what EncodeNotesBlock gives after them: the bytes kept from
+// the list's file while its block is unchanged, else the notes block when the list has a title
+// block or a note; a list with neither gives the count and the records alone. False when `sink`
 // stopped it, or at an entry EncodeJobRecord refuses (the bytes handed on before it stay handed
 // on).
 bool EncodeJobFile(const JobList& list, const JobBytesSink& sink);

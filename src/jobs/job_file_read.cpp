@@ -34,6 +34,10 @@ std::string DescribeRefusal(const std::string& path, const JobFileRefusal& refus
             return "Файл " + Quoted(path) + " не является файлом работ: " + refusal.detail + ".";
         case JobFileFault::kNoMemory:
             return NoMemory(path, announced);
+        case JobFileFault::kChanged:
+            if (stopped) break;
+            return "Не удается прочитать файл работ " + Quoted(path) +
+                   ": файл изменился во время чтения.";
         case JobFileFault::kUnreadable:
             break;
     }
@@ -92,22 +96,48 @@ void JobFileRecords::Failed(int error) {
         refusal_ = DescribeRefusal(path_, {JobFileFault::kUnreadable, {}}, count_, false, error);
 }
 
+JobFileReaderAt JobFileRecords::ReaderAt() const {
+    const int fd = fd_.Get();
+    return [fd](unsigned char* out, std::size_t n, std::uintmax_t offset) {
+        return ReadFullAt(fd, out, n, offset);
+    };
+}
+
+bool JobFileRecords::SurveyTail(JobFileTail& tail) {
+    tail = {};
+    if (refusal_) return false;
+    const std::uintmax_t at = size_ == 0 ? 0 : kCountBytes + std::uintmax_t{count_} * kEntryBytes;
+    if (SurveyJobFileTail(at, size_ - at, ReaderAt(), count_, tail)) return true;
+    Failed(errno);
+    return false;
+}
+
 bool JobFileRecords::ReadExtras(JobFileExtras& extras) {
     extras = {};
-    if (refusal_) return false;
-    std::uintmax_t at = size_ == 0 ? 0 : kCountBytes + std::uintmax_t{count_} * kEntryBytes;
-    int error = 0;
-    const JobFileReader fromPlace = [&](unsigned char* out, std::size_t n) {
-        if (ReadFullAt(fd_.Get(), out, n, at)) {
-            at += n;
+    JobFileTail tail;
+    if (!SurveyTail(tail)) return false;
+    extras.title = tail.title;
+    extras.damage = tail.damage;
+    NotesReader notes(tail, ReaderAt());
+    EntryNote note;
+    while (notes.Next(note)) extras.notes.push_back(std::move(note));
+    switch (notes.Failed()) {
+        case NotesReader::Failure::kNone:
             return true;
-        }
-        error = errno;
-        return false;
-    };
-    if (ReadNotesBlock(size_ - at, fromPlace, count_, extras)) return true;
-    Failed(error);
+        case NotesReader::Failure::kRead:
+            Failed(notes.Error());
+            break;
+        case NotesReader::Failure::kChanged:
+            Changed();
+            break;
+    }
+    extras = {};
     return false;
+}
+
+void JobFileRecords::Changed() {
+    if (!refusal_)
+        refusal_ = DescribeRefusal(path_, {JobFileFault::kChanged, {}}, count_, false, 0);
 }
 
 bool JobFileRecords::ReadBytes(unsigned char* out, std::size_t n) {
@@ -118,15 +148,15 @@ bool JobFileRecords::ReadBytes(unsigned char* out, std::size_t n) {
 
 std::optional<std::string> VisitJobFile(const std::string& path, const JobCountCheck& onCount,
                                         const JobEntrySink& onEntry, const ReadProgress& progress,
-                                        const JobExtrasSink& onExtras) {
-    return VisitJobFileRecords(path, onCount, EachEntry(onEntry), progress, onExtras);
+                                        const JobTailSink& onTail) {
+    return VisitJobFileRecords(path, onCount, EachEntry(onEntry), progress, onTail);
 }
 
 std::optional<std::string> VisitJobFileRecords(const std::string& path,
                                                const JobCountCheck& onCount,
                                                const JobRecordSink& onRecords,
                                                const ReadProgress& progress,
-                                               const JobExtrasSink& onExtras) {
+                                               const JobTailSink& onTail) {
     std::string why;
     std::optional<RegularFile> file = OpenRegularFile(path, why);
     if (!file) return CannotOpen(path, why);
@@ -143,13 +173,25 @@ std::optional<std::string> VisitJobFileRecords(const std::string& path,
         stopped = progress && !progress(done, file->size);
         return !stopped;
     };
+    // The bytes after the records are read by their place, perhaps more than once; the bytes
+    // told never pass the size.
+    const JobFileReaderAt fromPlace = [&](unsigned char* out, std::size_t n,
+                                          std::uintmax_t offset) {
+        if (!ReadFullAt(file->fd.Get(), out, n, offset)) {
+            readError = errno;
+            return false;
+        }
+        done = std::min(done + n, file->size);
+        stopped = progress && !progress(done, file->size);
+        return !stopped;
+    };
     std::size_t announced = 0;
     const JobCountCheck hearCount = [&](std::size_t count) -> std::optional<JobFileRefusal> {
         announced = count;
         return onCount ? onCount(count) : std::nullopt;
     };
     const std::optional<JobFileRefusal> refusal =
-        StreamJobFileRecords(file->size, fromFile, hearCount, onRecords, onExtras);
+        StreamJobFileRecords(file->size, fromFile, hearCount, onRecords, onTail, fromPlace);
     if (!refusal) return std::nullopt;
     return DescribeRefusal(path, *refusal, announced, stopped, readError);
 }
@@ -173,14 +215,30 @@ std::optional<std::string> ReadJobFile(const std::string& path, JobList& list,
             parsed.Append(std::move(entry));
             return true;
         };
-        std::optional<std::string> damage;
-        const JobExtrasSink extrasInto = [&parsed, &damage](JobFileExtras&& extras) {
-            damage = std::move(extras.damage);
-            ApplyExtras(std::move(extras), parsed);
+        std::string told;
+        // The notes go straight into the entries, so that memory grows with the notes there
+        // are, whatever length the block claims.
+        const JobTailSink tailInto =
+            [&](std::uintmax_t at, std::uintmax_t length,
+                const JobFileReaderAt& read) -> std::optional<JobFileRefusal> {
+            JobFileTail tail;
+            int error = 0;
+            if (!SurveyJobFileTail(at, length, read, parsed.Size(), tail))
+                return JobFileRefusal{JobFileFault::kUnreadable, {}};
+            switch (ReadTailInto(tail, read, parsed, error)) {
+                case TailReading::kRead:
+                    break;
+                case TailReading::kReadFailed:
+                    return JobFileRefusal{JobFileFault::kUnreadable, {}};
+                case TailReading::kChanged:
+                    return JobFileRefusal{JobFileFault::kChanged, {}};
+            }
+            told = TailNotice(path, tail, parsed.Kept());
+            return std::nullopt;
         };
-        if (auto reason = VisitJobFile(path, fits, append, progress, extrasInto)) return reason;
+        if (auto reason = VisitJobFile(path, fits, append, progress, tailInto)) return reason;
         list = std::move(parsed);
-        if (damage && notice) *notice = DamagedNotesNotice(path, *damage);
+        if (!told.empty() && notice) *notice = told;
         return std::nullopt;
     } catch (const std::bad_alloc&) {
         // What was read so far is freed; the caller's list was never touched.

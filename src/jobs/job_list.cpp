@@ -7,11 +7,13 @@ namespace zarkelon {
 
 void JobList::Remove(std::size_t index) {
     if (index >= entries_.size()) throw std::out_of_range("JobList::Remove");
+    if (index + 1 < entries_.size()) kept_.renumbered = true;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 void JobList::Insert(std::size_t index, JobEntry entry) {
     if (index > entries_.size()) throw std::out_of_range("JobList::Insert");
+    if (index < entries_.size()) kept_.renumbered = true;
     entries_.insert(entries_.begin() + static_cast<std::ptrdiff_t>(index), std::move(entry));
 }
 

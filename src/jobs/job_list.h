@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/job_record.h"
+#include "jobs/kept_bytes.h"
 #include "jobs/report_title.h"
 
 namespace zarkelon {
@@ -65,11 +66,12 @@ public:
     // out on the way (std::bad_alloc), this list is left as it was and `other` may have lost
     // entries.
     void AppendAll(JobList&& other);
-    // The entries after `index` move up by one. An index at or past Size() throws
-    // std::out_of_range and changes nothing.
+    // The entries after `index` move up by one (the kept bytes are then renumbered). An index at
+    // or past Size() throws std::out_of_range and changes nothing.
     void Remove(std::size_t index);
     // Puts `entry` at `index` (at most Size()), the entries from there on moving down by one:
-    // what undoes a Remove. A larger index throws std::out_of_range and changes nothing.
+    // what undoes a Remove. Before the last entry the kept bytes are renumbered. A larger index
+    // throws std::out_of_range and changes nothing.
     void Insert(std::size_t index, JobEntry entry);
     // Puts `entry`, its note too, in the place of the one at `index`; an index at or past
     // Size() throws std::out_of_range and changes nothing.
@@ -77,15 +79,23 @@ public:
     // Gives the entry at `index` the note `note` (MakeNote's form; empty: none); an index at or
     // past Size() throws std::out_of_range and changes nothing.
     void SetNote(std::size_t index, std::string note) { entries_.at(index).note = std::move(note); }
-    // Empties the list, its entries' notes with it, and its report's title block.
+    // Empties the list, its entries' notes with it, its report's title block and the bytes
+    // kept from its file.
     void Clear() {
         entries_.clear();
         title_ = {};
+        kept_ = {};
     }
 
     // The title block of the list's report, kept with the list in its file.
     const ReportTitle& Title() const { return title_; }
     void SetTitle(ReportTitle title) { title_ = std::move(title); }
+
+    // What the list's file held after its records that the list does not give back as it was
+    // (jobs/kept_bytes.h); empty for a list that was not read from a file, or whose file held
+    // nothing else. The job file's writer puts them back while the list's block is unchanged.
+    const KeptBytes& Kept() const { return kept_; }
+    void SetKept(KeptBytes kept) { kept_ = std::move(kept); }
 
     const_iterator begin() const { return entries_.begin(); }
     const_iterator end() const { return entries_.end(); }
@@ -95,6 +105,7 @@ private:
     // read, never needs one huge block, and never holds an old and a new copy at once.
     std::deque<JobEntry> entries_;
     ReportTitle title_;
+    KeptBytes kept_;
 };
 
 // Some entry of `list` has a note.

@@ -1,9 +1,12 @@
 // The notes block's bytes: written in two passes (its length and checksum first, then the
-// payload), read whole and checked before anything of it is taken.
+// payload); read by their place in the file a piece at a time, checked whole before anything of
+// it is taken, and taken in a second reading, so that memory grows with the notes, never with a
+// length the file claims.
 #include "jobs/notes_block.h"
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -16,15 +19,24 @@
 namespace zarkelon {
 namespace {
 
-// The block's bytes go out in pieces of about this size.
+// The block's bytes go out and come in in pieces of about this size.
 constexpr std::size_t kPieceBytes = 64 * 1024;
 
 // As many of the tag's first bytes as tell a block of ours from bytes of anyone else's.
 constexpr std::size_t kTagPrefixBytes = 4;
 
+// A note in the payload: the entry's index, the length and the text at its longest.
+constexpr std::uintmax_t kNoteRecordBytes = 4 + 4 + kNoteBytes;
+
+constexpr std::string_view kCut = "содержимое блока обрывается";
+
 std::string ReportTitle::*const kTitleFields[] = {&ReportTitle::object, &ReportTitle::section,
                                                   &ReportTitle::engineer, &ReportTitle::checker,
                                                   &ReportTitle::date};
+
+std::string Bytes(std::uintmax_t n) {
+    return std::to_string(n) + " байт";
+}
 
 // The payload's bytes counted and summed, and, when it has a sink, handed on in pieces.
 class PayloadOut {
@@ -45,11 +57,10 @@ public:
         StoreLittleEndian(word, value);
         return Put(word, sizeof word);
     }
-    // A text with its length before it; a text too long for the length is cut to it.
+    // A text with its length before it.
     bool PutText(std::string_view text) {
-        const std::size_t n = std::min<std::size_t>(text.size(), UINT32_MAX);
-        return PutWord(static_cast<std::uint32_t>(n)) &&
-               Put(reinterpret_cast<const unsigned char*>(text.data()), n);
+        return PutWord(static_cast<std::uint32_t>(text.size())) &&
+               Put(reinterpret_cast<const unsigned char*>(text.data()), text.size());
     }
     bool Flush() {
         const bool written = !sink_ || piece_.empty() || (*sink_)(piece_.data(), piece_.size());
@@ -77,12 +88,21 @@ std::uint32_t MethodNumber(CheckMethod method) {
     return method == CheckMethod::Design ? kNotesMethodDesign : kNotesMethodSp63;
 }
 
+// A title text as the block holds it: at most kNotesTitleTextBytes, cut at a whole character
+// (a text typed in the report's dialog is never longer).
+std::string_view TitleText(std::string_view text) {
+    if (text.size() <= kNotesTitleTextBytes) return text;
+    std::size_t end = kNotesTitleTextBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 // `eachNote(put)` calls put(index, text) for every note in ascending order of indices, until
 // put returns false.
 template <class EachNote>
 bool PutPayload(const ReportTitle& title, const EachNote& eachNote, PayloadOut& out) {
     for (const auto field : kTitleFields)
-        if (!out.PutText(title.*field)) return false;
+        if (!out.PutText(TitleText(title.*field))) return false;
     if (VersionFor(title) >= kNotesSettingsVersion) {
         unsigned char gamma[8];
         StoreLittleEndian(gamma, title.gammaB1);
@@ -109,36 +129,122 @@ bool EncodeBlock(const ReportTitle& title, const EachNote& eachNote, const JobBy
     return PutPayload(title, eachNote, out) && out.Flush();
 }
 
-// Reads the payload's parts in order; any part that runs past its end fails.
-class PayloadIn {
-public:
-    explicit PayloadIn(const std::vector<unsigned char>& bytes) : bytes_(bytes) {}
+// The list's own block: its title block and its entries' notes; nothing without extras.
+bool EncodeOwnBlock(const JobList& list, const JobBytesSink& sink) {
+    if (!HoldsExtras(list)) return true;
+    const auto eachNote = [&list](const auto& put) {
+        std::size_t index = 0;
+        for (const JobEntry& entry : list) {
+            if (!entry.note.empty() && !put(index, entry.note)) return false;
+            ++index;
+        }
+        return true;
+    };
+    return EncodeBlock(list.Title(), eachNote, sink);
+}
 
-    bool AtEnd() const { return at_ == bytes_.size(); }
+// The length and CRC-32 of the list's own block: what the kept bytes stand for.
+struct BlockPrint {
+    std::uint64_t length = 0;
+    std::uint32_t crc = 0;
+    friend bool operator==(const BlockPrint&, const BlockPrint&) = default;
+};
+
+BlockPrint PrintOf(const JobList& list) {
+    BlockPrint print;
+    EncodeOwnBlock(list, [&print](const unsigned char* bytes, std::size_t n) {
+        print.length += n;
+        print.crc = Crc32(print.crc, bytes, n);
+        return true;
+    });
+    return print;
+}
+
+// The bytes of a stretch of the file read by their place, a piece at a time, summed as they are
+// taken; a second sum may start at any point. Nothing of the stretch is held but one piece.
+class PieceIn {
+public:
+    PieceIn(const JobFileReaderAt& read, std::uintmax_t from, std::uintmax_t end)
+        : read_(read), next_(from), end_(end) {}
+
+    // The next n bytes into `out`; false when fewer are left or a read failed (ReadFailed).
+    bool Get(unsigned char* out, std::size_t n) {
+        if (Left() < n) return false;
+        while (n > 0) {
+            if (at_ == piece_.size() && !Refill()) return false;
+            const std::size_t take = std::min(n, piece_.size() - at_);
+            Take(piece_.data() + at_, take);
+            if (out) {
+                std::memcpy(out, piece_.data() + at_, take);
+                out += take;
+            }
+            at_ += take;
+            n -= take;
+        }
+        return true;
+    }
     bool Word(std::uint32_t& value) {
-        if (bytes_.size() - at_ < 4) return false;
-        value = LoadLittleEndian<std::uint32_t>(bytes_.data() + at_);
-        at_ += 4;
+        unsigned char word[4];
+        if (!Get(word, sizeof word)) return false;
+        value = LoadLittleEndian<std::uint32_t>(word);
         return true;
     }
-    bool Text(std::string& text) {
-        std::uint32_t n = 0;
-        if (!Word(n) || bytes_.size() - at_ < n) return false;
-        text.assign(reinterpret_cast<const char*>(bytes_.data() + at_), n);
-        at_ += n;
+    bool Text(std::size_t n, std::string& text) {
+        text.resize(n);
+        return Get(reinterpret_cast<unsigned char*>(text.data()), n);
+    }
+    // Passes over `n` bytes, summing them.
+    bool Skip(std::uintmax_t n) {
+        while (n > 0) {
+            const auto step = static_cast<std::size_t>(std::min<std::uintmax_t>(n, kPieceBytes));
+            if (!Get(nullptr, step)) return false;
+            n -= step;
+        }
         return true;
     }
-    // The next `n` bytes, where they lie in the payload; null when fewer are left.
-    const unsigned char* Bytes(std::size_t n) {
-        if (bytes_.size() - at_ < n) return nullptr;
-        const unsigned char* at = bytes_.data() + at_;
-        at_ += n;
-        return at;
+    bool SkipToEnd() { return Skip(Left()); }
+
+    std::uintmax_t Left() const { return end_ - next_ + (piece_.size() - at_); }
+    // The place in the file of the next byte.
+    std::uintmax_t Offset() const { return next_ - (piece_.size() - at_); }
+    std::uint32_t Crc() const { return crc_; }
+    // The second sum, from the last StartSecondSum on.
+    void StartSecondSum() {
+        second_ = 0;
+        summing_ = true;
     }
+    std::uint32_t SecondSum() const { return second_; }
+    bool ReadFailed() const { return readFailed_; }
 
 private:
-    const std::vector<unsigned char>& bytes_;
+    bool Refill() {
+        const auto n =
+            static_cast<std::size_t>(std::min<std::uintmax_t>(end_ - next_, kPieceBytes));
+        piece_.resize(n);
+        at_ = 0;
+        if (n == 0) return false;
+        if (!read_(piece_.data(), n, next_)) {
+            readFailed_ = true;
+            piece_.clear();
+            return false;
+        }
+        next_ += n;
+        return true;
+    }
+    void Take(const unsigned char* bytes, std::size_t n) {
+        crc_ = Crc32(crc_, bytes, n);
+        if (summing_) second_ = Crc32(second_, bytes, n);
+    }
+
+    const JobFileReaderAt& read_;
+    std::uintmax_t next_;  // the first byte not yet in a piece
+    std::uintmax_t end_;
+    std::vector<unsigned char> piece_;
     std::size_t at_ = 0;
+    std::uint32_t crc_ = 0;
+    std::uint32_t second_ = 0;
+    bool summing_ = false;
+    bool readFailed_ = false;
 };
 
 // The shortest text that reads back as `value`, with a point under every locale.
@@ -149,16 +255,21 @@ std::string ShortestText(double value) {
 }
 
 // The settings' record of a block of the second version into `title`; its damage, or none.
-// Bytes of the record past the ones this version knows are a later version's, passed over.
-std::optional<std::string> ParseSettings(PayloadIn& in, ReportTitle& title) {
+// Bytes of the record past the ones this version knows are a later version's, passed over and
+// counted in `later`.
+std::optional<std::string> ParseSettings(PieceIn& in, ReportTitle& title, std::uintmax_t& later) {
     std::uint32_t length = 0;
-    const unsigned char* record = nullptr;
-    if (!in.Word(length) || !(record = in.Bytes(length)))
-        return std::string("содержимое блока обрывается");
+    if (!in.Word(length)) return std::string(kCut);
     if (length < kNotesSettingsBytes) {
-        return "настройки расчета занимают " + std::to_string(length) + " байт, а должны не менее " +
+        return "настройки расчета занимают " + Bytes(length) + ", а должны не менее " +
                std::to_string(kNotesSettingsBytes);
     }
+    if (length > kNotesSettingsMostBytes) {
+        return "настройки расчета занимают " + Bytes(length) + ", а должны не более " +
+               std::to_string(kNotesSettingsMostBytes);
+    }
+    unsigned char record[kNotesSettingsBytes];
+    if (!in.Get(record, sizeof record)) return std::string(kCut);
     const auto method = LoadLittleEndian<std::uint32_t>(record);
     const auto gammaB1 = LoadLittleEndian<double>(record + 4);
     if (method == kNotesMethodDesign) {
@@ -171,34 +282,72 @@ std::optional<std::string> ParseSettings(PayloadIn& in, ReportTitle& title) {
     if (!IsCodeGammaB1(gammaB1))
         return "коэффициент γb1 = " + ShortestText(gammaB1) + ", а допускаются 0.9 и 1.0";
     title.gammaB1 = gammaB1;
+    later = length - kNotesSettingsBytes;
+    if (!in.Skip(later)) return std::string(kCut);
     return std::nullopt;
 }
 
-// The damage of a payload whose checksum is right, or none.
-std::optional<std::string> ParsePayload(const std::vector<unsigned char>& bytes,
-                                        std::uint32_t version, std::size_t count,
-                                        JobFileExtras& extras) {
-    PayloadIn in(bytes);
-    constexpr std::string_view kCut = "содержимое блока обрывается";
-    for (const auto field : kTitleFields)
-        if (!in.Text(extras.title.*field)) return std::string(kCut);
-    if (version >= kNotesSettingsVersion) {
-        if (auto damage = ParseSettings(in, extras.title)) return damage;
-    }
+// What a survey of the payload found besides the title block.
+struct PayloadFound {
+    bool exact = true;  // every part is what the writer would give of what was read
+    bool anyNote = false;
+    std::uintmax_t laterSettings = 0;  // bytes of a later version's settings passed over
+    std::uintmax_t notesAt = 0;        // the place of the notes' part in the file
+};
+
+// The payload read through `in` into `title` and `found`; its damage, or none. The notes' part
+// starts the second sum of `in`.
+std::optional<std::string> ParsePayload(PieceIn& in, std::uint32_t version, std::size_t count,
+                                        ReportTitle& title, PayloadFound& found) {
     std::string text;
-    while (!in.AtEnd()) {
+    for (const auto field : kTitleFields) {
+        std::uint32_t n = 0;
+        if (!in.Word(n)) return std::string(kCut);
+        if (n > kNotesTitleTextBytes) {
+            return "текст заголовка отчета занимает " + Bytes(n) + ", а может не более " +
+                   std::to_string(kNotesTitleTextBytes);
+        }
+        if (!in.Text(n, text)) return std::string(kCut);
+        title.*field = ValidUtf8(text);
+        if (title.*field != text) found.exact = false;
+    }
+    if (version >= kNotesSettingsVersion) {
+        if (auto damage = ParseSettings(in, title, found.laterSettings)) return damage;
+        if (found.laterSettings > 0 || title.DefaultSettings()) found.exact = false;
+    }
+    found.notesAt = in.Offset();
+    in.StartSecondSum();
+    std::optional<std::size_t> last;
+    while (in.Left() > 0) {
         std::uint32_t index = 0;
-        if (!in.Word(index) || !in.Text(text)) return std::string(kCut);
+        std::uint32_t n = 0;
+        if (!in.Word(index) || !in.Word(n)) return std::string(kCut);
         if (index >= count) {
             return "примечание к работе № " + std::to_string(std::uintmax_t{index} + 1) +
                    ", а работ в файле " + std::to_string(count);
         }
-        if (!extras.notes.empty() && index <= extras.notes.back().index)
-            return std::string("примечания записаны не по порядку работ");
-        std::string note = MakeNote(text);
-        if (!note.empty()) extras.notes.push_back({index, std::move(note)});
+        if (last && index <= *last) return std::string("примечания записаны не по порядку работ");
+        last = index;
+        if (n > kNoteBytes) {
+            return "примечание к работе № " + std::to_string(std::uintmax_t{index} + 1) +
+                   " занимает " + Bytes(n) + ", а может не более " + std::to_string(kNoteBytes);
+        }
+        if (!in.Text(n, text)) return std::string(kCut);
+        const std::string note = MakeNote(text);
+        if (note != text) found.exact = false;
+        if (!note.empty()) found.anyNote = true;
     }
     return std::nullopt;
+}
+
+// "1 работы", "21 работы", "5 работ": the count after "после".
+std::string AfterEntries(std::size_t count) {
+    const bool one = count % 10 == 1 && count % 100 != 11;
+    return std::to_string(count) + (one ? " работы" : " работ");
+}
+
+std::string PassedOverBlock(std::uintmax_t length) {
+    return "непрочитанный блок примечаний (" + Bytes(length) + ")";
 }
 
 }  // namespace
@@ -207,17 +356,254 @@ bool HoldsExtras(const JobList& list) {
     return !list.Title().Empty() || AnyNote(list);
 }
 
-bool EncodeNotesBlock(const JobList& list, const JobBytesSink& sink) {
-    if (!HoldsExtras(list)) return true;
-    const auto eachNote = [&list](const auto& put) {
-        std::size_t index = 0;
-        for (const JobEntry& entry : list) {
-            if (!entry.note.empty() && !put(index, entry.note)) return false;
-            ++index;
-        }
+std::uintmax_t NotesBlockBound(std::size_t count) {
+    constexpr std::uintmax_t kFixed = kNotesHeaderBytes +
+                                      std::size(kTitleFields) * (4 + kNotesTitleTextBytes) + 4 +
+                                      kNotesSettingsMostBytes;
+    return kFixed + std::uintmax_t{count} * kNoteRecordBytes;
+}
+
+bool SurveyJobFileTail(std::uintmax_t at, std::uintmax_t length, const JobFileReaderAt& read,
+                       std::size_t count, JobFileTail& tail) {
+    tail = {};
+    tail.at = at;
+    tail.length = length;
+    if (length == 0) {
+        tail.exact = true;
+        return true;
+    }
+    std::array<unsigned char, kNotesHeaderBytes> header{};
+    const std::size_t headerBytes =
+        static_cast<std::size_t>(std::min<std::uintmax_t>(length, kNotesHeaderBytes));
+    if (!read(header.data(), headerBytes, at)) return false;
+    const auto tagBytes = [&](std::size_t n) {
+        return headerBytes >= n && std::memcmp(header.data(), kNotesTag.data(), n) == 0;
+    };
+    // Bytes of someone else's after the records are left alone, as every reader leaves them.
+    if (!tagBytes(kTagPrefixBytes)) {
+        tail.passedOver = "байты другой программы после работ (" + Bytes(length) + ")";
+        return true;
+    }
+    const auto damaged = [&tail, length](std::string damage) {
+        tail.damage = std::move(damage);
+        tail.passedOver = PassedOverBlock(length);
         return true;
     };
-    return EncodeBlock(list.Title(), eachNote, sink);
+    if (!tagBytes(kNotesTag.size())) return damaged("метка блока искажена");
+    if (headerBytes < kNotesHeaderBytes) return damaged("блок обрывается в своем заголовке");
+    const auto version = LoadLittleEndian<std::uint32_t>(header.data() + 8);
+    const auto payloadLength = LoadLittleEndian<std::uint64_t>(header.data() + 12);
+    const auto crc = LoadLittleEndian<std::uint32_t>(header.data() + 20);
+    if (version != kNotesVersion && version != kNotesSettingsVersion) {
+        return damaged("блок версии " + std::to_string(version) +
+                       ", а эта версия программы читает только версии " +
+                       std::to_string(kNotesVersion) + " и " +
+                       std::to_string(kNotesSettingsVersion));
+    }
+    const std::uintmax_t room = length - kNotesHeaderBytes;
+    if (payloadLength > room) {
+        return damaged("длина блока " + Bytes(payloadLength) + ", а до конца файла " + Bytes(room));
+    }
+    // What a block can hold is known from the count alone: a length beyond it is no block of
+    // this list, however large the file (a sparse one takes no disk for it), and is not read.
+    const std::uintmax_t most = NotesBlockBound(count) - kNotesHeaderBytes;
+    if (payloadLength > most) {
+        return damaged("длина блока " + Bytes(payloadLength) + ", а блок после " +
+                       AfterEntries(count) + " занимает не более " + Bytes(most));
+    }
+    const std::uintmax_t payloadAt = at + kNotesHeaderBytes;
+    PieceIn in(read, payloadAt, payloadAt + payloadLength);
+    ReportTitle title;
+    PayloadFound found;
+    std::optional<std::string> damage = ParsePayload(in, version, count, title, found);
+    // The checksum covers the whole payload: a damage found on the way is told only when the
+    // sum is right.
+    const std::uint32_t notesCrc = in.SecondSum();
+    in.SkipToEnd();
+    if (in.ReadFailed()) return false;
+    if (in.Crc() != crc) return damaged("контрольная сумма блока не совпадает");
+    if (damage) return damaged(std::move(*damage));
+
+    tail.title = std::move(title);
+    tail.anyNote = found.anyNote;
+    tail.notesEnd = payloadAt + payloadLength;
+    tail.notesAt = found.notesAt;
+    tail.notesCrc = notesCrc;
+    std::string passedOver;
+    const auto add = [&passedOver](const std::string& part) {
+        passedOver += passedOver.empty() ? part : ", " + part;
+    };
+    if (found.laterSettings > 0)
+        add("настройки расчета более поздней версии программы (" + Bytes(found.laterSettings) +
+            ")");
+    const std::uintmax_t after = room - payloadLength;
+    if (after > 0) add("байты после блока примечаний (" + Bytes(after) + ")");
+    if (!passedOver.empty()) tail.passedOver = passedOver;
+    // A block that gives nothing is written as none.
+    const bool gives = tail.anyNote || !tail.title.Empty();
+    tail.exact = found.exact && passedOver.empty() && gives;
+    return true;
+}
+
+NotesReader::NotesReader(const JobFileTail& tail, JobFileReaderAt read)
+    : read_(std::move(read)),
+      next_(tail.notesAt),
+      end_(tail.notesEnd),
+      expectedCrc_(tail.notesCrc),
+      done_(tail.damage.has_value() || !tail.anyNote) {}
+
+bool NotesReader::Fill(unsigned char* out, std::size_t n) {
+    while (n > 0) {
+        if (pieceAt_ == piece_.size()) {
+            const auto size =
+                static_cast<std::size_t>(std::min<std::uintmax_t>(end_ - next_, kPieceBytes));
+            if (size == 0) return false;
+            piece_.resize(size);
+            pieceAt_ = 0;
+            if (!read_(piece_.data(), size, next_)) {
+                error_ = errno;
+                failure_ = Failure::kRead;
+                return false;
+            }
+            next_ += size;
+        }
+        const std::size_t take = std::min(n, piece_.size() - pieceAt_);
+        std::memcpy(out, piece_.data() + pieceAt_, take);
+        crc_ = Crc32(crc_, out, take);
+        pieceAt_ += take;
+        out += take;
+        n -= take;
+    }
+    return true;
+}
+
+// The next note of the file into pending_ (empty ones passed over); false at the end or a
+// failure. Whatever differs from what the survey read means the file changed in between.
+bool NotesReader::ReadNext() {
+    while (!done_) {
+        const bool atEnd = next_ == end_ && pieceAt_ == piece_.size();
+        if (atEnd) {
+            done_ = true;
+            if (crc_ != expectedCrc_) failure_ = Failure::kChanged;
+            return false;
+        }
+        unsigned char words[8];
+        std::string text;
+        bool whole = Fill(words, sizeof words);
+        const auto index = LoadLittleEndian<std::uint32_t>(words);
+        const auto n = LoadLittleEndian<std::uint32_t>(words + 4);
+        whole = whole && n <= kNoteBytes && (!any_ || index > lastIndex_);
+        if (whole) {
+            text.resize(n);
+            whole = Fill(reinterpret_cast<unsigned char*>(text.data()), n);
+        }
+        if (!whole) {
+            done_ = true;
+            if (failure_ == Failure::kNone) failure_ = Failure::kChanged;
+            return false;
+        }
+        any_ = true;
+        lastIndex_ = index;
+        std::string note = MakeNote(text);
+        if (note.empty()) continue;
+        pending_ = EntryNote{index, std::move(note)};
+        return true;
+    }
+    return false;
+}
+
+bool NotesReader::Next(EntryNote& note) {
+    if (!pending_ && !ReadNext()) return false;
+    note = std::move(*pending_);
+    pending_.reset();
+    return true;
+}
+
+bool NotesReader::Take(std::size_t end, std::vector<EntryNote>& out) {
+    while (pending_ || ReadNext()) {
+        if (pending_->index >= end) return true;
+        out.push_back(std::move(*pending_));
+        pending_.reset();
+    }
+    return failure_ == Failure::kNone;
+}
+
+TailReading ReadTailInto(const JobFileTail& tail, const JobFileReaderAt& read, JobList& list,
+                         int& error) {
+    error = 0;
+    list.SetTitle(tail.title);
+    NotesReader notes(tail, read);
+    EntryNote note;
+    while (notes.Next(note)) {
+        if (note.index >= list.Size()) return TailReading::kChanged;
+        list.SetNote(note.index, std::move(note.text));
+    }
+    if (notes.Failed() == NotesReader::Failure::kRead) {
+        error = notes.Error();
+        return TailReading::kReadFailed;
+    }
+    if (notes.Failed() == NotesReader::Failure::kChanged) return TailReading::kChanged;
+    if (tail.exact) return TailReading::kRead;
+    // The list would not give these bytes back: they stay with it, up to what a block of it can
+    // hold and kKeptBytesMost, so that no length a sparse file claims is ever allocated.
+    KeptBytes kept;
+    kept.length = tail.length;
+    kept.passedOver = tail.passedOver.value_or(std::string());
+    const BlockPrint print = PrintOf(list);
+    kept.blockLength = print.length;
+    kept.blockCrc = print.crc;
+    if (tail.length <= std::min(NotesBlockBound(list.Size()), kKeptBytesMost)) {
+        try {
+            auto bytes =
+                std::make_shared<std::vector<unsigned char>>(static_cast<std::size_t>(tail.length));
+            if (!read(bytes->data(), bytes->size(), tail.at)) {
+                error = errno;
+                return TailReading::kReadFailed;
+            }
+            kept.bytes = std::move(bytes);
+        } catch (const std::bad_alloc&) {
+            // Not kept: the notice and the question before a save say what is lost.
+        }
+    }
+    list.SetKept(std::move(kept));
+    return TailReading::kRead;
+}
+
+std::string DamagedNotesNotice(const std::string& name, const std::string& damage) {
+    std::string text = "Примечания к работам и заголовок отчета";
+    if (!name.empty()) text += " из файла «" + name + "»";
+    return text + " не прочитаны: " + damage + ". Работы списка прочитаны полностью.";
+}
+
+std::string TailNotice(const std::string& name, const JobFileTail& tail, const KeptBytes& kept) {
+    const std::string cannotKeep =
+        "Сохранить это программа не может: перед сохранением списка она спросит, записать ли "
+        "его без этого.";
+    if (tail.damage) {
+        const std::string notice = DamagedNotesNotice(name, *tail.damage);
+        if (kept.bytes) {
+            return notice +
+                   " При сохранении списка блок будет записан обратно без изменений; если в "
+                   "списке появятся свои примечания, заголовок отчета или настройки расчета, "
+                   "программа сначала спросит, заменить ли его.";
+        }
+        return notice + " Блок занимает " + Bytes(tail.length) + ". " + cannotKeep;
+    }
+    if (!tail.passedOver || kept.bytes) return {};
+    std::string text = "После работ";
+    if (!name.empty()) text += " в файле «" + name + "»";
+    return text + " записано то, что эта версия программы не читает: " + *tail.passedOver + ". " +
+           cannotKeep;
+}
+
+bool EncodeNotesBlock(const JobList& list, const JobBytesSink& sink) {
+    if (WritesKeptBytes(list)) {
+        const std::vector<unsigned char>& bytes = *list.Kept().bytes;
+        for (std::size_t at = 0; at < bytes.size(); at += kPieceBytes)
+            if (!sink(bytes.data() + at, std::min(kPieceBytes, bytes.size() - at))) return false;
+        return true;
+    }
+    return EncodeOwnBlock(list, sink);
 }
 
 bool EncodeNotesBlock(const ReportTitle& title, const std::vector<EntryNote>& notes,
@@ -231,72 +617,34 @@ bool EncodeNotesBlock(const ReportTitle& title, const std::vector<EntryNote>& no
     return EncodeBlock(title, eachNote, sink);
 }
 
-bool ReadNotesBlock(std::uintmax_t left, const JobFileReader& read, std::size_t count,
-                    JobFileExtras& extras) {
-    extras = {};
-    if (left == 0) return true;
-    std::array<unsigned char, kNotesHeaderBytes> header{};
-    const std::size_t headerBytes =
-        static_cast<std::size_t>(std::min<std::uintmax_t>(left, kNotesHeaderBytes));
-    if (!read(header.data(), headerBytes)) return false;
-    const auto tagBytes = [&](std::size_t n) {
-        return headerBytes >= n && std::memcmp(header.data(), kNotesTag.data(), n) == 0;
-    };
-    // Bytes of someone else's after the records are left alone, as every reader leaves them.
-    if (!tagBytes(kTagPrefixBytes)) return true;
-    if (!tagBytes(kNotesTag.size())) {
-        extras.damage = "метка блока искажена";
-        return true;
-    }
-    if (headerBytes < kNotesHeaderBytes) {
-        extras.damage = "блок обрывается в своем заголовке";
-        return true;
-    }
-    const auto version = LoadLittleEndian<std::uint32_t>(header.data() + 8);
-    const auto length = LoadLittleEndian<std::uint64_t>(header.data() + 12);
-    const auto crc = LoadLittleEndian<std::uint32_t>(header.data() + 20);
-    if (version != kNotesVersion && version != kNotesSettingsVersion) {
-        extras.damage = "блок версии " + std::to_string(version) +
-                        ", а эта версия программы читает только версии " +
-                        std::to_string(kNotesVersion) + " и " +
-                        std::to_string(kNotesSettingsVersion);
-        return true;
-    }
-    const std::uintmax_t room = left - kNotesHeaderBytes;
-    if (length > room) {
-        extras.damage = "длина блока " + std::to_string(length) + " байт, а до конца файла " +
-                        std::to_string(room) + " байт";
-        return true;
-    }
-    std::vector<unsigned char> payload;
-    try {
-        payload.resize(static_cast<std::size_t>(length));
-    } catch (const std::bad_alloc&) {
-        extras.damage = std::string("недостаточно памяти");
-        return true;
-    }
-    if (!payload.empty() && !read(payload.data(), payload.size())) return false;
-    if (Crc32(0, payload.data(), payload.size()) != crc) {
-        extras.damage = "контрольная сумма блока не совпадает";
-        return true;
-    }
-    if (auto damage = ParsePayload(payload, version, count, extras)) {
-        extras = {};
-        extras.damage = std::move(damage);
-    }
-    return true;
+bool WritesKeptBytes(const JobList& list) {
+    const KeptBytes& kept = list.Kept();
+    return kept.bytes && !kept.renumbered &&
+           PrintOf(list) == BlockPrint{kept.blockLength, kept.blockCrc};
 }
 
-void ApplyExtras(JobFileExtras&& extras, JobList& list) {
-    list.SetTitle(std::move(extras.title));
-    for (EntryNote& note : extras.notes)
-        if (note.index < list.Size()) list.SetNote(note.index, std::move(note.text));
+std::optional<std::string> KeptBytesLossQuestion(const JobList& list) {
+    const KeptBytes& kept = list.Kept();
+    if (kept.passedOver.empty() || WritesKeptBytes(list)) return std::nullopt;
+    std::string why;
+    if (!kept.bytes) {
+        why = "Сохранить это программа не может.";
+    } else if (kept.renumbered) {
+        why =
+            "С тех пор в списке удалялись или вставлялись работы, и это относилось бы к другим "
+            "работам.";
+    } else {
+        why =
+            "Теперь у списка свои примечания, заголовок отчета или настройки расчета, и они "
+            "будут записаны на это место.";
+    }
+    return "Список прочитан из файла, в котором после работ записано то, что эта версия "
+           "программы не читает: " +
+           kept.passedOver + ". " + why + " Сохранить список без этого? Оно будет потеряно.";
 }
 
-std::string DamagedNotesNotice(const std::string& name, const std::string& damage) {
-    std::string text = "Примечания к работам и заголовок отчета";
-    if (!name.empty()) text += " из файла «" + name + "»";
-    return text + " не прочитаны: " + damage + ". Работы списка прочитаны полностью.";
+void SettleKeptBytes(JobList& list) {
+    if (!list.Kept().Empty() && !WritesKeptBytes(list)) list.SetKept({});
 }
 
 }  // namespace zarkelon

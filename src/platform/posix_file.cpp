@@ -42,6 +42,13 @@ bool SameFile(const std::string& a, const std::string& b) {
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
+bool SameFile(int fd, const std::string& path) {
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(fd, &open) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
 std::optional<RegularFile> OpenRegularFile(const std::string& path, std::string& reason) {
     // The type is looked at first, so that a device is never opened at all; the descriptor's
     // own type is checked again, as the name may have changed in between.

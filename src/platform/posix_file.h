@@ -51,6 +51,8 @@ std::optional<RegularFile> OpenRegularFile(const std::string& path, std::string&
 // followed, so also two hard links of it or two spellings of its path. False when either
 // cannot be looked up (a name not yet taken, a link to nothing).
 bool SameFile(const std::string& a, const std::string& b);
+// The same of the file open as `fd` (the standard output, say) and the file at `path`.
+bool SameFile(int fd, const std::string& path);
 
 // Reads exactly n bytes, again after an interruption. False at an error (errno says which) or
 // when the file ends first (errno is then 0).

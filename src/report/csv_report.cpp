@@ -260,13 +260,18 @@ void AppendRuRow(std::string& out, const JobEntry& entry, std::size_t number,
 class CsvPieces {
 public:
     CsvPieces(const FilePieceWriter& write, CsvFormat format, bool withNote,
-              std::optional<double> sp63GammaB1)
-        : write_(write), format_(format), withNote_(withNote), sp63GammaB1_(sp63GammaB1) {
+              std::optional<double> sp63GammaB1, CsvLosses* losses)
+        : write_(write),
+          format_(format),
+          withNote_(withNote),
+          sp63GammaB1_(sp63GammaB1),
+          losses_(losses) {
         held_.reserve(kBlockBytes + kBlockBytes / 4);
         AppendCsvHeader(held_, sp63GammaB1_.has_value(), format_, withNote_);
     }
 
     bool Add(const JobEntry& entry, std::size_t number) {
+        if (losses_ && LosesNoteCharacters(entry, format_, withNote_)) losses_->Add(number);
         AppendCsvRow(held_, entry, number, sp63GammaB1_, format_, withNote_);
         return held_.size() < kBlockBytes || WriteHeld();
     }
@@ -284,10 +289,38 @@ private:
     CsvFormat format_;
     bool withNote_;
     std::optional<double> sp63GammaB1_;
+    CsvLosses* losses_;
     std::string held_;
 };
 
 }  // namespace
+
+void CsvLosses::Add(std::size_t number) {
+    if (named.size() < kNamed) named.push_back(number);
+    ++count;
+}
+
+void CsvLosses::Add(const CsvLosses& later) {
+    for (std::size_t k = 0; k < later.named.size() && named.size() < kNamed; ++k)
+        named.push_back(later.named[k]);
+    count += later.count;
+}
+
+bool LosesNoteCharacters(const JobEntry& entry, CsvFormat format, bool withNote) {
+    return format == CsvFormat::kRussianWindows1251 && withNote && !entry.note.empty() &&
+           !EncodeWindows1251(entry.note);
+}
+
+std::string CsvLossesText(const CsvLosses& losses) {
+    std::string text = losses.count == 1 ? "в примечании к заданию " : "в примечаниях к заданиям ";
+    for (std::size_t k = 0; k < losses.named.size(); ++k) {
+        if (k > 0) text += ", ";
+        text += "№" + std::to_string(losses.named[k]);
+    }
+    if (losses.count > losses.named.size())
+        text += " и еще " + std::to_string(losses.count - losses.named.size());
+    return text + " есть символы, которых нет в кодировке Windows-1251; они записаны как «?»";
+}
 
 void AppendCsvHeader(std::string& out, bool withSp63, CsvFormat format, bool withNote) {
     if (format == CsvFormat::kPlain) {
@@ -365,8 +398,8 @@ std::string CsvReport(const JobList& list, std::optional<double> sp63GammaB1, Cs
 }
 
 bool WriteCsvReport(const JobList& list, const FilePieceWriter& write, const WorkProgress& progress,
-                    CsvFormat format, std::optional<double> sp63GammaB1) {
-    CsvPieces pieces(write, format, AnyNote(list), sp63GammaB1);
+                    CsvFormat format, std::optional<double> sp63GammaB1, CsvLosses* losses) {
+    CsvPieces pieces(write, format, AnyNote(list), sp63GammaB1, losses);
     const auto heard = [&progress, &list](std::size_t rows) {
         return !progress || progress(rows, list.Size());
     };
@@ -380,11 +413,11 @@ bool WriteCsvReport(const JobList& list, const FilePieceWriter& write, const Wor
 
 bool WriteCsvReport(const JobList& list, std::span<const std::size_t> indices,
                     const FilePieceWriter& write, const WorkProgress& progress, CsvFormat format,
-                    std::optional<double> sp63GammaB1) {
+                    std::optional<double> sp63GammaB1, CsvLosses* losses) {
     const bool withNote = std::any_of(indices.begin(), indices.end(), [&list](std::size_t index) {
         return !list.At(index).note.empty();
     });
-    CsvPieces pieces(write, format, withNote, sp63GammaB1);
+    CsvPieces pieces(write, format, withNote, sp63GammaB1, losses);
     const auto heard = [&progress, indices](std::size_t rows) {
         return !progress || progress(rows, indices.size());
     };

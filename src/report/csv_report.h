@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "jobs/job_list.h"
 #include "jobs/read_progress.h"
@@ -32,8 +33,9 @@ enum class CsvFormat {
     // "замкнутый" or "открытый", its qsw, ΣAsw and sw in SI as the check's page shows them;
     // a position or a slab kind that has no word is its number.
     kRussian,
-    // The same in Windows-1251, without a byte-order mark; a character of a title that the
-    // code page has no byte for is written '?'. The import refuses a row of it whose only
+    // The same in Windows-1251, without a byte-order mark; a character of a title or a note
+    // that the code page has no byte for is written '?' (the notes' are told: CsvLosses). The
+    // import refuses a row of it whose only
     // bytes beyond ASCII form UTF-8 (a title of UTF-8 bytes shown as Windows-1251 letters, in
     // a row without a word), as it does such a row of any Windows-1251 table.
     kRussianWindows1251,
@@ -71,6 +73,26 @@ void AppendCsvRow(std::string& out, const JobEntry& entry, std::size_t number,
                   std::optional<double> sp63GammaB1 = std::nullopt,
                   CsvFormat format = CsvFormat::kPlain, bool withNote = false);
 
+// The entries of a report in Windows-1251 whose notes hold characters the code page has no byte
+// for, which are written '?': counted, the first few by their numbers, so that the '?' is told.
+struct CsvLosses {
+    static constexpr std::size_t kNamed = 5;
+    std::vector<std::size_t> named;  // the numbers (from 1) of the first kNamed, as written
+    std::size_t count = 0;
+
+    void Add(std::size_t number);
+    // Those of a later part of the report.
+    void Add(const CsvLosses& later);
+};
+
+// AppendCsvRow of `entry` in `format` writes a character of its note as '?'.
+bool LosesNoteCharacters(const JobEntry& entry, CsvFormat format, bool withNote);
+
+// What `losses` tells, lower case, fit to follow a colon or to begin a sentence once its first
+// letter is made a capital: "в примечаниях к заданиям №3, №7 и еще 5 есть символы, которых нет
+// в кодировке Windows-1251; они записаны как «?»" ("в примечании к заданию №3" for one).
+std::string CsvLossesText(const CsvLosses& losses);
+
 // The header row and one row per entry, with the code's columns by `sp63GammaB1` when given.
 // Here and in WriteCsvReport the note column is written when some entry reported has a note
 // (AnyNote): a list without notes gives the table it gave before there were any.
@@ -82,16 +104,17 @@ std::string CsvReport(const JobList& list, std::optional<double> sp63GammaB1 = s
 // as soon as `write` fails. `progress` hears the rows written of all, at the start, every
 // kCsvRowsBetweenReports rows and before the last piece; when it answers false the writing
 // stops there and the result is false.
+// `losses`, when given, hears each entry LosesNoteCharacters.
 bool WriteCsvReport(const JobList& list, const FilePieceWriter& write,
                     const WorkProgress& progress = {}, CsvFormat format = CsvFormat::kPlain,
-                    std::optional<double> sp63GammaB1 = std::nullopt);
+                    std::optional<double> sp63GammaB1 = std::nullopt, CsvLosses* losses = nullptr);
 
 // The same header and the rows of the entries at `indices` (0-based, in that order), each
 // row with its entry's number in the list: a part of the report, in an order of its own.
 bool WriteCsvReport(const JobList& list, std::span<const std::size_t> indices,
                     const FilePieceWriter& write, const WorkProgress& progress = {},
                     CsvFormat format = CsvFormat::kPlain,
-                    std::optional<double> sp63GammaB1 = std::nullopt);
+                    std::optional<double> sp63GammaB1 = std::nullopt, CsvLosses* losses = nullptr);
 
 inline constexpr std::size_t kCsvRowsBetweenReports = 1024;
 

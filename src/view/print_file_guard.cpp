@@ -12,6 +12,7 @@
 #include <QPrintPreviewDialog>
 #include <cerrno>
 
+#include "platform/input_guard.h"
 #include "platform/posix_file.h"
 #include "platform/system_reason.h"
 #include "widgets/message_box.h"
@@ -82,6 +83,8 @@ std::optional<QString> RefusedPrintFile(const QString& path) {
         return QString::fromStdString(SystemReason(errno));
     }
     if (!S_ISREG(info.st_mode)) return QString::fromUtf8(kNotRegularFile);
+    if (const auto input = OutputOverInput(name.toStdString()))
+        return QString::fromStdString(*input);
     return std::nullopt;
 }
 

@@ -13,8 +13,10 @@ namespace zarkelon {
 
 // Why a print to the output file `path` is refused before it starts: the name is taken by
 // something other than a regular file or a symbolic link to one (a FIFO, a device, a socket, a
-// folder, a link to nothing). std::nullopt for a regular file and for a name not taken yet.
-// Only the name is looked at (stat, following links); nothing is opened.
+// folder, a link to nothing), or it is a file the program reads its work from (the job file
+// open in the window: OutputOverInput, which names it). std::nullopt for any other regular file
+// and for a name not taken yet. Only the name is looked at (stat, following links); nothing is
+// opened.
 std::optional<QString> RefusedPrintFile(const QString& path);
 
 // Makes the print button of `dialog` refuse an output file that RefusedPrintFile refuses, with a

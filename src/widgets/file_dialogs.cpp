@@ -4,10 +4,45 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "platform/input_guard.h"
+#include "widgets/message_box.h"
+
 namespace zarkelon {
 namespace {
 
 FileDialogScript* activeScript = nullptr;
+
+// The dialog of a job file's Save As, where the open file is the usual choice, or of an output.
+enum class Target { kJobFile, kOutput };
+
+// The save dialog. For an output, a file the program reads its work from is refused when the
+// user presses "Сохранить", before Qt's own question whether to replace it, and the dialog
+// stays open for another name.
+class SaveFileDialog : public QFileDialog {
+public:
+    SaveFileDialog(QWidget* parent, const QString& caption, const QString& current, Target target)
+        : QFileDialog(parent, caption, current), target_(target) {
+        setAcceptMode(QFileDialog::AcceptSave);
+    }
+
+protected:
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (target_ == Target::kOutput && !files.isEmpty() && RefusedOverInput(this, files.front()))
+            return;
+        QFileDialog::accept();
+    }
+
+private:
+    Target target_;
+};
+
+// The output's choice once the dialog is closed: a native dialog, and a name its extension was
+// added to, pass by the check in the dialog.
+QString Checked(QWidget* parent, const QString& path) {
+    if (path.isEmpty() || !RefusedOverInput(parent, path)) return path;
+    return {};
+}
 
 QString NextScripted() {
     ++activeScript->opened;
@@ -19,19 +54,20 @@ QString NextScripted() {
 
 // The save dialog of one file type; the scripted answer gets the extension as a typed name does.
 QString AskForFileToSave(QWidget* parent, const QString& caption, const QString& current,
-                         const char* filter, const char* extension) {
+                         const char* filter, const char* extension, Target target) {
     QString path;
     if (activeScript) {
         path = NextScripted();
     } else {
-        QFileDialog dialog(parent, caption, current,
-                           QString::fromUtf8(filter) + QStringLiteral(";;Все файлы (*)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        SaveFileDialog dialog(parent, caption, current, target);
+        dialog.setNameFilter(QString::fromUtf8(filter) + QStringLiteral(";;Все файлы (*)"));
         dialog.setDefaultSuffix(QString::fromLatin1(extension + 1));  // without the point
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             path = dialog.selectedFiles().front();
     }
-    return WithExtension(path, extension);
+    path = WithExtension(path, extension);
+    // Save As may choose the open job file itself: that is Save.
+    return target == Target::kOutput ? Checked(parent, path) : path;
 }
 
 }  // namespace
@@ -70,7 +106,7 @@ QString ChooseTableToImport(QWidget* parent) {
 
 QString ChooseFileToSave(QWidget* parent, const QString& current) {
     return AskForFileToSave(parent, QStringLiteral("Сохранить как"), current, kJobFileFilter,
-                            kJobFileExtension);
+                            kJobFileExtension, Target::kJobFile);
 }
 
 QString ChooseCsvFileToSave(QWidget* parent, const QString& current, const QStringList& types,
@@ -85,10 +121,10 @@ QString ChooseCsvFileToSave(QWidget* parent, const QString& current, const QStri
             if (!path.isEmpty() && type >= 0 && type < types.size()) chosen = type;
         }
     } else {
-        QFileDialog dialog(parent, QStringLiteral("Экспорт результатов в CSV"), current);
+        SaveFileDialog dialog(parent, QStringLiteral("Экспорт результатов в CSV"), current,
+                              Target::kOutput);
         dialog.setNameFilters(QStringList(types) << QStringLiteral("Все файлы (*)"));
         if (chosen >= 0 && chosen < types.size()) dialog.selectNameFilter(types[chosen]);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QString::fromLatin1(kCsvFileExtension + 1));  // without the point
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             path = dialog.selectedFiles().front();
@@ -96,16 +132,27 @@ QString ChooseCsvFileToSave(QWidget* parent, const QString& current, const QStri
             if (type >= 0) chosen = type;
         }
     }
-    return WithExtension(path, kCsvFileExtension);
+    return Checked(parent, WithExtension(path, kCsvFileExtension));
 }
 
 QString ChooseCsvFileToSave(QWidget* parent, const QString& current) {
     return AskForFileToSave(parent, QStringLiteral("Экспорт результатов в CSV"), current,
-                            kCsvFileFilter, kCsvFileExtension);
+                            kCsvFileFilter, kCsvFileExtension, Target::kOutput);
 }
 
 QString ChoosePdfFileToSave(QWidget* parent, const QString& caption, const QString& current) {
-    return AskForFileToSave(parent, caption, current, kPdfFileFilter, kPdfFileExtension);
+    return AskForFileToSave(parent, caption, current, kPdfFileFilter, kPdfFileExtension,
+                            Target::kOutput);
+}
+
+bool RefusedOverInput(QWidget* parent, const QString& path) {
+    const std::optional<std::string> input = OutputOverInput(path.toStdString());
+    if (!input) return false;
+    ShowMessage(parent, QString::fromLatin1(kApplicationCaption),
+                QStringLiteral("Не удается записать файл «%1»: %2.")
+                    .arg(path, QString::fromStdString(*input)),
+                MessageIcon::Warning);
+    return true;
 }
 
 }  // namespace zarkelon

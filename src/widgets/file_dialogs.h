@@ -37,7 +37,9 @@ inline constexpr const char* kCsvFileExtension = ".csv";
 
 // Asks for the CSV file to write the results into ("Экспорт результатов в CSV"), starting at
 // `current` when it is not empty; a name typed without an extension gets ".csv". Empty when
-// the user cancels.
+// the user cancels, and when the choice is a file the program reads its work from (the job
+// file open in the window): that is refused with RefusedOverInput's message, in Qt's own dialog
+// before it asks whether to replace the file, the dialog staying open for another name.
 QString ChooseCsvFileToSave(QWidget* parent, const QString& current);
 
 // The same dialog offering the file types `types` (filters such as "CSV (*.csv)"), one of
@@ -53,8 +55,14 @@ inline constexpr const char* kPdfFileExtension = ".pdf";
 
 // Asks for the PDF file to write into, under `caption` ("Экспорт в PDF" for a page, "Отчет по
 // списку" for the list's report), starting at `current` when it is not empty; a name typed
-// without an extension gets ".pdf". Empty when the user cancels.
+// without an extension gets ".pdf". Empty when the user cancels; a file the program reads its
+// work from is refused as by ChooseCsvFileToSave.
 QString ChoosePdfFileToSave(QWidget* parent, const QString& caption, const QString& current);
+
+// When `path` is a file the program reads its work from (OutputOverInput), shows over `parent`
+// "Не удается записать файл «path»: это открытый файл работ «…»." and gives true; otherwise
+// nothing and false.
+bool RefusedOverInput(QWidget* parent, const QString& path);
 
 // Adds `extension` (with its point) to a file name whose last component has none.
 QString WithExtension(const QString& path, const char* extension);

@@ -337,7 +337,10 @@ TEST_F(DocumentImportTest, ADamagedNotesBlockOpensTheListWithANotice) {
     EXPECT_EQ(messages.messages[0].text,
               QStringLiteral("Примечания к работам и заголовок отчета из файла «%1» не "
                              "прочитаны: контрольная сумма блока не совпадает. Работы списка "
-                             "прочитаны полностью.")
+                             "прочитаны полностью. При сохранении списка блок будет записан "
+                             "обратно без изменений; если в списке появятся свои примечания, "
+                             "заголовок отчета или настройки расчета, программа сначала "
+                             "спросит, заменить ли его.")
                   .arg(QFileInfo(path).absoluteFilePath()));
 
     // Whole again, the file opens with its note and says nothing.

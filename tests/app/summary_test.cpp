@@ -382,3 +382,36 @@ TEST_F(SummaryCommandTest, CancelledExportOfTheResultsLeavesTheOldFile) {
 
 }  // namespace
 }  // namespace zarkelon
+
+namespace zarkelon {
+namespace {
+
+// The export in Windows-1251 of a list with a note the code page cannot write whole: the file is
+// written with '?' in place of what it lacks, and a message names the entry; in UTF-8 nothing
+// is lost and nothing is told.
+TEST_F(SummaryCommandTest, AnExportInWindows1251NamesTheEntriesWhoseNotesLoseCharacters) {
+    app.List().SetNote(1, "Ø12 ≤ 5 мм");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("этаж.csv"));
+    FileDialogScript files;
+    files.answers = {path, path};
+    files.types = {1, 0};  // Windows-1251, then UTF-8
+    Action("actionExportResults")->trigger();
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].text,
+              QStringLiteral("Результаты записаны в файл «%1». В примечании к заданию №2 есть "
+                             "символы, которых нет в кодировке Windows-1251; они записаны как "
+                             "«?».")
+                  .arg(path));
+    EXPECT_EQ(messages.messages[0].icon, MessageIcon::Information);
+    const std::string cp1251 = FileBytes(path);
+    EXPECT_NE(cp1251.find("?12 ? 5 \xEC\xEC"), std::string::npos);
+
+    messages.messages.clear();
+    Action("actionExportResults")->trigger();
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_NE(FileBytes(path).find("Ø12 ≤ 5 мм"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zarkelon

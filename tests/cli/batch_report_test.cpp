@@ -20,6 +20,9 @@
 
 #include "cli/command_line.h"
 #include "core/methods/sp63_method.h"
+#include "jobs/crc32.h"
+#include "jobs/csv_import.h"
+#include "jobs/entry_note.h"
 #include "jobs/job_file.h"
 #include "jobs/windows1251.h"
 #include "report/csv_report.h"
@@ -835,6 +838,78 @@ TEST(BatchReportTest, ADamagedNotesBlockIsToldAndTheJobsAreReported) {
                   path +
                   "» не прочитаны: длина блока 48 байт, а до конца "
                   "файла 47 байт. Работы списка прочитаны полностью.\n");
+}
+
+// A file's note of bytes that are no UTF-8 reads with U+FFFD in their place: no report writes the
+// bytes raw, and each form of the program's own table imports back with the same notes. In
+// Windows-1251, the characters it lacks are '?', and the entries they were in are named.
+TEST(BatchReportTest, NotesOfAnyBytesAreWrittenAsTextAndTheTablesImportBack) {
+    const JobList list = VariedList(0);
+    ASSERT_GE(list.Size(), 3u);
+    std::vector<unsigned char> file;
+    ASSERT_EQ(SerializeJobFile(list, file), std::nullopt);
+    const auto put = [](std::vector<unsigned char>& out, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(value >> (8 * i)));
+    };
+    std::vector<unsigned char> payload;
+    for (int i = 0; i < 5; ++i) put(payload, 0);
+    const std::vector<std::pair<std::uint32_t, std::string>> notes = {{0, "ось \xD0 \xFF А"},
+                                                                      {2, "Ø12 ≤ 5 мм"}};
+    for (const auto& [index, text] : notes) {
+        put(payload, index);
+        put(payload, static_cast<std::uint32_t>(text.size()));
+        payload.insert(payload.end(), text.begin(), text.end());
+    }
+    const std::string tag = "ZRKNOTES";
+    file.insert(file.end(), tag.begin(), tag.end());
+    put(file, 1);
+    put(file, static_cast<std::uint32_t>(payload.size()));
+    put(file, 0);
+    put(file, Crc32(0, payload.data(), payload.size()));
+    file.insert(file.end(), payload.begin(), payload.end());
+    const testing::ScratchFolder folder("zarkelon-cli-note-bytes");
+    const std::string path = folder.File("notes.zrk");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()),
+               static_cast<std::streamsize>(file.size()));
+    const std::string replaced = "ось \xEF\xBF\xBD \xEF\xBF\xBD А";
+
+    struct Form {
+        const char* what;
+        bool csv;
+        CsvFormat format;
+        std::string note0, note2, err;
+    };
+    const std::vector<Form> forms = {
+        {"text", false, CsvFormat::kPlain, replaced, notes[1].second, ""},
+        {"csv", true, CsvFormat::kPlain, replaced, notes[1].second, ""},
+        {"csv-ru", true, CsvFormat::kRussian, replaced, notes[1].second, ""},
+        {"csv-ru cp1251", true, CsvFormat::kRussianWindows1251, "ось ? ? А", "?12 ? 5 мм",
+         "zarkelon: предупреждение: в примечаниях к заданиям №1, №3 есть символы, которых нет в "
+         "кодировке Windows-1251; они записаны как «?».\n"},
+    };
+    for (const Form& form : forms) {
+        SCOPED_TRACE(form.what);
+        const RunResult run = RunReport(path, false, form.csv, 0.9, form.format);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, form.err);
+        if (form.format == CsvFormat::kRussianWindows1251) {
+            EXPECT_EQ(run.out.find("\xD0"), std::string::npos);  // no UTF-8 of a letter
+        } else {
+            EXPECT_EQ(ValidUtf8(run.out), run.out);
+            EXPECT_NE(run.out.find(replaced), std::string::npos);
+        }
+        if (!form.csv) continue;
+        const std::string table = folder.File(std::string(form.what) + ".csv");
+        std::ofstream(table, std::ios::binary) << run.out;
+        JobList imported;
+        ASSERT_EQ(ImportJobTable(table, imported), std::nullopt);
+        ASSERT_EQ(imported.Size(), list.Size());
+        EXPECT_EQ(imported.At(0).note, form.note0);
+        EXPECT_EQ(imported.At(1).note, "");
+        EXPECT_EQ(imported.At(2).note, form.note2);
+        EXPECT_EQ(imported.At(2).F, list.At(2).F);
+    }
 }
 
 // The report handed to a file writer in pieces: the whole list is the CSV report's bytes, a

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -91,6 +93,12 @@ Bytes Serialized(const JobList& list) {
     EXPECT_EQ(SerializeJobFile(list, bytes), std::nullopt);
     return bytes;
 }
+
+// What the opening tells of a damaged block that the list keeps: why, and what Save does.
+constexpr std::string_view kKeptOnSave =
+    " При сохранении списка блок будет записан обратно без изменений; если в списке появятся "
+    "свои примечания, заголовок отчета или настройки расчета, программа сначала спросит, "
+    "заменить ли его.";
 
 // How a reader that knows nothing of the block reads a file: the count and the records.
 std::vector<JobEntry> ReadAsBefore(const Bytes& bytes) {
@@ -231,7 +239,7 @@ TEST(NotesBlockTest, ADamagedBlockIsPassedOverWithANotice) {
         EXPECT_EQ(Entries(read), Entries(plain));
         EXPECT_TRUE(read.Title().Empty());
         EXPECT_EQ(notice, "Примечания к работам и заголовок отчета не прочитаны: " + c.reason +
-                              ". Работы списка прочитаны полностью.");
+                              ". Работы списка прочитаны полностью." + std::string(kKeptOnSave));
         EXPECT_EQ(ReadAsBefore(bytes), Entries(plain));
     }
 }
@@ -386,7 +394,7 @@ TEST(NotesBlockTest, ASettingOfAnUnknownValueDamagesTheBlock) {
         EXPECT_EQ(Entries(read), Entries(plain));
         EXPECT_TRUE(read.Title().Empty());
         EXPECT_EQ(notice, "Примечания к работам и заголовок отчета не прочитаны: " + c.reason +
-                              ". Работы списка прочитаны полностью.");
+                              ". Работы списка прочитаны полностью." + std::string(kKeptOnSave));
     }
 }
 
@@ -476,7 +484,8 @@ TEST_F(NotesOnDiskTest, ADamagedBlockOnDiskNamesTheFileInItsNotice) {
     EXPECT_EQ(Entries(read), WithoutNotes(Entries(Noted())));
     EXPECT_EQ(notice, "Примечания к работам и заголовок отчета из файла «" + path +
                           "» не прочитаны: контрольная сумма блока не совпадает. Работы списка "
-                          "прочитаны полностью.");
+                          "прочитаны полностью." +
+                          std::string(kKeptOnSave));
     JobFileRecords records(path);
     JobFileExtras extras;
     ASSERT_TRUE(records.ReadExtras(extras));
@@ -515,6 +524,346 @@ TEST_F(NotesOnDiskTest, ABlockLargerThanItsPiecesComesBackWhole) {
     ASSERT_EQ(extras.notes.size(), 200u);
     EXPECT_EQ(extras.notes.back().index, 299u);
     EXPECT_EQ(extras.notes.back().text, list.At(299).note);
+}
+
+}  // namespace
+}  // namespace zarkelon
+
+namespace zarkelon {
+namespace {
+
+// Whatever the bytes after the entries, a list opened and saved with nothing changed gives the
+// file back byte for byte: a block this version passes over (a later version's, a wrong
+// checksum, a damaged content), bytes of another program, and the parts of a block it reads but
+// does not give back as they were (a later version's settings, notes it makes notes of, bytes
+// after the block). An edit of an entry's inputs leaves them as they were, too.
+TEST(KeptBytesTest, AFileRoundTripsByteForByteWhenItsBlockIsUnchanged) {
+    const std::vector<std::string> title = {"Объект", "", "", "", ""};
+    const Bytes good = Payload(title, {{0, "первая"}, {2, "третья"}});
+    Bytes flipped = Block(good);
+    flipped.back() ^= 1;
+    Bytes trailing = Block(good);
+    for (const char c : std::string("после блока"))
+        trailing.push_back(static_cast<unsigned char>(c));
+    struct Case {
+        const char* what;
+        Bytes tail;
+    };
+    const std::vector<Case> cases = {
+        {"a later version's block", Block(good, "ZRKNOTES", 3)},
+        {"a wrong checksum", flipped},
+        {"a damaged content", Block(Payload(title, {{2, "третья"}, {0, "первая"}}))},
+        {"a length past the end", Block(good, "ZRKNOTES", 1, good.size() + 1)},
+        {"another program's bytes", Bytes{'G', 'A', 'R', 'B', 'A', 'G', 'E', 0, 1, 2}},
+        {"a later version's settings",
+         Block(PayloadWithSettings(title, Settings(1, 1.0, 9), {{2, "третья"}}), "ZRKNOTES", 2)},
+        {"bytes after the block", trailing},
+        {"notes made one line", Block(Payload(title, {{0, "  две\r\nстроки "}, {1, " \t "}}))},
+        {"a note of invalid UTF-8", Block(Payload(title, {{1, "ось \xD0 \xFF\xFE конец"}}))},
+        {"the defaults in a second version's block",
+         Block(PayloadWithSettings(title, Settings(2, 0.9), {}), "ZRKNOTES", 2)},
+        {"an empty block", Block(Payload({"", "", "", "", ""}, {}))},
+    };
+    const JobList plain = ListOf(WithoutNotes(Entries(Noted())));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes file = Serialized(plain);
+        file.insert(file.end(), c.tail.begin(), c.tail.end());
+        JobList read;
+        ASSERT_EQ(ParseJobFile(file, read), std::nullopt);
+        EXPECT_EQ(Serialized(read), file);
+        // An entry's inputs edited: the records change, the bytes after them do not.
+        JobEntry edited = read.At(1);
+        edited.F = 77000;
+        read.Replace(1, edited);
+        const Bytes again = Serialized(read);
+        ASSERT_EQ(again.size(), file.size());
+        const auto records = static_cast<std::ptrdiff_t>(kCountBytes + 3 * kEntryBytes);
+        EXPECT_TRUE(std::equal(again.begin() + records, again.end(), file.begin() + records));
+        EXPECT_NE(again, file);
+    }
+}
+
+// A length that claims more than the block of a file's entries can hold (a note of the longest
+// for each entry, the title block's texts and the settings' record at their longest) is refused
+// before anything of it is read: in a sparse file of one entry, a claim of 64 MiB.
+TEST_F(NotesOnDiskTest, ALengthBeyondWhatTheEntriesCanHoldIsRefusedUnread) {
+    const std::string path = scratch_.File("разреженный.zrk");
+    ASSERT_EQ(WriteJobFile(path, ListOf({Entry(50000, "К1")})), std::nullopt);
+    constexpr std::uint64_t kClaim = 64u << 20;
+    {
+        Bytes header = Block(Bytes{}, "ZRKNOTES", 1, kClaim, 1);
+        std::FILE* file = std::fopen(path.c_str(), "r+b");
+        ASSERT_NE(file, nullptr);
+        std::fseek(file, 0, SEEK_END);
+        std::fwrite(header.data(), 1, header.size(), file);
+        std::fclose(file);
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) + kClaim);
+    }
+    const std::string reason = "длина блока " + std::to_string(kClaim) +
+                               " байт, а блок после 1 работы занимает не более " +
+                               std::to_string(NotesBlockBound(1) - kNotesHeaderBytes) + " байт";
+    JobList read;
+    std::string notice;
+    ASSERT_EQ(ReadJobFile(path, read, {}, &notice), std::nullopt);
+    EXPECT_EQ(read.Size(), 1u);
+    EXPECT_TRUE(notice.starts_with(DamagedNotesNotice(path, reason))) << notice;
+    JobFileRecords records(path);
+    JobFileExtras extras;
+    ASSERT_TRUE(records.ReadExtras(extras));
+    EXPECT_EQ(extras.damage, reason);
+}
+
+}  // namespace
+}  // namespace zarkelon
+
+namespace zarkelon {
+namespace {
+
+// The bound is what a block can really hold: one with every part at its longest reads, and a
+// byte more in its settings' record, which keeps the rest as it is, is refused by its length;
+// it is then no block the list could have, and too long to keep.
+TEST(NotesBoundTest, ABlockAtTheBoundReadsAndOneByteMoreIsRefused) {
+    const std::string longest(kNotesTitleTextBytes, 'x');
+    const std::vector<std::string> title(5, longest);
+    const JobList plain = ListOf({Entry(50000, "К1"), Entry(36000, "К2")});
+    const std::vector<std::pair<std::uint32_t, std::string>> notes = {
+        {0, std::string(kNoteBytes, 'a')}, {1, std::string(kNoteBytes, 'b')}};
+    for (const std::size_t extra : {kNotesSettingsMostBytes - 12, kNotesSettingsMostBytes - 11}) {
+        SCOPED_TRACE(extra);
+        const Bytes block =
+            Block(PayloadWithSettings(title, Settings(1, 1.0, extra), notes), "ZRKNOTES", 2);
+        Bytes file = Serialized(plain);
+        file.insert(file.end(), block.begin(), block.end());
+        JobList read;
+        std::string notice;
+        ASSERT_EQ(ParseJobFile(file, read, &notice), std::nullopt);
+        if (extra == kNotesSettingsMostBytes - 12) {
+            EXPECT_EQ(block.size(), NotesBlockBound(2));
+            EXPECT_EQ(notice, "");
+            EXPECT_EQ(read.Title().object, longest);
+            EXPECT_EQ(read.At(1).note, notes[1].second);
+        } else {
+            EXPECT_EQ(notice, "Примечания к работам и заголовок отчета не прочитаны: длина блока " +
+                                  std::to_string(block.size() - kNotesHeaderBytes) +
+                                  " байт, а блок после 2 работ занимает не более " +
+                                  std::to_string(NotesBlockBound(2) - kNotesHeaderBytes) +
+                                  " байт. Работы списка прочитаны полностью. Блок занимает " +
+                                  std::to_string(block.size()) +
+                                  " байт. Сохранить это программа не может: перед сохранением "
+                                  "списка она спросит, записать ли его без этого.");
+            EXPECT_TRUE(read.Title().Empty());
+            EXPECT_EQ(read.Kept().bytes, nullptr);
+            EXPECT_EQ(Serialized(read), Serialized(plain));
+            continue;
+        }
+        EXPECT_EQ(Serialized(read), file);
+    }
+}
+
+// Each part is checked against its own longest as well, so that no text or record claims the
+// room of the others.
+TEST(NotesBoundTest, APartLongerThanItsLongestDamagesTheBlock) {
+    const std::vector<std::string> title = {"Объект", "", "", "", ""};
+    struct Case {
+        const char* what;
+        Bytes payload;
+        std::uint32_t version;
+        std::string reason;
+    };
+    Bytes longText;
+    PutText(longText, std::string(kNotesTitleTextBytes + 1, 'x'));
+    for (int i = 0; i < 4; ++i) PutText(longText, "");
+    const std::vector<Case> cases = {
+        {"a note", Payload(title, {{0, std::string(kNoteBytes + 1, 'n')}}), 1,
+         "примечание к работе № 1 занимает 1001 байт, а может не более 1000"},
+        {"a title text", longText, 1,
+         "текст заголовка отчета занимает 98302 байт, а может не более 98301"},
+        {"the settings' record", PayloadWithSettings(title, Settings(1, 1.0, 65536 - 11), {}), 2,
+         "настройки расчета занимают 65537 байт, а должны не более 65536"},
+    };
+    const JobList plain = ListOf(WithoutNotes(Entries(Noted())));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes file = Serialized(plain);
+        const Bytes block = Block(c.payload, "ZRKNOTES", c.version);
+        file.insert(file.end(), block.begin(), block.end());
+        JobList read;
+        std::string notice;
+        ASSERT_EQ(ParseJobFile(file, read, &notice), std::nullopt);
+        EXPECT_EQ(notice, "Примечания к работам и заголовок отчета не прочитаны: " + c.reason +
+                              ". Работы списка прочитаны полностью." + std::string(kKeptOnSave));
+        EXPECT_EQ(Serialized(read), file);
+    }
+}
+
+// A note of bytes that are no UTF-8 reads with U+FFFD in their place, so that no report writes
+// them raw; the file still keeps them while the note is not changed.
+TEST(EntryNoteTest, BytesThatAreNoUtf8BecomeReplacementCharacters) {
+    const std::string r = "\xEF\xBF\xBD";
+    struct Case {
+        std::string text, note;
+    };
+    const std::vector<Case> cases = {
+        {"ось \xD0 конец", "ось " + r + " конец"},       // a sequence cut short
+        {"\xFF\xFE", r + r},                             // bytes no UTF-8 has
+        {"\x80x", r + "x"},                              // a stray continuation
+        {"\xC0\xAF", r + r},                             // an overlong '/'
+        {"\xED\xA0\x80", r + r + r},                     // a surrogate
+        {"\xF4\x90\x80\x80", r + r + r + r},             // beyond U+10FFFF
+        {"К1 \xE2\x80\x94 \xF0\x9F\x98\x80", "К1 — 😀"},  // valid, unchanged
+        {"\xD0", r},                                     // cut at the very end
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MakeNote(c.text), c.note);
+        EXPECT_EQ(ValidUtf8(c.text), c.note);
+    }
+    // A long note of stray bytes is cut at a whole character of its replacements.
+    const std::string cut = MakeNote(std::string(400, '\xFF'));
+    EXPECT_EQ(cut.size(), 999u);
+    EXPECT_EQ(ValidUtf8(cut), cut);
+
+    const JobList plain = ListOf(WithoutNotes(Entries(Noted())));
+    Bytes file = Serialized(plain);
+    const Bytes block = Block(Payload({"", "", "", "", ""}, {{1, "ось \xD0\xFF Б"}}));
+    file.insert(file.end(), block.begin(), block.end());
+    JobList read;
+    ASSERT_EQ(ParseJobFile(file, read), std::nullopt);
+    EXPECT_EQ(read.At(1).note, "ось " + r + r + " Б");
+    EXPECT_EQ(Serialized(read), file);
+}
+
+// What Save would lose is asked about first: bytes the list no longer stands for because it
+// has a block of its own now, or because its entries were renumbered, and bytes too many to
+// keep. Bytes that were all understood go without a question.
+TEST(KeptBytesTest, WritingOverWhatWasNotReadIsAskedAboutFirst) {
+    const std::vector<std::string> title = {"Объект", "", "", "", ""};
+    const Bytes later = Block(Payload(title, {{0, "первая"}}), "ZRKNOTES", 3);
+    const JobList plain = ListOf(WithoutNotes(Entries(Noted())));
+    Bytes file = Serialized(plain);
+    file.insert(file.end(), later.begin(), later.end());
+    const std::string what =
+        "Список прочитан из файла, в котором после работ записано то, что "
+        "эта версия программы не читает: непрочитанный блок примечаний (" +
+        std::to_string(later.size()) + " байт). ";
+    const std::string end = " Сохранить список без этого? Оно будет потеряно.";
+    JobList read;
+    ASSERT_EQ(ParseJobFile(file, read), std::nullopt);
+    EXPECT_EQ(KeptBytesLossQuestion(read), std::nullopt);
+    // Appended entries and edited inputs keep the numbers of the others.
+    read.Append(Entry(1000, "К9"));
+    EXPECT_EQ(KeptBytesLossQuestion(read), std::nullopt);
+    read.Remove(3);  // the last again
+    EXPECT_EQ(KeptBytesLossQuestion(read), std::nullopt);
+
+    struct Case {
+        const char* what;
+        std::function<void(JobList&)> change;
+        std::string why;
+    };
+    const std::vector<Case> cases = {
+        {"a note", [](JobList& l) { l.SetNote(2, "своя"); },
+         "Теперь у списка свои примечания, заголовок отчета или настройки расчета, и они будут "
+         "записаны на это место."},
+        {"γb1",
+         [](JobList& l) {
+             l.SetTitle({"", "", "", "", "", CheckMethod::Sp63, 1.0});
+         },
+         "Теперь у списка свои примечания, заголовок отчета или настройки расчета, и они будут "
+         "записаны на это место."},
+        {"an entry removed", [](JobList& l) { l.Remove(0); },
+         "С тех пор в списке удалялись или вставлялись работы, и это относилось бы к другим "
+         "работам."},
+        {"an entry put back before the last", [](JobList& l) { l.Insert(1, l.At(0)); },
+         "С тех пор в списке удалялись или вставлялись работы, и это относилось бы к другим "
+         "работам."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        JobList changed;
+        ASSERT_EQ(ParseJobFile(file, changed), std::nullopt);
+        c.change(changed);
+        EXPECT_FALSE(WritesKeptBytes(changed));
+        EXPECT_EQ(KeptBytesLossQuestion(changed), what + c.why + end);
+        // Written, the list's own block stands in the file: nothing more is kept or asked.
+        const Bytes written = Serialized(changed);
+        EXPECT_TRUE(std::search(written.begin(), written.end(), later.begin(), later.end()) ==
+                    written.end());
+        SettleKeptBytes(changed);
+        EXPECT_TRUE(changed.Kept().Empty());
+        EXPECT_EQ(KeptBytesLossQuestion(changed), std::nullopt);
+    }
+    // The note taken back: the list stands for the kept bytes again.
+    read.SetNote(2, "своя");
+    read.SetNote(2, "");
+    EXPECT_TRUE(WritesKeptBytes(read));
+
+    // Notes made one line were read whole: a change of the list writes its own block at once.
+    Bytes normalised = Serialized(plain);
+    const Bytes block = Block(Payload(title, {{0, " две\tстроки"}}));
+    normalised.insert(normalised.end(), block.begin(), block.end());
+    JobList understood;
+    ASSERT_EQ(ParseJobFile(normalised, understood), std::nullopt);
+    EXPECT_FALSE(understood.Kept().Empty());
+    EXPECT_EQ(understood.Kept().passedOver, "");
+    understood.SetNote(1, "вторая");
+    EXPECT_EQ(KeptBytesLossQuestion(understood), std::nullopt);
+    JobList again;
+    ASSERT_EQ(ParseJobFile(Serialized(understood), again), std::nullopt);
+    EXPECT_EQ(again.At(0).note, "две строки");
+    EXPECT_EQ(again.At(1).note, "вторая");
+    EXPECT_TRUE(again.Kept().Empty());
+}
+
+// A sparse file's claim beyond the bound is not kept either: the notice says so, and the list
+// is saved without it only after the question.
+TEST_F(NotesOnDiskTest, BytesTooManyToKeepAreToldAndAskedAbout) {
+    const std::string path = scratch_.File("разреженный.zrk");
+    ASSERT_EQ(WriteJobFile(path, ListOf({Entry(50000, "К1")})), std::nullopt);
+    const std::uintmax_t records = std::filesystem::file_size(path);
+    std::filesystem::resize_file(path, records + (8u << 20));  // another program's zeros
+    JobList read;
+    std::string notice;
+    ASSERT_EQ(ReadJobFile(path, read, {}, &notice), std::nullopt);
+    const std::string what =
+        "байты другой программы после работ (" + std::to_string(8u << 20) + " байт)";
+    EXPECT_EQ(notice, "После работ в файле «" + path +
+                          "» записано то, что эта версия программы не читает: " + what +
+                          ". Сохранить это программа не может: перед сохранением списка она "
+                          "спросит, записать ли его без этого.");
+    EXPECT_EQ(read.Kept().bytes, nullptr);
+    EXPECT_EQ(KeptBytesLossQuestion(read),
+              "Список прочитан из файла, в котором после работ записано то, что эта версия "
+              "программы не читает: " +
+                  what +
+                  ". Сохранить это программа не может. Сохранить список без этого? Оно будет "
+                  "потеряно.");
+    EXPECT_EQ(Serialized(read).size(), records);
+}
+
+// The notes are read again beside the records after the survey: bytes that changed in between
+// are found, and not taken for the notes.
+TEST_F(NotesOnDiskTest, NotesChangedSinceTheSurveyAreFound) {
+    const std::string path = scratch_.File("этаж.zrk");
+    ASSERT_EQ(WriteJobFile(path, Noted()), std::nullopt);
+    JobFileRecords records(path);
+    JobFileTail tail;
+    ASSERT_TRUE(records.SurveyTail(tail));
+    EXPECT_TRUE(tail.anyNote);
+    EXPECT_TRUE(tail.exact);
+    {
+        std::FILE* file = std::fopen(path.c_str(), "r+b");
+        ASSERT_NE(file, nullptr);
+        std::fseek(file, -1, SEEK_END);
+        std::fputc('!', file);
+        std::fclose(file);
+    }
+    NotesReader notes(tail, records.ReaderAt());
+    std::vector<EntryNote> taken;
+    EXPECT_TRUE(notes.Take(1, taken));
+    EXPECT_EQ(taken.size(), 1u);
+    EXPECT_FALSE(notes.Take(3, taken));
+    EXPECT_EQ(notes.Failed(), NotesReader::Failure::kChanged);
 }
 
 }  // namespace
