@@ -18,6 +18,7 @@
 #include "app/recent_files.h"
 #include "app/zarkelon_app.h"
 #include "app/zarkelon_doc.h"
+#include "cleared_settings.h"
 #include "dialog_test_support.h"
 #include "jobs/crc32.h"
 #include "jobs/job_file.h"
@@ -107,13 +108,7 @@ protected:
     static constexpr std::size_t kRecords = kCountBytes + 3 * kEntryBytes;
     static inline const std::size_t kBlockBytes = FileWithALaterBlock().size() - kRecords;
 
-    struct ClearSettings {
-        ClearSettings() {
-            QSettings(QString::fromLatin1(kSettingsOrganisation),
-                      QString::fromLatin1(kSettingsApplication))
-                .clear();
-        }
-    } clearSettings;
+    testing::ClearedSettings clearSettings;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("этаж.zrk"));
     Bytes original;

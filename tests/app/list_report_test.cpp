@@ -17,6 +17,7 @@
 #include "app/recent_files.h"
 #include "app/zarkelon_app.h"
 #include "app/zarkelon_doc.h"
+#include "cleared_settings.h"
 #include "dialog_test_support.h"
 #include "dialogs/summary_window.h"
 #include "example_copy.h"
@@ -54,13 +55,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    struct ClearSettings {
-        ClearSettings() {
-            QSettings(QString::fromLatin1(kSettingsOrganisation),
-                      QString::fromLatin1(kSettingsApplication))
-                .clear();
-        }
-    } clearSettings;
+    testing::ClearedSettings clearSettings;
     MessageCapture messages;
     CZarkelon1App app;
     QTemporaryDir dir;

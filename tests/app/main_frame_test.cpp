@@ -31,6 +31,7 @@
 
 #include "app/zarkelon_app.h"
 #include "app/zarkelon_doc.h"
+#include "cleared_settings.h"
 #include "core/job_record.h"
 #include "dialog_test_support.h"
 #include "example_copy.h"
@@ -57,13 +58,7 @@ protected:
     }
 
     // A first run: no recent files in the settings.
-    struct ClearSettings {
-        ClearSettings() {
-            QSettings(QString::fromLatin1(kSettingsOrganisation),
-                      QString::fromLatin1(kSettingsApplication))
-                .clear();
-        }
-    } clearSettings;
+    testing::ClearedSettings clearSettings;
     MessageCapture messages;
     CZarkelon1App app;
 };

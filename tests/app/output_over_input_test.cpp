@@ -18,6 +18,7 @@
 #include "app/recent_files.h"
 #include "app/zarkelon_app.h"
 #include "app/zarkelon_doc.h"
+#include "cleared_settings.h"
 #include "dialog_test_support.h"
 #include "dialogs/sp63_window.h"
 #include "dialogs/summary_window.h"
@@ -86,13 +87,7 @@ protected:
         };
     }
 
-    struct ClearSettings {
-        ClearSettings() {
-            QSettings(QString::fromLatin1(kSettingsOrganisation),
-                      QString::fromLatin1(kSettingsApplication))
-                .clear();
-        }
-    } clearSettings;
+    testing::ClearedSettings clearSettings;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("этаж.zrk"));
     const QString link = dir.filePath(QStringLiteral("ссылка.csv"));

@@ -30,9 +30,11 @@
 #include "jobs/job_file.h"
 #include "jobs/recovery_files.h"
 #include "limited_child.h"
+#include "message_buttons.h"
 #include "modal_driver.h"
 #include "platform/file_lock.h"
 #include "platform/process_identity.h"
+#include "scratch_folder.h"
 #include "view/zarkelon_view.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/list_history.h"
@@ -41,31 +43,12 @@
 namespace zarkelon {
 namespace {
 
+using testing::ButtonTexts;
 using testing::ChildWindow;
+using testing::MessageText;
+using testing::Press;
+using testing::ReadAll;
 using testing::WaitUntil;
-
-QString MessageText(QWidget* modal) {
-    const auto* box = qobject_cast<QMessageBox*>(modal);
-    return box ? box->text() : QString();
-}
-
-void Press(QWidget* modal, const QString& text) {
-    for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
-        if (button->text().remove(QLatin1Char('&')) == text) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button " << text.toStdString() << " in "
-                  << MessageText(modal).toStdString();
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A process that has ended: a copy it names was left by a window that is gone.
 ProcessIdentity GoneProcess() {

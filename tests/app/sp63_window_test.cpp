@@ -26,6 +26,7 @@
 #include "app/summary_commands.h"
 #include "app/zarkelon_app.h"
 #include "app/zarkelon_doc.h"
+#include "cleared_settings.h"
 #include "dialog_test_support.h"
 #include "example_copy.h"
 #include "gfx/page_pdf.h"
@@ -68,13 +69,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    struct ClearSettings {
-        ClearSettings() {
-            QSettings(QString::fromLatin1(kSettingsOrganisation),
-                      QString::fromLatin1(kSettingsApplication))
-                .clear();
-        }
-    } clearSettings;
+    testing::ClearedSettings clearSettings;
     MessageCapture messages;
     CZarkelon1App app;
 };

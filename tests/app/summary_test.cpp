@@ -31,6 +31,7 @@
 #include "app/recent_files.h"
 #include "app/zarkelon_app.h"
 #include "app/zarkelon_doc.h"
+#include "cleared_settings.h"
 #include "cli/batch_report.h"
 #include "dialog_test_support.h"
 #include "dialogs/summary_window.h"
@@ -87,13 +88,7 @@ protected:
         testing::UseListControls(app.Frame(), step);
     }
 
-    struct ClearSettings {
-        ClearSettings() {
-            QSettings(QString::fromLatin1(kSettingsOrganisation),
-                      QString::fromLatin1(kSettingsApplication))
-                .clear();
-        }
-    } clearSettings;
+    testing::ClearedSettings clearSettings;
     MessageCapture messages;
     CZarkelon1App app;
 };

@@ -26,9 +26,11 @@
 #include "dialog_test_support.h"
 #include "jobs/job_file.h"
 #include "list_controls.h"
+#include "message_buttons.h"
 #include "modal_driver.h"
 #include "platform/file_lock.h"
 #include "platform/process_identity.h"
+#include "scratch_folder.h"
 #include "view/zarkelon_view.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/message_box.h"
@@ -36,39 +38,12 @@
 namespace zarkelon {
 namespace {
 
+using testing::ButtonTexts;
 using testing::ChildWindow;
+using testing::MessageText;
+using testing::Press;
+using testing::ReadAll;
 using testing::WaitUntil;
-
-QString MessageText(QWidget* modal) {
-    const auto* box = qobject_cast<QMessageBox*>(modal);
-    return box ? box->text() : QString();
-}
-
-QStringList ButtonTexts(QWidget* modal) {
-    QStringList texts;
-    for (QAbstractButton* button : modal->findChildren<QAbstractButton*>())
-        texts << button->text().remove(QLatin1Char('&'));
-    return texts;
-}
-
-// Clicks the button of the message box that reads `text`.
-void Press(QWidget* modal, const QString& text) {
-    for (QAbstractButton* button : modal->findChildren<QAbstractButton*>()) {
-        if (button->text().remove(QLatin1Char('&')) == text) {
-            QTest::mouseClick(button, Qt::LeftButton);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no button " << text.toStdString() << " in "
-                  << MessageText(modal).toStdString();
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 JobList ListOf(const QString& path) {
     JobList list;
