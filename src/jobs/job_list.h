@@ -27,6 +27,11 @@ namespace zarkelon {
 // block (jobs/notes_block.h).
 struct JobEntry : JobInputs {
     std::string note;
+    // The classes of the materials as a table gave them ("B30", "A240"), whose code values the
+    // entry's Rbt and Rsw were read from; empty for none. Like the note, they belong to the
+    // entry, not to its inputs, and the job file keeps them in its block after the entries.
+    std::string concreteClass;
+    std::string steelClass;
 
     friend bool operator==(const JobEntry&, const JobEntry&) = default;
 };
