@@ -22,9 +22,20 @@ std::string OfEntry(std::uintmax_t index) {
     return "работы № " + std::to_string(index + 1);
 }
 
+// A name as the block holds it: at most kMaterialClassBytes, cut at a whole character (a name
+// made by MakeMaterialClass is never longer), so that every block written reads back.
+std::string_view ClassText(std::string_view name) {
+    if (name.size() <= kMaterialClassBytes) return name;
+    std::size_t end = kMaterialClassBytes;
+    while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+    return name.substr(0, end);
+}
+
 bool PutPayload(const EachClasses& each, PayloadOut& out) {
-    return each([&out](std::size_t index, std::string_view concrete, double Rbt,
-                       std::string_view steel, double Rsw) {
+    return each([&out](std::size_t index, std::string_view concreteName, double Rbt,
+                       std::string_view steelName, double Rsw) {
+        const std::string_view concrete = ClassText(concreteName);
+        const std::string_view steel = ClassText(steelName);
         const auto length =
             static_cast<std::uint32_t>(kClassRecordLeastBytes + concrete.size() + steel.size());
         return out.PutWord(static_cast<std::uint32_t>(index)) && out.PutWord(length) &&
