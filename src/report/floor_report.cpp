@@ -69,7 +69,7 @@ struct ReportColumn {
 // clang-format off
 // The summary window's columns but the number of cases: the governing case is marked in its
 // number's cell instead, each column's cases standing together.
-const ReportColumn kColumns[] = {
+constexpr ReportColumn kColumns[] = {
     {C::Number,      {"№", "", ""},                 55, false},
     {C::Title,       {"Название", "", ""},          96, true},
     {C::Position,    {"Положение", "", ""},        100, true},
