@@ -184,8 +184,8 @@ private:
             AppendCsvRow(out, entry, number, sp63GammaB1_, csvFormat_, notes_ != nullptr,
                          classes_ != nullptr);
         } else {
-            AppendTextReport(out, CalculatedJob(entry, detailed_), number, sp63GammaB1_,
-                             entry.note, MaterialClassesText(entry));
+            AppendTextReport(out, CalculatedJob(entry, detailed_), number, sp63GammaB1_, entry.note,
+                             MaterialClassesText(entry));
         }
     }
 
@@ -336,11 +336,10 @@ int RunBatchReport(const std::string& path, bool detailed, bool csv, bool code,
     bool written = output.Write(header);
     CsvLosses losses;
     if (written && file.Count() > 0)
-        written = WriteRecords(
-            file,
-            BatchMaker(file, detailed, csv, sp63GammaB1, csvFormat, notes ? &*notes : nullptr,
-                       classes ? &*classes : nullptr),
-            output, losses);
+        written = WriteRecords(file,
+                               BatchMaker(file, detailed, csv, sp63GammaB1, csvFormat,
+                                          notes ? &*notes : nullptr, classes ? &*classes : nullptr),
+                               output, losses);
     // A '?' in place of a note's character is told, naming the entries.
     if (losses.count > 0) err << "zarkelon: предупреждение: " << CsvLossesText(losses) << ".\n";
     // What was read before a failed read is still reported. Of a read and a write that both

@@ -98,8 +98,8 @@ std::optional<std::string> WriteTableJobs(const std::string& table, const std::s
             StoreJobRecord(entry, titleBytes, at);
             if (!entry.note.empty()) notes.push_back({written.Count(), entry.note});
             if (HasMaterialClass(entry)) {
-                classes.push_back({written.Count(), entry.concreteClass, entry.Rbt,
-                                   entry.steelClass, entry.Rsw});
+                classes.push_back(
+                    {written.Count(), entry.concreteClass, entry.Rbt, entry.steelClass, entry.Rsw});
             }
             written.Add(at, entry);
             if (++inPiece == kRecordsPerPiece) {

@@ -77,8 +77,7 @@ std::optional<std::string> ParseClassesRecord(PieceIn& in, std::size_t count,
     std::uint32_t length = 0;
     if (!in.Word(index) || !in.Word(length)) return std::string(kCut);
     if (index >= count) {
-        return "классы материалов " + OfEntry(index) + ", а работ в файле " +
-               std::to_string(count);
+        return "классы материалов " + OfEntry(index) + ", а работ в файле " + std::to_string(count);
     }
     if (last && index <= *last)
         return std::string("классы материалов записаны не по порядку работ");
@@ -93,8 +92,7 @@ std::optional<std::string> ParseClassesRecord(PieceIn& in, std::size_t count,
     std::uintmax_t left = length;
     if (auto damage = ParseClass(in, index, left, classes.concrete, classes.Rbt, exact))
         return damage;
-    if (auto damage = ParseClass(in, index, left, classes.steel, classes.Rsw, exact))
-        return damage;
+    if (auto damage = ParseClass(in, index, left, classes.steel, classes.Rsw, exact)) return damage;
     if (left > 0) {
         later += left;
         exact = false;

@@ -22,9 +22,9 @@ struct ClassesSurvey {
     std::optional<std::string> damage;
     bool exact = true;  // every record is what the writer gives of what was read
     bool anyClass = false;
-    std::uintmax_t later = 0;        // bytes of a later version's fields passed over
-    std::uintmax_t blockBytes = 0;   // the header and the payload
-    std::uintmax_t payloadAt = 0;    // where the payload lies in the file
+    std::uintmax_t later = 0;       // bytes of a later version's fields passed over
+    std::uintmax_t blockBytes = 0;  // the header and the payload
+    std::uintmax_t payloadAt = 0;   // where the payload lies in the file
     std::uintmax_t payloadEnd = 0;
     std::uint32_t crc = 0;
 };

@@ -435,10 +435,9 @@ bool WriteCsvReport(const JobList& list, std::span<const std::size_t> indices,
     const bool withNote = std::any_of(indices.begin(), indices.end(), [&list](std::size_t index) {
         return !list.At(index).note.empty();
     });
-    const bool withClasses = std::any_of(indices.begin(), indices.end(), [&list](
-                                                                            std::size_t index) {
-        return HasMaterialClass(list.At(index));
-    });
+    const bool withClasses =
+        std::any_of(indices.begin(), indices.end(),
+                    [&list](std::size_t index) { return HasMaterialClass(list.At(index)); });
     CsvPieces pieces(write, format, withNote, withClasses, sp63GammaB1, losses);
     const auto heard = [&progress, indices](std::size_t rows) {
         return !progress || progress(rows, indices.size());

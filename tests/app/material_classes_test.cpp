@@ -80,8 +80,7 @@ protected:
         }
         return window;
     }
-    QString Cell(SummaryWindow* window, std::size_t entry, C column,
-                 int role = Qt::DisplayRole) {
+    QString Cell(SummaryWindow* window, std::size_t entry, C column, int role = Qt::DisplayRole) {
         const int row = window->Model().RowOf(entry);
         return window->Model().index(row, static_cast<int>(column)).data(role).toString();
     }

@@ -787,8 +787,8 @@ TEST(BatchReportTest, ClassesGoIntoTheReportsOfTheirEntries) {
     JobList list = VariedList(9000);
     const double b30 = *Sp63ClassResistance(MaterialKind::Concrete, "B30");
     const double a240 = *Sp63ClassResistance(MaterialKind::Reinforcement, "A240");
-    for (const std::size_t index : {std::size_t{0}, std::size_t{4095}, std::size_t{4096},
-                                    std::size_t{7000}}) {
+    for (const std::size_t index :
+         {std::size_t{0}, std::size_t{4095}, std::size_t{4096}, std::size_t{7000}}) {
         JobEntry e = list.At(index);
         e.Rbt = b30;
         e.concreteClass = "B30";

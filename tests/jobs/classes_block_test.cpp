@@ -207,14 +207,15 @@ TEST(ClassesBlockTest, AnOlderReaderFindsAWholeNotesBlockAndBytesAfterIt) {
     noted.SetTitle({"Дом", "Этаж 2", "", "", "", CheckMethod::Design, 1.0});
     const Bytes file = Serialized(noted);
     const Bytes tail = TailOf(file);
-    const auto payload = static_cast<std::size_t>(
-        tail[12] | tail[13] << 8 | tail[14] << 16 | static_cast<std::size_t>(tail[15]) << 24);
+    const auto payload = static_cast<std::size_t>(tail[12] | tail[13] << 8 | tail[14] << 16 |
+                                                  static_cast<std::size_t>(tail[15]) << 24);
     const std::size_t notesBytes = kNotesHeaderBytes + payload;
     ASSERT_LT(notesBytes, tail.size());
     EXPECT_NE(std::string(tail.begin() + static_cast<std::ptrdiff_t>(notesBytes),
                           tail.begin() + static_cast<std::ptrdiff_t>(notesBytes) + 4),
               "ZRKN");
-    const Bytes cut(file.begin(), file.end() - static_cast<std::ptrdiff_t>(tail.size() - notesBytes));
+    const Bytes cut(file.begin(),
+                    file.end() - static_cast<std::ptrdiff_t>(tail.size() - notesBytes));
     JobList older;
     std::string notice;
     ASSERT_EQ(ParseJobFile(cut, older, &notice), std::nullopt);
@@ -254,7 +255,8 @@ TEST(ClassesBlockTest, AClassWhoseValueChangedSinceItWasWrittenIsPassedOver) {
 // Each damaged classes block leaves the list whole, with its notes and title and without
 // classes, tells why, and is written back as it was.
 TEST(ClassesBlockTest, ADamagedClassesBlockIsPassedOverWithANotice) {
-    const Bytes good = ClassesPayload({{0, "B30", kB30, "A240", kA240}, {2, "B25", kB25, "", 2900}});
+    const Bytes good =
+        ClassesPayload({{0, "B30", kB30, "A240", kA240}, {2, "B25", kB25, "", 2900}});
     Bytes flipped = Block(good, "ZRKCLASS");
     flipped.back() ^= 1;
     const Bytes whole = Block(good, "ZRKCLASS");
@@ -359,8 +361,7 @@ TEST(ClassesBlockTest, WhatIsReadButNotGivenBackIsKeptByteForByte) {
         read.Replace(1, edited);
         const Bytes again = Serialized(read);
         EXPECT_TRUE(std::equal(again.begin() + static_cast<std::ptrdiff_t>(kRecords), again.end(),
-                               file.begin() + static_cast<std::ptrdiff_t>(kRecords),
-                               file.end()));
+                               file.begin() + static_cast<std::ptrdiff_t>(kRecords), file.end()));
         // A class of the list's own writes its own block, asking first where that loses bytes
         // it did not read.
         read.SetMaterialClasses(1, "B20", "");

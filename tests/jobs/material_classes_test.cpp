@@ -76,17 +76,20 @@ TEST(MaterialClassesTest, AClassNameIsOneShortLine) {
         {"A\r\n400", "A  400"},
         {std::string(kMaterialClassBytes, 'x'), std::string(kMaterialClassBytes, 'x')},
         {std::string(kMaterialClassBytes + 5, 'x'), std::string(kMaterialClassBytes, 'x')},
-        // The letter across the limit goes whole, and the blank before the cut with it.
-        {"x" + [&] {
-             std::string s;
-             for (int i = 0; i < 20; ++i) s += ya;
-             return s;
-         }(),
-         "x" + [&] {
-             std::string s;
-             for (int i = 0; i < 15; ++i) s += ya;
-             return s;
-         }()},
+        // The letter across the limit goes whole.
+        {"x" +
+             [&] {
+                 std::string s;
+                 for (int i = 0; i < 20; ++i) s += ya;
+                 return s;
+             }(),
+         "x" +
+             [&] {
+                 std::string s;
+                 for (int i = 0; i < 15; ++i) s += ya;
+                 return s;
+             }()},
+        // A blank left at the end of the cut goes too.
         {std::string(31, 'x') + " y", std::string(31, 'x')},
         {"\xFF", "\xEF\xBF\xBD"},
         {" \t ", ""},

@@ -216,7 +216,8 @@ TEST(FloorReportTest, AnEntrysClassesStandInTheSummaryAndTheFrame) {
     EXPECT_TRUE(Has(summary, "арматура"));
     EXPECT_TRUE(Has(summary, "B30, A240"));
     EXPECT_TRUE(Has(summary, "B25"));
-    EXPECT_TRUE(Has(TextsOf(report, 4), "Задание №3, К1 (бетон B30, арматура A240) — с2 — справочно"));
+    EXPECT_TRUE(
+        Has(TextsOf(report, 4), "Задание №3, К1 (бетон B30, арматура A240) — с2 — справочно"));
     EXPECT_TRUE(Has(TextsOf(report, 6), "Задание №3, К1 (бетон B30, арматура A240) — с2"));
     EXPECT_TRUE(Has(TextsOf(report, 7), "Задание №5, К2 (бетон B25) — справочно"));
     // Of the case pages, everything but the frame is what the list without classes draws.
