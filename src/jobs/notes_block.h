@@ -147,7 +147,9 @@ struct JobFileTail {
 // a piece at a time, into `tail`. Bytes that are no block of ours give their passedOver,
 // silently; a damaged block gives its damage. Only the header is read unless the tag is ours,
 // and a length past the end or beyond NotesBlockBound(count) is refused before any payload is
-// read. False only when a read failed.
+// read. After a whole notes block the classes block is surveyed the same way, its own damage
+// in classesDamage and its length refused beyond ClassesBlockBound(count). False only when a
+// read failed.
 bool SurveyJobFileTail(std::uintmax_t at, std::uintmax_t length, const JobFileReaderAt& read,
                        std::size_t count, JobFileTail& tail);
 
