@@ -417,7 +417,8 @@ struct XlsxReport::Book {
     }
 
     bool WriteRow(const JobEntry& entry, std::size_t number) {
-        if (rowsInSheet == kXlsxRowsPerSheet && !NewSheet()) return false;
+        if (rowsInSheet == std::max<std::size_t>(options.rowsPerSheet, 1) && !NewSheet())
+            return false;
         const auto row = static_cast<lxw_row_t>(++rowsInSheet);
         const std::optional<DesignResult> result = CalculatedResult(entry);
         const ShownResults shown = WhatThePageShows(entry, result ? &*result : nullptr);
@@ -598,7 +599,6 @@ struct XlsxReport::Book {
             {"Цвет строк (по принятому методу)",
              "красный — прочность не обеспечена, желтый — нужна поперечная арматура"},
             {"Столбцы другого метода", other + " — справочно"},
-            {"Заданий", std::to_string(rows)},
             {"Программа", std::string("zarkelon ") + kProgramVersion},
         };
         lxw_row_t row = 0;
@@ -618,7 +618,9 @@ struct XlsxReport::Book {
                 ++row;
             }
         }
-        return true;
+        lxw_error error = worksheet_write_string(info, row, 0, "Заданий", label);
+        if (!error) error = worksheet_write_number(info, row, 1, static_cast<double>(rows), nullptr);
+        return error == LXW_NO_ERROR || Fail(error);
     }
 
     bool Close() {

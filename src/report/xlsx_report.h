@@ -15,6 +15,11 @@
 
 namespace zarkelon {
 
+// The rows a sheet holds below its header: a spreadsheet's sheet has 1,048,576 rows. A longer
+// list goes on in sheets «Результаты (2)», «Результаты (3)», ... each with its own header,
+// before «Сведения».
+inline constexpr std::size_t kXlsxRowsPerSheet = 1048575;
+
 // What the workbook holds besides its rows.
 struct XlsxReportOptions {
     // The current code's columns after the design's, its check by `title.gammaB1`.
@@ -27,11 +32,9 @@ struct XlsxReportOptions {
     ReportTitle title;
     // The date the second sheet gives where the title block has none: the day it is made.
     std::string today;
+    // The rows a sheet holds below its header (kXlsxRowsPerSheet; fewer only in tests).
+    std::size_t rowsPerSheet = kXlsxRowsPerSheet;
 };
-
-// The rows a sheet holds below its header: a spreadsheet's sheet has 1,048,576 rows. A longer
-// list goes on in sheets «Результаты (2)», «Результаты (3)», ... each with its own header.
-inline constexpr std::size_t kXlsxRowsPerSheet = 1048575;
 
 // The workbook written a row at a time. The first sheet, «Результаты», has the columns of the
 // Russian CSV report (CsvFormat::kRussian), named as it names them, so with the units
