@@ -4,7 +4,6 @@
 #include "report/xlsx_report.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <filesystem>
@@ -13,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/input_guard.h"
 #include "report/csv_report.h"
 #include "scratch_folder.h"
+#include "xlsx_check.h"
 
 namespace zarkelon {
 namespace {
@@ -72,17 +73,9 @@ JobList Rows() {
     return list;
 }
 
-// The checker's exit status: 0 when the workbook matches the table, 77 when it cannot read
-// workbooks here.
 int Check(const std::string& book, const std::string& table, CheckMethod method, double gammaB1,
           std::size_t rowsPerSheet, const std::string& labels = {}) {
-    const std::string command = std::string(ZARKELON_DEBIAN_PYTHON) + " " +
-                                ZARKELON_XLSX_CHECKER + " '" + book + "' '" + table + "' " +
-                                (method == CheckMethod::Sp63 ? "sp63" : "design") + " " +
-                                (gammaB1 == 1.0 ? "1.0" : "0.9") + " " +
-                                std::to_string(rowsPerSheet) + labels;
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testing::XlsxMatchesCsv(book, table, method, gammaB1, rowsPerSheet, labels);
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -201,6 +194,12 @@ TEST(XlsxReportTest, AFailureOrAStopLeavesTheOldFile) {
         });
     EXPECT_EQ(stopped, std::string(kWriteAbandoned));
     EXPECT_EQ(heard, 2);
+
+    // A file the program reads its work from is never written over.
+    {
+        const HeldInput held(old, "открытый файл работ");
+        EXPECT_EQ(WriteXlsxReport(old, list, {}), "это открытый файл работ «" + old + "»");
+    }
 
     std::ifstream in(old, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "an old workbook");
