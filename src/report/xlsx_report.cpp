@@ -82,7 +82,7 @@ struct SheetColumn {
 // clang-format off
 constexpr std::array<SheetColumn, 33> kSheetColumns = {{
     {"entry", Cell::Entry, 6},
-    {"title", Cell::Title, 22},
+    {"title", Cell::Title, 32},
     {"position", Cell::Position, 13},
     {"slabKind", Cell::SlabKind, 12},
     {"hasCapital", Cell::HasCapital, 9},
