@@ -291,36 +291,38 @@ int RunXlsxReport(const std::string& path, const std::string& output, bool code,
     }
     std::optional<NotesReader> notes;
     if (tail.anyNote) notes.emplace(tail, file.ReaderAt());
-    const std::optional<std::string> reason = WriteXlsxFile(output, options, [&](XlsxReport& report) {
-        std::vector<unsigned char> records(kPiece * kEntryBytes);
-        std::vector<EntryNote> pieceNotes;
-        JobEntry entry;
-        for (std::size_t first = 0; first < file.Count(); first += kPiece) {
-            const std::size_t n = std::min(kPiece, file.Count() - first);
-            int error = 0;
-            if (!file.ReadAt(first, n, records.data(), error)) {
-                file.Failed(error);
-                return false;
-            }
-            pieceNotes.clear();
-            if (notes && !notes->Take(first + n, pieceNotes)) {
-                if (notes->Failed() == NotesReader::Failure::kChanged) {
-                    file.Changed();
-                } else {
-                    file.Failed(notes->Error());
+    const std::optional<std::string> reason =
+        WriteXlsxFile(output, options, [&](XlsxReport& report) {
+            std::vector<unsigned char> records(kPiece * kEntryBytes);
+            std::vector<EntryNote> pieceNotes;
+            JobEntry entry;
+            for (std::size_t first = 0; first < file.Count(); first += kPiece) {
+                const std::size_t n = std::min(kPiece, file.Count() - first);
+                int error = 0;
+                if (!file.ReadAt(first, n, records.data(), error)) {
+                    file.Failed(error);
+                    return false;
                 }
-                return false;
+                pieceNotes.clear();
+                if (notes && !notes->Take(first + n, pieceNotes)) {
+                    if (notes->Failed() == NotesReader::Failure::kChanged) {
+                        file.Changed();
+                    } else {
+                        file.Failed(notes->Error());
+                    }
+                    return false;
+                }
+                auto note = pieceNotes.begin();
+                for (std::size_t i = 0; i < n; ++i) {
+                    ParseJobRecord(records.data() + i * kEntryBytes, entry);
+                    entry.note.clear();
+                    if (note != pieceNotes.end() && note->index == first + i)
+                        entry.note = (note++)->text;
+                    if (!report.Add(entry, first + i + 1)) return false;
+                }
             }
-            auto note = pieceNotes.begin();
-            for (std::size_t i = 0; i < n; ++i) {
-                ParseJobRecord(records.data() + i * kEntryBytes, entry);
-                entry.note.clear();
-                if (note != pieceNotes.end() && note->index == first + i) entry.note = (note++)->text;
-                if (!report.Add(entry, first + i + 1)) return false;
-            }
-        }
-        return true;
-    });
+            return true;
+        });
     // A file that failed to read is told first: the workbook was given up for it.
     if (file.Refusal()) {
         err << "zarkelon: " << *file.Refusal() << '\n';

@@ -117,13 +117,14 @@ constexpr std::array<SheetColumn, 33> kSheetColumns = {{
 }};
 // clang-format on
 
-static_assert(kSheetColumns.size() == kCsvColumns.size() &&
-                  [] {
-                      for (std::size_t k = 0; k < kCsvColumns.size(); ++k)
-                          if (kSheetColumns[k].csvName != kCsvColumns[k].name) return false;
-                      return true;
-                  }(),
-              "the workbook has a cell for every column of the CSV report, in its order");
+static_assert(
+    kSheetColumns.size() == kCsvColumns.size() &&
+        [] {
+            for (std::size_t k = 0; k < kCsvColumns.size(); ++k)
+                if (kSheetColumns[k].csvName != kCsvColumns[k].name) return false;
+            return true;
+        }(),
+    "the workbook has a cell for every column of the CSV report, in its order");
 
 constexpr double kNoteWidth = 30;
 
@@ -208,8 +209,8 @@ std::string TitleCell(std::string_view title) {
     for (std::size_t k = 0; k < shown.size(); ++k) {
         if (cellStart && shown[k] == '\'') {
             const std::size_t end = shown.find_first_not_of("'\"", k);
-            if (end != std::string::npos && std::string_view("=+-@\t\r").find(shown[end]) !=
-                                                 std::string_view::npos)
+            if (end != std::string::npos &&
+                std::string_view("=+-@\t\r").find(shown[end]) != std::string_view::npos)
                 cell += '\'';
         }
         cell += shown[k];
@@ -293,8 +294,8 @@ struct XlsxReport::Book {
         scratch = ScratchFile::Create(folder);
         if (!scratch) {
             const int cause = errno;
-            return Fail("в папке «" + folder + "» нельзя создать временный файл: " +
-                        SystemReason(cause));
+            return Fail("в папке «" + folder +
+                        "» нельзя создать временный файл: " + SystemReason(cause));
         }
         const std::string path = scratch->Path();
         lxw_workbook_options made{};
@@ -356,8 +357,8 @@ struct XlsxReport::Book {
                                               ? std::string_view("Примечание")
                                               : kCsvColumns[k].russian;
             const std::string text(name);
-            if (const lxw_error error =
-                    worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(k), text.c_str(), header))
+            if (const lxw_error error = worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(k),
+                                                               text.c_str(), header))
                 return Fail(error);
         }
         // The number and the title stay in sight beside the header while the table scrolls.
@@ -381,16 +382,17 @@ struct XlsxReport::Book {
         } else {
             std::string text;
             AppendShortest(text, value);  // "inf", "-inf", "nan", as the CSV writes them
-            error = worksheet_write_string(sheet, row, col, text.c_str(), Format(Style::Text, shade));
+            error =
+                worksheet_write_string(sheet, row, col, text.c_str(), Format(Style::Text, shade));
         }
         return error == LXW_NO_ERROR || Fail(error);
     }
 
     bool Text(lxw_row_t row, lxw_col_t col, const std::string& text, Shade shade) {
         const lxw_error error =
-            text.empty() ? worksheet_write_blank(sheet, row, col, Format(Style::Text, shade))
-                         : worksheet_write_string(sheet, row, col, text.c_str(),
-                                                  Format(Style::Text, shade));
+            text.empty()
+                ? worksheet_write_blank(sheet, row, col, Format(Style::Text, shade))
+                : worksheet_write_string(sheet, row, col, text.c_str(), Format(Style::Text, shade));
         return error == LXW_NO_ERROR || Fail(error);
     }
 
@@ -536,9 +538,9 @@ struct XlsxReport::Book {
                     break;
                 case Cell::Sp63Contour:
                     ok = Text(row, col,
-                              !code                                     ? ""
+                              !code                                  ? ""
                               : code->governing == Sp63Shape::Closed ? "замкнутый"
-                                                                        : "открытый",
+                                                                     : "открытый",
                               shade);
                     break;
                 case Cell::Sp63Usage:
@@ -558,8 +560,9 @@ struct XlsxReport::Book {
                     ok = si(bars, Quantity::Length, bars ? code->sw : 0);
                     break;
                 case Cell::Sp63OuterUsage:
-                    ok = bars && code->outer ? Number(row, col, code->outer->usage * 100, style, shade)
-                                             : Blank(row, col, shade);
+                    ok = bars && code->outer
+                             ? Number(row, col, code->outer->usage * 100, style, shade)
+                             : Blank(row, col, shade);
                     break;
                 case Cell::Sp63Verdict:
                     ok = Text(row, col, code ? Sp63VerdictShortText(code->verdict) : "", shade);
@@ -583,9 +586,8 @@ struct XlsxReport::Book {
         worksheet_set_column(info, 1, 1, 60, nullptr);
         const ReportTitle& title = options.title;
         const std::string method = AdoptedMethodName(title.adoptedMethod);
-        const std::string other =
-            AdoptedMethodName(title.adoptedMethod == CheckMethod::Design ? CheckMethod::Sp63
-                                                                         : CheckMethod::Design);
+        const std::string other = AdoptedMethodName(
+            title.adoptedMethod == CheckMethod::Design ? CheckMethod::Sp63 : CheckMethod::Design);
         const struct {
             const char* label;
             std::string value;
@@ -611,15 +613,16 @@ struct XlsxReport::Book {
             ++row;
             // γb1 follows the method: the factor the code's columns were checked by.
             if (std::string_view(line.label) == "Метод расчета, принятый в проекте") {
-                error = worksheet_write_string(info, row, 0,
-                                               "γb1 (проверка по СП 63.13330.2018)", label);
+                error = worksheet_write_string(info, row, 0, "γb1 (проверка по СП 63.13330.2018)",
+                                               label);
                 if (!error) error = worksheet_write_number(info, row, 1, title.gammaB1, factor);
                 if (error) return Fail(error);
                 ++row;
             }
         }
         lxw_error error = worksheet_write_string(info, row, 0, "Заданий", label);
-        if (!error) error = worksheet_write_number(info, row, 1, static_cast<double>(rows), nullptr);
+        if (!error)
+            error = worksheet_write_number(info, row, 1, static_cast<double>(rows), nullptr);
         return error == LXW_NO_ERROR || Fail(error);
     }
 
@@ -659,18 +662,16 @@ bool XlsxReport::Finish(const FilePieceWriter& write) {
     return false;
 }
 
-std::optional<std::string> WriteXlsxFile(const std::string& path,
-                                         const XlsxReportOptions& options,
+std::optional<std::string> WriteXlsxFile(const std::string& path, const XlsxReportOptions& options,
                                          const std::function<bool(XlsxReport&)>& rows) {
     std::optional<std::string> failure;
-    std::optional<std::string> reason =
-        WriteOutputFile(path, [&](const FilePieceWriter& write) {
-            // Made anew for each attempt: nothing of a workbook given up is left.
-            XlsxReport report(options);
-            const bool made = !report.Failure() && rows(report) && report.Finish(write);
-            failure = report.Failure();
-            return made;
-        });
+    std::optional<std::string> reason = WriteOutputFile(path, [&](const FilePieceWriter& write) {
+        // Made anew for each attempt: nothing of a workbook given up is left.
+        XlsxReport report(options);
+        const bool made = !report.Failure() && rows(report) && report.Finish(write);
+        failure = report.Failure();
+        return made;
+    });
     if (reason && *reason == kWriteAbandoned && failure) return failure;
     return reason;
 }

@@ -94,8 +94,7 @@ std::optional<std::string> WriteXlsxReport(const std::string& path, const JobLis
 // The workbook made by `rows`, which adds the rows to the report it is given and answers false
 // to give up (the result is then kWriteAbandoned unless the report failed), written to `path`
 // through WriteOutputFile.
-std::optional<std::string> WriteXlsxFile(const std::string& path,
-                                         const XlsxReportOptions& options,
+std::optional<std::string> WriteXlsxFile(const std::string& path, const XlsxReportOptions& options,
                                          const std::function<bool(XlsxReport&)>& rows);
 
 }  // namespace zarkelon

@@ -2,8 +2,8 @@
 // tests to answer them.
 #pragma once
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <deque>
 

@@ -18,11 +18,10 @@ namespace zarkelon::testing {
 inline int XlsxMatchesCsv(const std::string& book, const std::string& table, CheckMethod method,
                           double gammaB1, std::size_t rowsPerSheet,
                           const std::string& labels = {}) {
-    const std::string command = std::string(ZARKELON_DEBIAN_PYTHON) + " " +
-                                ZARKELON_XLSX_CHECKER + " '" + book + "' '" + table + "' " +
-                                (method == CheckMethod::Sp63 ? "sp63" : "design") + " " +
-                                (gammaB1 == 1.0 ? "1.0" : "0.9") + " " +
-                                std::to_string(rowsPerSheet) + labels;
+    const std::string command =
+        std::string(ZARKELON_DEBIAN_PYTHON) + " " + ZARKELON_XLSX_CHECKER + " '" + book + "' '" +
+        table + "' " + (method == CheckMethod::Sp63 ? "sp63" : "design") + " " +
+        (gammaB1 == 1.0 ? "1.0" : "0.9") + " " + std::to_string(rowsPerSheet) + labels;
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

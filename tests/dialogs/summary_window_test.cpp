@@ -28,12 +28,12 @@
 #include "report/csv_report.h"
 #include "report/xlsx_report.h"
 #include "scratch_folder.h"
-#include "xlsx_check.h"
 #include "widgets/file_dialogs.h"
 #include "widgets/list_history.h"
 #include "widgets/list_title.h"
 #include "widgets/message_box.h"
 #include "widgets/read_progress_dialog.h"
+#include "xlsx_check.h"
 
 namespace zarkelon {
 namespace {
@@ -642,10 +642,10 @@ TEST_F(SummaryWindowTest, ExportWritesTheFormChosenAndStartsThereNextTime) {
     const std::vector<std::size_t> all = {0, 1, 2, 3, 4, 5};
     constexpr int kWorkbook = 3;
     struct Step {
-        int chosen;          // the file type the user leaves chosen
-        const char* typed;   // empty: a cancel
-        const char* file;    // what is written
-        int offered;         // the type the dialog starts at
+        int chosen;                        // the file type the user leaves chosen
+        const char* typed;                 // empty: a cancel
+        const char* file;                  // what is written
+        int offered;                       // the type the dialog starts at
         std::optional<CsvFormat> written;  // none: the workbook
     } steps[] = {
         {0, "ru.csv", "ru.csv", 0, CsvFormat::kRussian},
@@ -679,8 +679,8 @@ TEST_F(SummaryWindowTest, ExportWritesTheFormChosenAndStartsThereNextTime) {
         const int status = testing::XlsxMatchesCsv(path, table, list.Title().adoptedMethod,
                                                    list.Title().gammaB1, kXlsxRowsPerSheet);
         if (status != 77) {
-        EXPECT_EQ(status, 0);
-    }
+            EXPECT_EQ(status, 0);
+        }
         std::filesystem::remove(table);
     }
     EXPECT_EQ(messages.messages.size(), 1u);  // the failed write

@@ -42,10 +42,10 @@ JobEntry Middle(double F, std::string title) {
 // results) and a note with separators and quotes.
 JobList Rows() {
     JobList list;
-    list.Append(Middle(50000, "К1"));                 // reinforcement by both methods
-    list.Append(Middle(20000, "К2; «сжатие»"));       // enough without it
-    list.Append(Middle(200000, "=1+1"));              // fails by both
-    list.Append(Middle(4822.505, "'=A1"));            // F moves to 4.822505 t
+    list.Append(Middle(50000, "К1"));            // reinforcement by both methods
+    list.Append(Middle(20000, "К2; «сжатие»"));  // enough without it
+    list.Append(Middle(200000, "=1+1"));         // fails by both
+    list.Append(Middle(4822.505, "'=A1"));       // F moves to 4.822505 t
     JobEntry edge = Middle(30000, "К-5 \"угол\"");
     edge.position = kPositionEdge;
     edge.x0 = 25;
@@ -148,9 +148,8 @@ TEST(XlsxReportTest, WritesTheRowsAskedForInTheirOrder) {
         {}, CsvFormat::kRussian, list.Title().gammaB1);
     WriteFile(folder.File("verdicts.csv"), table);
     ASSERT_EQ(list.Title().adoptedMethod, CheckMethod::Sp63);
-    const int status = Check(book, folder.File("rows.csv"), CheckMethod::Sp63,
-                             list.Title().gammaB1, kXlsxRowsPerSheet,
-                             " 'verdicts=" + folder.File("verdicts.csv") + "'");
+    const int status = Check(book, folder.File("rows.csv"), CheckMethod::Sp63, list.Title().gammaB1,
+                             kXlsxRowsPerSheet, " 'verdicts=" + folder.File("verdicts.csv") + "'");
     if (status == 77) GTEST_SKIP() << "python3-openpyxl is not installed";
     EXPECT_EQ(status, 0);
 }
@@ -188,10 +187,8 @@ TEST(XlsxReportTest, AFailureOrAStopLeavesTheOldFile) {
     ASSERT_TRUE(noFolder.has_value());
 
     int heard = 0;
-    const std::optional<std::string> stopped =
-        WriteXlsxReport(old, list, {}, [&heard](std::uintmax_t, std::uintmax_t) {
-            return ++heard < 2;
-        });
+    const std::optional<std::string> stopped = WriteXlsxReport(
+        old, list, {}, [&heard](std::uintmax_t, std::uintmax_t) { return ++heard < 2; });
     EXPECT_EQ(stopped, std::string(kWriteAbandoned));
     EXPECT_EQ(heard, 2);
 
