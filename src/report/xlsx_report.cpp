@@ -1,6 +1,7 @@
 // The results' workbook through libxlsxwriter, its rows streamed into a scratch file.
 #include "report/xlsx_report.h"
 
+#include <locale.h>
 #include <xlsxwriter.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <clocale>
 #include <limits>
 #include <variant>
 
@@ -241,6 +243,30 @@ std::string LibraryFailure(lxw_error error, int systemError) {
     if (systemError != 0) text += ": " + SystemReason(systemError);
     return text;
 }
+
+// libxlsxwriter writes its numbers with printf, which follows the locale's decimal point: a
+// Russian locale would give "10,7", which no spreadsheet reads as a number. While it lives,
+// the calling thread's numbers are the C locale's (its own locale, so that no other thread's
+// changes).
+class CNumbers {
+public:
+    CNumbers() {
+        locale_t current = ::uselocale(nullptr);
+        c_ = ::newlocale(LC_NUMERIC_MASK, "C", ::duplocale(current));
+        if (c_) saved_ = ::uselocale(c_);
+    }
+    ~CNumbers() {
+        if (!c_) return;
+        ::uselocale(saved_);
+        ::freelocale(c_);
+    }
+    CNumbers(const CNumbers&) = delete;
+    CNumbers& operator=(const CNumbers&) = delete;
+
+private:
+    locale_t c_ = nullptr;
+    locale_t saved_ = nullptr;
+};
 
 }  // namespace
 
@@ -638,6 +664,7 @@ struct XlsxReport::Book {
 };
 
 XlsxReport::XlsxReport(const XlsxReportOptions& options) : book_(std::make_unique<Book>(options)) {
+    const CNumbers numbers;
     book_->Open();
 }
 
@@ -648,11 +675,15 @@ const std::optional<std::string>& XlsxReport::Failure() const {
 }
 
 bool XlsxReport::Add(const JobEntry& entry, std::size_t number) {
+    const CNumbers numbers;
     return !book_->failure && book_->WriteRow(entry, number);
 }
 
 bool XlsxReport::Finish(const FilePieceWriter& write) {
-    if (!book_->Close()) return false;
+    {
+        const CNumbers numbers;
+        if (!book_->Close()) return false;
+    }
     bool readFailed = false;
     if (book_->scratch->CopyTo(write, readFailed)) return true;
     if (readFailed) {

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -784,19 +785,25 @@ TEST_F(SummaryWindowTest, CancelledExportLeavesNoFileAndTheOldOneAsItWas) {
     const testing::ScratchFolder folder("zarkelon-summary-export-cancelled");
     const std::string old = "entry,title\n1,an old table that must stay\n";
     std::ofstream(folder.File("old.csv"), std::ios::binary) << old;
+    std::ofstream(folder.File("old.xlsx"), std::ios::binary) << old;
     FileDialogScript files;
     files.answers = {QString::fromStdString(folder.File("old.csv")),
-                     QString::fromStdString(folder.File("new.csv"))};
+                     QString::fromStdString(folder.File("new.csv")),
+                     QString::fromStdString(folder.File("old.xlsx")),
+                     QString::fromStdString(folder.File("new.xlsx"))};
+    files.types = {0, 0, 3, 3};  // the CSV, then the workbook
     MessageCapture messages;
     const ProgressDialogDelay atOnce(0);
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 4; ++i)
         EXPECT_TRUE(testing::DriveModal([this] { Click(&window, "exportCsv"); }, PressCancel));
-    EXPECT_EQ(files.opened, 2);
+    EXPECT_EQ(files.opened, 4);
     EXPECT_EQ(FileBytes(folder.File("old.csv")), old);
+    EXPECT_EQ(FileBytes(folder.File("old.xlsx")), old);
     std::vector<std::string> names;
     for (const auto& file : std::filesystem::directory_iterator(folder.Path()))
         names.push_back(file.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"old.csv"});
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"old.csv", "old.xlsx"}));
     EXPECT_TRUE(messages.messages.empty());
 }
 
