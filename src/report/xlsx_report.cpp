@@ -167,24 +167,6 @@ Style StyleOf(const CsvColumn& column) {
     return FixedStyle(SiUnitOf(*column.quantity).decimals);
 }
 
-// The quantity of each of the design's result figures, whose decimals the page shows.
-constexpr Quantity QuantityOf(ResultFigure figure) {
-    switch (figure) {
-        case ResultFigure::Fult:
-            return Quantity::Force;
-        case ResultFigure::Usage:
-        case ResultFigure::UsageMax:
-            return Quantity::Share;
-        case ResultFigure::AswMax:
-        case ResultFigure::AswRec:
-            return Quantity::Area;
-        case ResultFigure::AswMaxIntensity:
-        case ResultFigure::AswRecIntensity:
-            return Quantity::Intensity;
-    }
-    return Quantity::Share;
-}
-
 // The significant digits of a number's text: from its first non-zero digit to its last, in the
 // part before an exponent.
 int SignificantDigits(std::string_view text) {
