@@ -337,9 +337,14 @@ protected:
 
     int Run(const std::string& table, const std::string& output, std::string& errors,
             const std::string& noteColumn = {}) {
+        return Run(table, output, errors, CsvImportChoices::NoteColumn(noteColumn));
+    }
+
+    int Run(const std::string& table, const std::string& output, std::string& errors,
+            const CsvImportChoices& choices) {
         Command command;
         command.mode = CommandMode::Import;
-        command.noteColumn = noteColumn;
+        command.importChoices = choices;
         command.file = table;
         command.output = output;
         std::ostringstream err;
@@ -645,7 +650,7 @@ TEST(TableImportCommandLineTest, TakesTheTableAndOneJobFile) {
         EXPECT_EQ(command->file, "a.csv");
         EXPECT_EQ(command->output, "a.zrk");
         const bool named = std::find(c.args.begin(), c.args.end(), "--note-column") != c.args.end();
-        EXPECT_EQ(command->noteColumn, named ? "Сочетание" : "");
+        EXPECT_EQ(command->importChoices, CsvImportChoices::NoteColumn(named ? "Сочетание" : ""));
     }
     EXPECT_NE(UsageText().find("zarkelon --import ТАБЛИЦА.csv ВЫХОД.zrk"), std::string::npos);
 }

@@ -313,7 +313,8 @@ std::vector<JobEntry> Imported(const std::string& text) {
 // The notes of `text` imported with `noteColumn` named, one per entry.
 std::vector<std::string> ImportedNotes(const std::string& text, std::string_view noteColumn = {}) {
     JobList rows;
-    const std::optional<CsvImportFault> fault = ParseJobTable(text, rows, {}, noteColumn);
+    const std::optional<CsvImportFault> fault =
+        ParseJobTable(text, rows, {}, CsvImportChoices::NoteColumn(noteColumn));
     EXPECT_EQ(fault, std::nullopt) << (fault ? DescribeCsvFault(*fault) : "");
     std::vector<std::string> notes;
     for (const JobEntry& e : rows) notes.push_back(e.note);
@@ -355,7 +356,7 @@ TEST(CsvImportTest, AColumnTheUserNamesGivesTheNotesAndMustBeThere) {
                                        {" f_T ", "F_t"},
                                        {"MZ (т·м)", "Mz_tm"}}) {
         SCOPED_TRACE(named);
-        EXPECT_EQ(ParseJobTable(table, rows, {}, named),
+        EXPECT_EQ(ParseJobTable(table, rows, {}, CsvImportChoices::NoteColumn(named)),
                   (CsvImportFault{0,
                                   0,
                                   {},
@@ -364,7 +365,7 @@ TEST(CsvImportTest, AColumnTheUserNamesGivesTheNotesAndMustBeThere) {
                                       input + "), его нельзя взять в примечания"}));
     }
 
-    EXPECT_EQ(ParseJobTable(table, rows, {}, "Сочетание"),
+    EXPECT_EQ(ParseJobTable(table, rows, {}, CsvImportChoices::NoteColumn("Сочетание")),
               (CsvImportFault{1,
                               0,
                               {},
@@ -374,21 +375,66 @@ TEST(CsvImportTest, AColumnTheUserNamesGivesTheNotesAndMustBeThere) {
     EXPECT_EQ(rows.Size(), 1u);
 }
 
-TEST(CsvImportTest, TheUsersOwnColumnsAreThoseTheImportPassesOver) {
-    const auto own = [](const std::string& text) {
+// The dialog's and the command's view of a header: how each column is taken, and its first
+// values.
+TEST(CsvImportTest, TheColumnsOfATableAreReadWithTheirFirstValues) {
+    const auto read = [](const std::string& text, const CsvImportChoices& choices = {}) {
         CsvRowReader reader(text);
-        return TableOwnColumns(reader);
+        CsvTableColumns table;
+        EXPECT_EQ(ReadTableColumns(reader, choices, table), std::nullopt);
+        return table;
     };
-    EXPECT_EQ(own("entry;title;Комментарий;F_t;usage_pct;Примечание; Ось \n1;К;;5;;;\n"),
-              (std::vector<std::string>{"Комментарий", "Ось"}));
-    EXPECT_EQ(own("title;F_t;verdict;note\n"), std::vector<std::string>{});
-    // The Russian names of the inputs and the results are no columns of the user's own, so the
-    // window never offers an input column as the note column.
-    EXPECT_EQ(own("Марка;Марка, тип;F, т;Mz (т*м);Вывод;Комментарий\n"),
-              (std::vector<std::string>{"Марка, тип", "Комментарий"}));
-    // No header of an import, no columns to choose from: the import tells what is wrong.
-    EXPECT_EQ(own("Комментарий;Ось\n"), std::vector<std::string>{});
-    EXPECT_EQ(own(""), std::vector<std::string>{});
+    const CsvTableColumns table =
+        read("entry;title;Комментарий;F_t;usage_pct;Примечание; Ось ;Mx, т·м;h0;;Вывод\n"
+             "1;К-1;;5;;;1/А;2;20;;\n2;К-2;x;6;;;1/Б;3;;;\n3;К-3;;7;;;;;;;\n4;К-4;;8;;;;;;;\n");
+    using S = CsvColumnState;
+    const std::vector<std::pair<std::string, S>> states = {
+        {"entry", S::kPassed},     {"title", S::kInput},      {"Комментарий", S::kUnread},
+        {"F_t", S::kInput},        {"usage_pct", S::kPassed}, {"Примечание", S::kNote},
+        {"Ось", S::kUnread},       {"Mx, т·м", S::kInput},    {"h0", S::kNoUnit},
+        {"", S::kBlank},           {"Вывод", S::kPassed}};
+    ASSERT_EQ(table.columns.size(), states.size());
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(table.names[i], states[i].first);
+        EXPECT_EQ(table.columns[i].name, states[i].first);
+        EXPECT_EQ(table.columns[i].state, states[i].second);
+    }
+    // «Mx» alone is the moment about the plan's axis x: the design's My, by the rule.
+    EXPECT_EQ(table.columns[7].input, TableInput::kMy);
+    EXPECT_TRUE(table.columns[7].byRule);
+    EXPECT_EQ(table.columns[8].input, TableInput::kH0);
+    // The first three non-blank values of each column.
+    EXPECT_EQ(table.samples[1], (std::vector<std::string>{"К-1", "К-2", "К-3"}));
+    EXPECT_EQ(table.samples[2], (std::vector<std::string>{"x"}));
+    EXPECT_EQ(table.samples[6], (std::vector<std::string>{"1/А", "1/Б"}));
+    EXPECT_TRUE(table.samples[9].empty());
+    EXPECT_TRUE(AnyNeedsChoice(table.columns));
+
+    // The choices mend them: not read, the notes, a unit.
+    CsvImportChoices choices;
+    choices.For("Комментарий").use = CsvColumnUse::kIgnore;
+    choices.For("ось").use = CsvColumnUse::kNote;
+    choices.For("H0").unit = "мм";
+    const CsvTableColumns chosen = read("Комментарий;Ось;h0\nx;1;200\n", choices);
+    EXPECT_EQ(chosen.columns[0].state, S::kIgnored);
+    EXPECT_EQ(chosen.columns[1].state, S::kNote);
+    EXPECT_EQ(chosen.columns[2].state, S::kInput);
+    EXPECT_EQ(chosen.columns[2].unit, UnitNamed("мм", Quantity::Length));
+    EXPECT_FALSE(AnyNeedsChoice(chosen.columns));
+
+    // A header that is no header of columns is told as the import tells it.
+    for (const auto& [text, reason] :
+         {std::pair{std::string(""), std::string("файл пуст")},
+          {"Комментарий\n", "заголовок не делится на столбцы ни знаком «;», ни табуляцией, ни "
+                            "знаком «,»"},
+          {";;\n", "первая строка пуста, а в ней должны быть имена столбцов"}}) {
+        CsvRowReader reader(text);
+        CsvTableColumns none;
+        const std::optional<CsvImportFault> fault = ReadTableColumns(reader, {}, none);
+        ASSERT_TRUE(fault.has_value()) << text;
+        EXPECT_EQ(fault->reason, reason);
+    }
 }
 
 // One table in a Russian spreadsheet's manner, and the entries it must give, saved every way
